@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/picture_id.h"
+
+namespace drill {
+
+enum class TRowKind { Value, Step };
+
+// Which of a row's two marks is shown.
+enum class TVerdict { None, Correct, Wrong };
+
+// A symbol written as a white letter instead of a picture.
+struct TLetter {
+    char Letter;  // one of N t R F f g
+    int PixelSize;
+    bool Bold;
+    bool operator==(const TLetter&) const = default;
+};
+
+using TSymbol = std::variant<TPictureId, TLetter>;
+
+inline constexpr std::size_t kCellsPerRow = 5;
+inline constexpr int kFirstBox = 1;
+inline constexpr int kLastBox = 35;
+
+struct TChoiceCell {
+    int Box;  // kFirstBox..kLastBox: the number of the window's check box
+    TSymbol Symbol;
+    bool Checked = false;
+};
+
+struct TChoiceRow {
+    TRowKind Kind;
+    std::string Caption;
+    std::array<TChoiceCell, kCellsPerRow> Cells;
+    std::size_t Correct;  // index into Cells
+    std::string PositiveMark;
+    int PositiveLabel;  // number of the label that shows PositiveMark
+    int NegativeLabel;  // number of the label that shows kNegativeMark
+    TVerdict Verdict = TVerdict::None;
+};
+
+inline constexpr const char* kNegativeMark = "ŠPATNĚ";
+
+// A result value is computed in extended precision and kept as a double, as the
+// course's reference program did; the function does both.
+using TCompute = double (*)();
+
+struct TResultLine {
+    std::string Caption;
+    TCompute Compute;
+    std::string Pattern;  // "%w.pf"
+    std::string Unit;
+    int CaptionLabel;
+    int ValueLabel;
+    std::string Text;  // last text written by a successful check; kept across resets
+};
+
+// Rows are addressed in check order: value rows top to bottom, then step rows.
+struct TCellRef {
+    std::size_t Row;
+    std::size_t Cell;
+    bool operator==(const TCellRef&) const = default;
+};
+
+class TExercise {
+public:
+    int Number = 0;
+    std::vector<std::string> TaskText;
+    std::vector<TChoiceRow> ValueRows;
+    std::vector<TChoiceRow> StepRows;
+    std::vector<TResultLine> Results;
+    int ResultsHeadingLabel = 0;
+    bool CheckOffered = true;
+    bool ResultsShown = false;
+
+    // The user toggled the box of this cell; every other box of its row is cleared.
+    void ClickCell(std::size_t row, std::size_t cell);
+    // Unticks every box, hides marks and results and offers the check again.
+    void ResetExercise();
+    // Judges every row; a fully right answer computes and shows the results.
+    void CheckSolution();
+
+    std::size_t RowCount() const { return ValueRows.size() + StepRows.size(); }
+    TChoiceRow& Row(std::size_t row);
+    const TChoiceRow& Row(std::size_t row) const;
+
+    // Where box number `box` stands, if this exercise has it.
+    std::optional<TCellRef> FindBox(int box) const;
+    // True once every row is marked correct (and so results are shown).
+    bool Solved() const { return ResultsShown && !CheckOffered; }
+};
+
+}  // namespace drill

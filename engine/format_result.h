@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace drill {
+
+// The decimal separator of the user's regional settings. A string, because some
+// locales write it with more than one byte (Arabic "٫"). "." until the program sets it.
+extern std::string DecimalSeparator;
+
+// Writes `value` as a "%w.pf" pattern asks, followed by `unit`: rounded half away from
+// zero on its 18-significant-digit decimal form, no thousands grouping, no minus sign
+// on a value that rounds to zero, blanks in front up to w characters. From 1e18 on the
+// value is written in general (exponent) notation instead.
+std::string FormatResult(double value, std::string_view pattern, std::string_view unit);
+
+}  // namespace drill
