@@ -1,0 +1,85 @@
+#include "ui/pictures/picture_catalogue.h"
+
+#include <array>
+
+namespace drill {
+
+namespace {
+
+using enum TPictureId;
+
+// The symbols and formulas as the course material draws them, with the sizes of its bitmaps.
+// T is upright only in the two symbol pictures; the material sets it italic inside formulas.
+constexpr std::array<TPictureInfo, kPictureCount> kCatalogue{{
+    {P01, 181, 75, kWindowTeal, "", "logo, tři bloky zapojené za sebou"},
+    {P02, 21, 25, kWindowTeal, R"(F_0)", "F nula"},
+    {P03, 21, 25, kWindowTeal, R"(R_0)", "R nula"},
+    {P04, 22, 25, kWindowTeal, R"(F_S)", "F s"},
+    {P05, 22, 25, kWindowTeal, R"(R_S)", "R s"},
+    {P06, 70, 29, kWindowTeal, R"(F_0 = \sqrt[N]{F_S})",
+     "F nula se rovná N-tá odmocnina z F s"},
+    {P07, 77, 25, kWindowTeal, R"(F_S = N \cdot F_0)", "F s se rovná N krát F nula"},
+    {P08, 78, 25, kWindowTeal, R"(R_S = N \cdot R_0)", "R s se rovná N krát R nula"},
+    {P09, 69, 29, kWindowTeal, R"(R_0 = \sqrt[N]{R_S})",
+     "R nula se rovná N-tá odmocnina z R s"},
+    {P10, 57, 48, kWindowTeal, R"(N = \frac{R_S}{R_0})", "N se rovná R s lomeno R nula"},
+    {P11, 9, 15, kSymbolTeal, R"(\lambda)", "lambda"},
+    {P12, 17, 16, kSymbolTeal, R"(\mathrm{T}_S)", "T s"},
+    {P13, 17, 16, kSymbolTeal, R"(\mathrm{T}_\alpha)", "T alfa"},
+    {P14, 12, 16, kSymbolTeal, R"(\alpha)", "alfa"},
+    {P15, 156, 49, kWindowTeal, R"(\lambda = -\frac{1}{t} \cdot \ln(1 - F(t)))",
+     "lambda se rovná minus jedna lomeno t krát přirozený logaritmus z jedna minus F od t"},
+    {P16, 52, 46, kWindowTeal, R"(\lambda = \frac{1}{T_S})", "lambda se rovná jedna lomeno T s"},
+    {P17, 145, 28, kWindowTeal, R"(\lambda_S(t) = N_1 \cdot \lambda_1 + N_2 \cdot \lambda_2)",
+     "lambda s od t se rovná N jedna krát lambda jedna plus N dva krát lambda dva"},
+    {P18, 115, 37, kWindowTeal, R"(R_S(t) = e^{-\lambda_s \cdot t})",
+     "R s od t se rovná e na minus lambda s krát t"},
+    {P19, 133, 33, kWindowTeal, R"(R_S(t) = 1 - (F_0(t))^N)",
+     "R s od t se rovná jedna minus F nula od t na N-tou"},
+    {P20, 18, 19, kWindowTeal, R"(\rho)", "ró"},
+    {P21, 15, 21, kWindowTeal, R"(\mu)", "mí"},
+    {P22, 120, 54, kWindowTeal, R"(T_\alpha = \frac{1}{\lambda} \cdot \ln\left(\frac{1}{\alpha}\right))",
+     "T alfa se rovná jedna lomeno lambda krát přirozený logaritmus z jedna lomeno alfa"},
+    {P23, 60, 49, kWindowTeal, R"(T_S = \frac{1}{\lambda})", "T s se rovná jedna lomeno lambda"},
+    {P24, 84, 78, kWindowTeal, R"(\lambda = \frac{\ln\left(\frac{1}{\alpha}\right)}{T_\alpha})",
+     "lambda se rovná přirozený logaritmus z jedna lomeno alfa, to celé lomeno T alfa"},
+    {P25, 120, 31, kWindowTeal, R"(f(t) = \lambda \cdot e^{-\lambda \cdot t})",
+     "f od t se rovná lambda krát e na minus lambda krát t"},
+    {P26, 133, 34, kWindowTeal, R"(F(t) = 1 - e^{-\lambda t})",
+     "F od t se rovná jedna minus e na minus lambda t"},
+    {P27, 54, 32, kWindowTeal, R"(t = T_S)", "t se rovná T s"},
+    {P28, 78, 53, kWindowTeal, R"(\lambda = \frac{f}{e^{-\lambda t}})",
+     "lambda se rovná f lomeno e na minus lambda t"},
+    {P29, 106, 34, kWindowTeal, R"(R(t) = e^{-\lambda t})", "R od t se rovná e na minus lambda t"},
+    {P30, 60, 55, kWindowTeal, R"(\lambda = \frac{1}{T_S})", "lambda se rovná jedna lomeno T s"},
+    {P31, 102, 52, kWindowTeal, R"(t = \frac{-\ln[R(t)]}{\lambda})",
+     "t se rovná minus přirozený logaritmus z R od t, to celé lomeno lambda"},
+}};
+
+constexpr bool RowsFollowIds() {
+    for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
+        if (static_cast<std::size_t>(kCatalogue[i].Id) != i + 1) return false;
+    }
+    return true;
+}
+static_assert(RowsFollowIds(), "PictureInfo indexes the table by id");
+
+}  // namespace
+
+std::span<const TPictureInfo> PictureCatalogue() { return kCatalogue; }
+
+const TPictureInfo& PictureInfo(TPictureId id) {
+    return kCatalogue.at(static_cast<std::size_t>(id) - 1);
+}
+
+QString PictureName(TPictureId id) {
+    return QStringLiteral("P%1").arg(static_cast<int>(id), 2, 10, QLatin1Char('0'));
+}
+
+QString PictureResourcePath(TPictureId id) {
+    return QStringLiteral("%1/%2.svg").arg(QLatin1String(kPictureResourceDir), PictureName(id));
+}
+
+QString PictureSpokenText(TPictureId id) { return QString::fromUtf8(PictureInfo(id).Spoken); }
+
+}  // namespace drill

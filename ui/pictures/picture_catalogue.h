@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+#include <QString>
+#include <span>
+
+#include "engine/picture_id.h"
+
+namespace drill {
+
+// The window teal; also what a picture box shows where it is larger than its picture.
+inline constexpr QRgb kWindowTeal = qRgb(0, 128, 128);
+// The small symbols P11 to P14 were drawn on a teal one shade off the window's.
+inline constexpr QRgb kSymbolTeal = qRgb(0, 132, 127);
+
+// One picture: everything that the generator, the resources, the drawing and the tests know
+// about it comes from this row.
+struct TPictureInfo {
+    TPictureId Id;
+    int Width;  // logical pixels
+    int Height;
+    QRgb Background;
+    const char* Tex;     // empty for the logo, which is drawn by hand rather than typeset
+    const char* Spoken;  // UTF-8 Czech words for screen readers; a short name for a symbol
+};
+
+std::span<const TPictureInfo> PictureCatalogue();
+const TPictureInfo& PictureInfo(TPictureId id);
+
+QString PictureName(TPictureId id);  // "P06"
+QString PictureResourcePath(TPictureId id);  // ":/pictures/P06.svg"
+inline constexpr const char* kPictureResourceDir = ":/pictures";
+QString PictureSpokenText(TPictureId id);
+
+// Catalogue size × devicePixelRatio, white glyphs on the picture's teal.
+QImage RenderPicture(TPictureId id, qreal devicePixelRatio);
+
+}  // namespace drill
