@@ -85,7 +85,8 @@ public:
     void ClickCell(std::size_t row, std::size_t cell);
     // Unticks every box, hides marks and results and offers the check again.
     void ResetExercise();
-    // Judges every row; a fully right answer computes and shows the results.
+    // Judges every row; a fully right answer computes and shows the results and withdraws
+    // the check. Does nothing while the check is withdrawn.
     void CheckSolution();
 
     std::size_t RowCount() const { return ValueRows.size() + StepRows.size(); }

@@ -1,0 +1,113 @@
+#include "engine/exercise.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "exercises/exercises.h"
+
+namespace drill {
+namespace {
+
+// Task 1 is the smallest real exercise: value rows "0,9" (right box 5) and "10" (box 8),
+// one step row (box 19).
+class ExerciseTest : public ::testing::Test {
+protected:
+    TExercise ex = MakeExercise(1);
+
+    void Click(int box) {
+        const auto at = ex.FindBox(box);
+        ASSERT_TRUE(at.has_value()) << "box " << box;
+        ex.ClickCell(at->Row, at->Cell);
+    }
+    std::vector<int> Ticked() const {
+        std::vector<int> boxes;
+        for (std::size_t r = 0; r < ex.RowCount(); ++r)
+            for (const auto& c : ex.Row(r).Cells)
+                if (c.Checked) boxes.push_back(c.Box);
+        return boxes;
+    }
+    std::vector<TVerdict> Verdicts() const {
+        std::vector<TVerdict> v;
+        for (std::size_t r = 0; r < ex.RowCount(); ++r) v.push_back(ex.Row(r).Verdict);
+        return v;
+    }
+};
+
+using V = TVerdict;
+
+TEST_F(ExerciseTest, RowRuleMovesTogglesAndStaysInItsRow) {
+    struct Case {
+        const char* name;
+        std::vector<int> clicks;
+        std::vector<int> ticked;
+    };
+    const Case cases[] = {
+        {"one click ticks", {5}, {5}},
+        {"second click on the same box empties the row", {5, 5}, {}},
+        {"another box of the row takes the tick", {1, 3}, {3}},
+        {"rows do not touch each other", {5, 8, 19}, {5, 8, 19}},
+        {"moving in one row keeps the other", {5, 8, 6}, {5, 6}},
+        {"moved then clicked again", {1, 3, 3}, {}},
+    };
+    for (const auto& c : cases) {
+        ex.ResetExercise();
+        for (int box : c.clicks) Click(box);
+        EXPECT_EQ(Ticked(), c.ticked) << c.name;
+    }
+}
+
+TEST_F(ExerciseTest, CheckWithNothingTickedMarksEveryRowWrong) {
+    ex.CheckSolution();
+    EXPECT_EQ(Verdicts(), (std::vector{V::Wrong, V::Wrong, V::Wrong}));
+    EXPECT_TRUE(ex.CheckOffered);
+    EXPECT_FALSE(ex.ResultsShown);
+    EXPECT_EQ(ex.Results[0].Text, "");
+}
+
+TEST_F(ExerciseTest, UnclickedRightBoxIsWrong) {
+    for (int box : {5, 8, 19, 19}) Click(box);
+    ex.CheckSolution();
+    EXPECT_EQ(Verdicts(), (std::vector{V::Correct, V::Correct, V::Wrong}));
+    EXPECT_FALSE(ex.ResultsShown);
+}
+
+TEST_F(ExerciseTest, FailedCheckIsReplacedByTheNextCheck) {
+    Click(2);
+    ex.CheckSolution();
+    EXPECT_EQ(Verdicts(), (std::vector{V::Wrong, V::Wrong, V::Wrong}));
+    for (int box : {5, 8}) Click(box);
+    EXPECT_EQ(Verdicts(), (std::vector{V::Wrong, V::Wrong, V::Wrong})) << "clicks leave marks";
+    ex.CheckSolution();
+    EXPECT_EQ(Verdicts(), (std::vector{V::Correct, V::Correct, V::Wrong}));
+}
+
+TEST_F(ExerciseTest, SolvedStaysSolvedUntilReset) {
+    for (int box : {5, 8, 19}) Click(box);
+    ex.CheckSolution();
+    ASSERT_TRUE(ex.Solved());
+    EXPECT_EQ(ex.Results[0].Text, "0.9895 [1]");
+
+    for (int box : {5, 1, 20}) Click(box);
+    ex.CheckSolution();  // withdrawn: must not re-judge the changed boxes
+    EXPECT_EQ(Verdicts(), (std::vector{V::Correct, V::Correct, V::Correct}));
+    EXPECT_TRUE(ex.ResultsShown);
+    EXPECT_FALSE(ex.CheckOffered);
+
+    ex.ResetExercise();
+    EXPECT_EQ(Ticked(), std::vector<int>{});
+    EXPECT_EQ(Verdicts(), (std::vector{V::None, V::None, V::None}));
+    EXPECT_TRUE(ex.CheckOffered);
+    EXPECT_FALSE(ex.ResultsShown);
+    EXPECT_EQ(ex.Results[0].Text, "0.9895 [1]") << "a reset hides the result text, keeps it";
+}
+
+TEST_F(ExerciseTest, FindBoxKnowsOnlyTheBoxesOfItsRows) {
+    EXPECT_EQ(ex.FindBox(1), (TCellRef{0, 0}));
+    EXPECT_EQ(ex.FindBox(10), (TCellRef{1, 4}));
+    EXPECT_EQ(ex.FindBox(19), (TCellRef{2, 3}));
+    for (int box : {0, 11, 15, 21, 35, 36}) EXPECT_FALSE(ex.FindBox(box)) << box;
+}
+
+}  // namespace
+}  // namespace drill
