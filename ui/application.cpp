@@ -1,0 +1,66 @@
+#include "ui/application.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "ui/exercise_window.h"
+#include "ui/main_window.h"
+#include "ui/selection_window.h"
+
+namespace drill {
+
+void LoadCzechQtTexts(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_cs"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+TDrillProgram::TDrillProgram(TDecimalSeparatorWatcher::TLocaleSource systemLocale,
+                             QObject* parent)
+    : QObject(parent),
+      Separator(std::move(systemLocale)),
+      Main(std::make_unique<TMainWindow>()),
+      Selection(std::make_unique<TSelectionWindow>()) {
+    for (int task = 1; task <= kExerciseCount; ++task)
+        Exercises.at(static_cast<std::size_t>(task - 1)) =
+            std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task));
+
+    connect(Main.get(), &TMainWindow::selectionRequested, this,
+            [this] { go(*Main, *Selection); });
+    connect(Main.get(), &TMainWindow::endRequested, this, &TDrillProgram::ended);
+    connect(Selection.get(), &TSelectionWindow::mainWindowRequested, this,
+            [this] { go(*Selection, *Main); });
+    connect(Selection.get(), &TSelectionWindow::taskRequested, this, &TDrillProgram::openTask);
+    for (auto& window : Exercises) {
+        TExerciseWindow* w = window.get();
+        connect(w, &TExerciseWindow::mainWindowRequested, this, [this, w] { go(*w, *Main); });
+        connect(w, &TExerciseWindow::selectionRequested, this,
+                [this, w] { go(*w, *Selection); });
+    }
+}
+
+TDrillProgram::~TDrillProgram() = default;
+
+void TDrillProgram::start() { Main->show(); }
+
+TExerciseWindow& TDrillProgram::exerciseWindow(int task) {
+    return *Exercises.at(static_cast<std::size_t>(task - 1));
+}
+
+void TDrillProgram::go(QWidget& from, QWidget& to) {
+    from.hide();
+    to.show();
+    to.raise();
+    to.activateWindow();
+}
+
+void TDrillProgram::openTask(int task) {
+    TExerciseWindow& window = exerciseWindow(task);
+    Selection->hide();
+    window.reset();
+    go(*Selection, window);
+}
+
+}  // namespace drill

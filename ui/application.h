@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <memory>
+
+#include "exercises/exercises.h"
+#include "ui/decimal_separator.h"
+
+class QCoreApplication;
+class QWidget;
+
+namespace drill {
+
+class TMainWindow;
+class TSelectionWindow;
+class TExerciseWindow;
+
+// Makes Qt's own texts (such as a text box's context menu) Czech, like the program's.
+void LoadCzechQtTexts(QCoreApplication& app);
+
+// All eight windows, made at start-up and kept to the end, and the ways between them: every
+// move hides the window it starts from, then shows its target.
+class TDrillProgram : public QObject {
+    Q_OBJECT
+public:
+    explicit TDrillProgram(
+        TDecimalSeparatorWatcher::TLocaleSource systemLocale = [] { return QLocale::system(); },
+        QObject* parent = nullptr);
+    ~TDrillProgram() override;
+
+    // Shows the main window, the only one on screen at start.
+    void start();
+
+    TMainWindow& mainWindow() { return *Main; }
+    TSelectionWindow& selectionWindow() { return *Selection; }
+    TExerciseWindow& exerciseWindow(int task);
+
+signals:
+    // The learner ended the program ("Konec" or closing the main window).
+    void ended();
+
+private:
+    void go(QWidget& from, QWidget& to);
+    void openTask(int task);
+
+    TDecimalSeparatorWatcher Separator;
+    std::unique_ptr<TMainWindow> Main;
+    std::unique_ptr<TSelectionWindow> Selection;
+    std::array<std::unique_ptr<TExerciseWindow>, kExerciseCount> Exercises;
+};
+
+}  // namespace drill

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+#include <functional>
+#include <string>
+
+namespace drill {
+
+// The decimal separator that `locale` writes numbers with; "." if it names none.
+std::string DecimalSeparatorOf(const QLocale& locale);
+
+// Keeps drill::DecimalSeparator to the regional settings: reads them when made and again
+// whenever Qt announces a locale change. Texts written before keep their separator.
+class TDecimalSeparatorWatcher : public QObject {
+    Q_OBJECT
+public:
+    using TLocaleSource = std::function<QLocale()>;
+
+    // Watches the application's events; `systemLocale` says what the settings are now.
+    explicit TDecimalSeparatorWatcher(TLocaleSource systemLocale, QObject* parent = nullptr);
+    ~TDecimalSeparatorWatcher() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void read();
+
+    TLocaleSource SystemLocale;
+};
+
+}  // namespace drill

@@ -1,0 +1,247 @@
+#include "ui/exercise_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <utility>
+
+#include "ui/look.h"
+#include "ui/pictures/picture_box.h"
+#include "ui/pictures/picture_catalogue.h"
+
+namespace drill {
+
+namespace {
+
+constexpr int kFirstExerciseForm = 3;  // task 1 is shown by Form3
+
+// Label numbers of the parts of the window that the task data does not name.
+constexpr int kHeadingLabel = 1;
+constexpr int kValueInstructionLabel = 2;
+constexpr int kStepInstructionLabel = 13;
+constexpr std::array kValueCaptionLabels{3, 4, 6, 9, 10};
+constexpr std::array kStepCaptionLabels{11, 12, 14};
+
+constexpr TTextLook kHeadingLook{16, true, kYellow};
+constexpr int kTaskTextPixels = 13;
+constexpr TTextLook kInstructionLook{11, true, kWhite};
+constexpr TTextLook kValueCaptionLook{13, false, kWhite};
+constexpr TTextLook kStepCaptionLook{11, false, kWhite};
+constexpr TTextLook kPositiveMarkLook{11, true, kYellow};
+constexpr TTextLook kNegativeMarkLook{11, true, kRed};
+constexpr TTextLook kResultCaptionLook{11, false, kWhite};
+constexpr TTextLook kResultValueLook{11, true, kWhite};
+
+const char* const kValueInstruction =
+    "Číselné hodnotě ze zadaní přiřaďte zašktnutím check boxu příslušící značku "
+    "spolehlivostní veličiny";
+const char* const kStepInstruction = "Přiřaďte jednotlivým krokům řešení vztahy";
+const char* const kHeadingPrefix = "Zadání ";
+const char* const kResultsHeadingText = "Výsledky";
+const char* const kCheckText = "Kontrola řešení příkladu";
+const char* const kSelectionText = "Zpět na zadání příkladů";
+const char* const kMainText = "Zpět na hlavní stránku";
+
+QString LabelName(int number) { return QStringLiteral("Label%1").arg(number); }
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// What a screen reader says for the symbol beside a box.
+QString SpokenSymbol(const TSymbol& symbol) {
+    if (const auto* picture = std::get_if<TPictureId>(&symbol)) return PictureSpokenText(*picture);
+    return QString(QChar::fromLatin1(std::get<TLetter>(symbol).Letter));
+}
+
+// The picture or letter beside a box, not yet placed.
+QWidget* MakeSymbol(QWidget* parent, const TChoiceCell& cell) {
+    if (const auto* picture = std::get_if<TPictureId>(&cell.Symbol)) {
+        auto* box = new TPictureBox(*picture, parent);
+        box->setObjectName(QStringLiteral("Image%1").arg(cell.Box));
+        const TPictureInfo& info = PictureInfo(*picture);
+        box->resize(info.Width, info.Height);
+        return box;
+    }
+    const TLetter& letter = std::get<TLetter>(cell.Symbol);
+    return MakeLabel(parent, QStringLiteral("Letter%1").arg(cell.Box),
+                     QString(QChar::fromLatin1(letter.Letter)),
+                     {letter.PixelSize, letter.Bold, kWhite}, {});
+}
+
+// Where a box stands, unless the layout gives it a place of its own.
+QRect BoxPlace(const TExerciseLayout& layout, int box, QPoint usual) {
+    const auto& special = layout.BoxesOffRule;
+    const auto it = std::find_if(special.begin(), special.end(),
+                                 [box](const TBoxPlace& p) { return p.Box == box; });
+    return it != special.end() ? it->Place : QRect(usual, kBoxSize);
+}
+
+}  // namespace
+
+QString ExerciseWindowName(int task) {
+    return QStringLiteral("Form%1").arg(task + kFirstExerciseForm - 1);
+}
+
+TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layout,
+                                 QWidget* parent)
+    : TSecondaryWindow(parent), Exercise(std::move(exercise)) {
+    Q_ASSERT(Exercise.ValueRows.size() == layout.ValueRows.size());
+    Q_ASSERT(Exercise.StepRows.size() == layout.StepRows.size());
+    Q_ASSERT(Exercise.Results.size() == layout.ResultLineY.size());
+
+    DressWindow(*this, ExerciseWindowName(layout.Task), layout.OuterSize, layout.Position);
+    MakeLabel(this, LabelName(kHeadingLabel), kHeadingPrefix + QString::number(Exercise.Number),
+              kHeadingLook, kHeadingPlace);
+    QStringList lines;
+    for (const std::string& line : Exercise.TaskText) lines << Text(line);
+    TaskText = MakeMemo(this, QStringLiteral("Memo1"), lines.join(QChar('\n')), kTaskTextPixels,
+                        QRect(kTaskTextPlace, layout.TaskTextSize));
+    MakeLabel(this, LabelName(kValueInstructionLabel), kValueInstruction, kInstructionLook,
+              {kInstructionX, layout.InstructionY});
+    MakeLabel(this, LabelName(kStepInstructionLabel), kStepInstruction, kInstructionLook,
+              layout.StepInstruction);
+
+    for (std::size_t r = 0; r < Exercise.ValueRows.size(); ++r)
+        addValueRow(Exercise.ValueRows[r], layout.ValueRows[r], layout,
+                    LabelName(kValueCaptionLabels.at(r)));
+    for (std::size_t r = 0; r < Exercise.StepRows.size(); ++r)
+        addStepRow(Exercise.StepRows[r], layout.StepRows[r], layout,
+                   LabelName(kStepCaptionLabels.at(r)));
+    addResults(layout);
+    addButtons(layout);
+
+    // Texts stay readable where a neighbouring picture's teal reaches under them.
+    for (QLabel* label : findChildren<QLabel*>()) label->raise();
+    setKeyboardOrder();
+    mirror();
+}
+
+void TExerciseWindow::addValueRow(const TChoiceRow& row, const TValueRowLayout& place,
+                                  const TExerciseLayout& layout, const QString& captionName) {
+    MakeLabel(this, captionName, Text(row.Caption), kValueCaptionLook,
+              {kValueCaptionX, place.Y});
+    TRowControls controls;
+    for (std::size_t c = 0; c < kCellsPerRow; ++c) {
+        const TChoiceCell& cell = row.Cells[c];
+        const QRect boxPlace = BoxPlace(layout, cell.Box, {kValueBoxX[c], place.Y});
+        controls.Boxes[c] = addBox(row, cell, boxPlace);
+
+        QWidget* symbol = MakeSymbol(this, cell);
+        const auto& special = layout.SymbolsOffRule;
+        const auto it = std::find_if(special.begin(), special.end(),
+                                     [&cell](const TSymbolX& s) { return s.Box == cell.Box; });
+        const int x = it != special.end() ? it->X : boxPlace.x() + kSymbolGap;
+        // Centred on the box's line.
+        symbol->move(x, place.Y + (kBoxSize.height() - symbol->height()) / 2);
+    }
+    Rows.push_back(controls);
+    addMarks(row, place.Marks);
+}
+
+void TExerciseWindow::addStepRow(const TChoiceRow& row, const TStepRowLayout& place,
+                                 const TExerciseLayout& layout, const QString& captionName) {
+    MakeLabel(this, captionName, Text(row.Caption), kStepCaptionLook, place.Caption);
+    TRowControls controls;
+    for (std::size_t c = 0; c < kCellsPerRow; ++c) {
+        const TChoiceCell& cell = row.Cells[c];
+        controls.Boxes[c] =
+            addBox(row, cell, BoxPlace(layout, cell.Box, {place.BoxX[c], place.BoxY}));
+        MakeSymbol(this, cell)->move(place.Picture[c]);
+    }
+    Rows.push_back(controls);
+    addMarks(row, place.Marks);
+}
+
+QCheckBox* TExerciseWindow::addBox(const TChoiceRow& row, const TChoiceCell& cell, QRect place) {
+    auto* box = new QCheckBox(this);
+    box->setObjectName(QStringLiteral("CheckBox%1").arg(cell.Box));
+    box->setGeometry(place);
+    box->setAccessibleName(Text(row.Caption) + QStringLiteral(": ") + SpokenSymbol(cell.Symbol));
+    const TCellRef ref = *Exercise.FindBox(cell.Box);
+    // toggled, not clicked: Space and a screen reader's toggle action change the state too.
+    connect(box, &QCheckBox::toggled, this, [this, ref] { boxToggled(ref); });
+    return box;
+}
+
+void TExerciseWindow::addMarks(const TChoiceRow& row, const TMarkPlaces& places) {
+    Rows.back().Positive = MakeLabel(this, LabelName(row.PositiveLabel), Text(row.PositiveMark),
+                                     kPositiveMarkLook, places.Positive);
+    Rows.back().Negative = MakeLabel(this, LabelName(row.NegativeLabel), kNegativeMark,
+                                     kNegativeMarkLook, places.Negative);
+}
+
+void TExerciseWindow::addResults(const TExerciseLayout& layout) {
+    ResultsHeading = MakeLabel(this, LabelName(Exercise.ResultsHeadingLabel), kResultsHeadingText,
+                               {layout.ResultsHeadingPixels, true, kYellow},
+                               layout.ResultsHeading);
+    for (std::size_t i = 0; i < Exercise.Results.size(); ++i) {
+        const TResultLine& line = Exercise.Results[i];
+        const int y = layout.ResultLineY[i];
+        ResultLines.push_back(
+            {MakeLabel(this, LabelName(line.CaptionLabel), Text(line.Caption), kResultCaptionLook,
+                       {layout.ResultCaptionX, y}),
+             MakeLabel(this, LabelName(line.ValueLabel), {}, kResultValueLook,
+                       {layout.ResultValueX, y})});
+    }
+}
+
+void TExerciseWindow::addButtons(const TExerciseLayout& layout) {
+    const TButtonRow& b = layout.Buttons;
+    CheckButton = MakeButton(this, QStringLiteral("Button3"), kCheckText,
+                             QRect({b.CheckX, b.Y}, kCheckButtonSize));
+    SelectionButton = MakeButton(this, QStringLiteral("Button2"), kSelectionText,
+                                 QRect({b.SelectionX, b.Y}, kSelectionButtonSize));
+    MainButton = MakeButton(this, QStringLiteral("Button1"), kMainText,
+                            QRect({b.MainX, b.Y}, kMainButtonSize));
+    connect(CheckButton, &QPushButton::clicked, this, &TExerciseWindow::check);
+    connect(SelectionButton, &QPushButton::clicked, this, &TExerciseWindow::selectionRequested);
+    connect(MainButton, &QPushButton::clicked, this, &TExerciseWindow::mainWindowRequested);
+}
+
+void TExerciseWindow::setKeyboardOrder() {
+    std::vector<QWidget*> order{MainButton, SelectionButton, TaskText};
+    for (const TRowControls& row : Rows) order.insert(order.end(), row.Boxes.begin(), row.Boxes.end());
+    order.push_back(CheckButton);
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    order.front()->setFocus();
+}
+
+void TExerciseWindow::reset() {
+    Exercise.ResetExercise();
+    mirror();
+}
+
+void TExerciseWindow::boxToggled(TCellRef cell) {
+    if (Mirroring) return;
+    Exercise.ClickCell(cell.Row, cell.Cell);
+    mirror();
+}
+
+void TExerciseWindow::check() {
+    Exercise.CheckSolution();
+    mirror();
+}
+
+void TExerciseWindow::mirror() {
+    Mirroring = true;
+    for (std::size_t r = 0; r < Rows.size(); ++r) {
+        const TChoiceRow& row = Exercise.Row(r);
+        for (std::size_t c = 0; c < kCellsPerRow; ++c)
+            Rows[r].Boxes[c]->setChecked(row.Cells[c].Checked);
+        Rows[r].Positive->setVisible(row.Verdict == TVerdict::Correct);
+        Rows[r].Negative->setVisible(row.Verdict == TVerdict::Wrong);
+    }
+    Mirroring = false;
+
+    const bool shown = Exercise.ResultsShown;
+    ResultsHeading->setVisible(shown);
+    for (std::size_t i = 0; i < ResultLines.size(); ++i) {
+        ResultLines[i].Value->setText(Text(Exercise.Results[i].Text));
+        ResultLines[i].Value->adjustSize();
+        ResultLines[i].Caption->setVisible(shown);
+        ResultLines[i].Value->setVisible(shown);
+    }
+    CheckButton->setVisible(Exercise.CheckOffered);
+}
+
+}  // namespace drill

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+namespace drill {
+
+// Form1: the course title, the way into the tasks and "Konec". Closing it ends the program.
+class TMainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainWindow(QWidget* parent = nullptr);
+
+signals:
+    void selectionRequested();
+    void endRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace drill
