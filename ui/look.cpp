@@ -22,28 +22,35 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour) {
 
 }  // namespace
 
-const QStringList& InterfaceFontFamilies() {
-    // Liberation Sans shares Arial's widths, the closest of the free faces to MS Sans Serif;
-    // DejaVu Sans runs wider, so it only stands in when Liberation is missing.
-    static const QStringList families{QStringLiteral("MS Sans Serif"),
-                                      QStringLiteral("Liberation Sans"),
-                                      QStringLiteral("DejaVu Sans")};
-    return families;
+std::span<const TFace> InterfaceFaces() {
+    // MS Sans Serif runs about 7 % narrower than Liberation Sans (Arial's widths) and 18 %
+    // narrower than DejaVu Sans. Narrowed by that much, a stand-in face keeps every line of
+    // text within the room the windows give it.
+    static constexpr TFace faces[] = {
+        {"MS Sans Serif", 100},
+        {"Liberation Sans", 93},
+        {"DejaVu Sans", 82},
+    };
+    return faces;
 }
 
-QString InterfaceFontFamily() {
-    static const QString chosen = [] {
+const TFace& InterfaceFace() {
+    static const TFace& chosen = []() -> const TFace& {
         const QStringList installed = QFontDatabase::families();
-        for (const QString& family : InterfaceFontFamilies())
-            if (installed.contains(family, Qt::CaseInsensitive)) return family;
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        const auto faces = InterfaceFaces();
+        for (const TFace& face : faces)
+            if (installed.contains(QString::fromLatin1(face.Family), Qt::CaseInsensitive))
+                return face;
+        return faces.back();  // fontconfig finds the nearest sans-serif under that name
     }();
     return chosen;
 }
 
 QFont InterfaceFont(int pixelSize, bool bold) {
-    QFont font(InterfaceFontFamily());
+    const TFace& face = InterfaceFace();
+    QFont font(QString::fromLatin1(face.Family));
     font.setPixelSize(pixelSize);
+    font.setStretch(face.Stretch);
     font.setBold(bold);
     return font;
 }

@@ -5,7 +5,7 @@
 #include <QRgb>
 #include <QSize>
 #include <QString>
-#include <QStringList>
+#include <span>
 
 class QFont;
 class QLabel;
@@ -37,10 +37,17 @@ struct TTextLook {
     QRgb Colour;
 };
 
-// The face the texts were designed in, then the installed faces with the nearest metrics.
-const QStringList& InterfaceFontFamilies();
-// The first of InterfaceFontFamilies() that this machine has.
-QString InterfaceFontFamily();
+// A face the texts can be set in, and how much to narrow it to the widths of the face
+// the windows were designed for.
+struct TFace {
+    const char* Family;
+    int Stretch;  // percent, as QFont::setStretch takes it
+};
+
+// The face the texts were designed in first, then installed faces with similar metrics.
+std::span<const TFace> InterfaceFaces();
+// The first of InterfaceFaces() that this machine has.
+const TFace& InterfaceFace();
 QFont InterfaceFont(int pixelSize, bool bold = false);
 
 // Title, object name, teal background, the 11 px window font, outer size and screen place.
