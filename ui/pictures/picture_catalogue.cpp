@@ -8,20 +8,20 @@ namespace {
 
 using enum TPictureId;
 
-// The symbols and formulas as the course material draws them, with the sizes of its bitmaps.
-// T is upright only in the two symbol pictures; the material sets it italic inside formulas.
+// The symbols and formulas as the course's bitmaps show them, at the sizes of those bitmaps.
+// T is upright only in the two symbol pictures P12 and P13. The logarithm of a fraction goes
+// without parentheses: the fraction is built up, and the bitmaps' proportions leave no room for
+// tall brackets in P24.
 constexpr std::array<TPictureInfo, kPictureCount> kCatalogue{{
     {P01, 181, 75, kWindowTeal, "", "logo, tři bloky zapojené za sebou"},
     {P02, 21, 25, kWindowTeal, R"(F_0)", "F nula"},
     {P03, 21, 25, kWindowTeal, R"(R_0)", "R nula"},
     {P04, 22, 25, kWindowTeal, R"(F_S)", "F s"},
     {P05, 22, 25, kWindowTeal, R"(R_S)", "R s"},
-    {P06, 70, 29, kWindowTeal, R"(F_0 = \sqrt[N]{F_S})",
-     "F nula se rovná N-tá odmocnina z F s"},
+    {P06, 70, 29, kWindowTeal, R"(F_0 = \sqrt[N]{F_S})", "F nula se rovná N-tá odmocnina z F s"},
     {P07, 77, 25, kWindowTeal, R"(F_S = N \cdot F_0)", "F s se rovná N krát F nula"},
     {P08, 78, 25, kWindowTeal, R"(R_S = N \cdot R_0)", "R s se rovná N krát R nula"},
-    {P09, 69, 29, kWindowTeal, R"(R_0 = \sqrt[N]{R_S})",
-     "R nula se rovná N-tá odmocnina z R s"},
+    {P09, 69, 29, kWindowTeal, R"(R_0 = \sqrt[N]{R_S})", "R nula se rovná N-tá odmocnina z R s"},
     {P10, 57, 48, kWindowTeal, R"(N = \frac{R_S}{R_0})", "N se rovná R s lomeno R nula"},
     {P11, 9, 15, kSymbolTeal, R"(\lambda)", "lambda"},
     {P12, 17, 16, kSymbolTeal, R"(\mathrm{T}_S)", "T s"},
@@ -38,10 +38,10 @@ constexpr std::array<TPictureInfo, kPictureCount> kCatalogue{{
      "R s od t se rovná jedna minus F nula od t na N-tou"},
     {P20, 18, 19, kWindowTeal, R"(\rho)", "ró"},
     {P21, 15, 21, kWindowTeal, R"(\mu)", "mí"},
-    {P22, 120, 54, kWindowTeal, R"(T_\alpha = \frac{1}{\lambda} \cdot \ln\left(\frac{1}{\alpha}\right))",
+    {P22, 120, 54, kWindowTeal, R"(T_\alpha = \frac{1}{\lambda} \cdot \ln\frac{1}{\alpha})",
      "T alfa se rovná jedna lomeno lambda krát přirozený logaritmus z jedna lomeno alfa"},
     {P23, 60, 49, kWindowTeal, R"(T_S = \frac{1}{\lambda})", "T s se rovná jedna lomeno lambda"},
-    {P24, 84, 78, kWindowTeal, R"(\lambda = \frac{\ln\left(\frac{1}{\alpha}\right)}{T_\alpha})",
+    {P24, 84, 78, kWindowTeal, R"(\lambda = \frac{\ln\dfrac{1}{\alpha}}{T_\alpha})",
      "lambda se rovná přirozený logaritmus z jedna lomeno alfa, to celé lomeno T alfa"},
     {P25, 120, 31, kWindowTeal, R"(f(t) = \lambda \cdot e^{-\lambda \cdot t})",
      "f od t se rovná lambda krát e na minus lambda krát t"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QRgb>
 #include <QString>
 #include <span>
@@ -28,10 +29,14 @@ struct TPictureInfo {
 std::span<const TPictureInfo> PictureCatalogue();
 const TPictureInfo& PictureInfo(TPictureId id);
 
-QString PictureName(TPictureId id);  // "P06"
+QString PictureName(TPictureId id);          // "P06"
 QString PictureResourcePath(TPictureId id);  // ":/pictures/P06.svg"
 inline constexpr const char* kPictureResourceDir = ":/pictures";
 QString PictureSpokenText(TPictureId id);
+
+// Where the drawing lands inside the picture, in logical pixels: as large as fits inside a
+// one-pixel margin (the logo fills its box), aspect ratio kept, centred.
+QRectF PictureDrawingRect(TPictureId id);
 
 // Catalogue size × devicePixelRatio, white glyphs on the picture's teal.
 QImage RenderPicture(TPictureId id, qreal devicePixelRatio);

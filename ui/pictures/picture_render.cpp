@@ -8,9 +8,14 @@ namespace drill {
 
 namespace {
 
+bool IsLogo(const TPictureInfo& info) { return info.Tex[0] == '\0'; }
+
 // MathJax sizes its SVG in ex, which QtSvg does not resolve, so the drawing is placed from the
-// viewBox alone: as large as fits inside a one-pixel margin, never stretched, centred.
-QRectF FitInside(const QRectF& viewBox, const QRectF& area) {
+// viewBox alone and never stretched.
+QRectF DrawingRect(const TPictureInfo& info, const QRectF& viewBox) {
+    const QRectF box(0, 0, info.Width, info.Height);
+    // A formula keeps clear of the box edges; the logo is drawn for its box.
+    const QRectF area = IsLogo(info) ? box : box.adjusted(1, 1, -1, -1);
     const qreal scale = qMin(area.width() / viewBox.width(), area.height() / viewBox.height());
     QRectF target(0, 0, viewBox.width() * scale, viewBox.height() * scale);
     target.moveCenter(area.center());
@@ -18,6 +23,11 @@ QRectF FitInside(const QRectF& viewBox, const QRectF& area) {
 }
 
 }  // namespace
+
+QRectF PictureDrawingRect(TPictureId id) {
+    const QSvgRenderer renderer(PictureResourcePath(id));
+    return DrawingRect(PictureInfo(id), renderer.viewBoxF());
+}
 
 QImage RenderPicture(TPictureId id, qreal devicePixelRatio) {
     const TPictureInfo& info = PictureInfo(id);
@@ -30,13 +40,9 @@ QImage RenderPicture(TPictureId id, qreal devicePixelRatio) {
     if (!renderer.isValid()) return image;
     renderer.setAspectRatioMode(Qt::KeepAspectRatio);
 
-    const QRectF box(0, 0, info.Width, info.Height);
-    // The logo is drawn for its box; a formula keeps clear of the edges.
-    const QRectF area = info.Tex[0] == '\0' ? box : box.adjusted(1, 1, -1, -1);
-
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, FitInside(renderer.viewBoxF(), area));
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, DrawingRect(info, renderer.viewBoxF()));
     return image;
 }
 

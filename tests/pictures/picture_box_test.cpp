@@ -1,0 +1,74 @@
+// A picture box as the windows use it: natural size from the top-left, clipped, teal beyond.
+#include "ui/pictures/picture_box.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+#include "ui/pictures/picture_catalogue.h"
+
+using namespace drill;
+
+class TPictureBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsAsItsSpokenText_data() {
+        QTest::addColumn<TPictureId>("id");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("symbol") << TPictureId::P16
+                                << QString::fromUtf8("lambda se rovná jedna lomeno T s");
+        QTest::newRow("formula") << TPictureId::P29
+                                 << QString::fromUtf8("R od t se rovná e na minus lambda t");
+        QTest::newRow("Greek letter") << TPictureId::P14 << QStringLiteral("alfa");
+        QTest::newRow("subscript") << TPictureId::P03 << QStringLiteral("R nula");
+    }
+    void readsAsItsSpokenText() {
+        QFETCH(TPictureId, id);
+        QFETCH(QString, spoken);
+        TPictureBox box(id);
+        QCOMPARE(box.accessibleName(), spoken);
+        QCOMPARE(box.accessibleDescription(), spoken);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), spoken);
+    }
+
+    void sizeHintIsTheCatalogueSize() {
+        for (const TPictureInfo& info : PictureCatalogue()) {
+            QCOMPARE(TPictureBox(info.Id).sizeHint(), QSize(info.Width, info.Height));
+        }
+    }
+
+    // The logo's box is 4 px narrower and 6 px taller than the logo; a formula box may be larger.
+    void showsThePictureUnscaledAndTealBeyond_data() {
+        QTest::addColumn<TPictureId>("id");
+        QTest::addColumn<QSize>("boxSize");
+        QTest::newRow("logo in the main window") << TPictureId::P01 << QSize(177, 81);
+        QTest::newRow("formula in a larger box") << TPictureId::P16 << QSize(70, 60);
+        QTest::newRow("symbol on the other teal") << TPictureId::P12 << QSize(25, 20);
+    }
+    void showsThePictureUnscaledAndTealBeyond() {
+        QFETCH(TPictureId, id);
+        QFETCH(QSize, boxSize);
+        TPictureBox box(id);
+        box.setGeometry(QRect(QPoint(0, 0), boxSize));
+        const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = RenderPicture(id, 1).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), boxSize);
+        for (int y = 0; y < boxSize.height(); ++y) {
+            for (int x = 0; x < boxSize.width(); ++x) {
+                const bool inPicture = x < picture.width() && y < picture.height();
+                const QRgb expected = inPicture ? picture.pixel(x, y) : kWindowTeal;
+                if (shown.pixel(x, y) != expected) {
+                    QFAIL(qPrintable(
+                        QStringLiteral("(%1,%2) is %3, expected %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(QColor(shown.pixel(x, y)).name(), QColor(expected).name())));
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TPictureBoxTest)
+#include "picture_box_test.moc"

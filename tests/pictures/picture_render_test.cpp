@@ -1,0 +1,124 @@
+// Every picture drawn as the windows draw it, at the screen scales the program meets.
+#include <QtTest>
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/pictures/picture_catalogue.h"
+
+using namespace drill;
+
+namespace {
+
+void AddPictureRows(std::initializer_list<qreal> scales) {
+    QTest::addColumn<TPictureId>("id");
+    QTest::addColumn<qreal>("scale");
+    for (const TPictureInfo& info : PictureCatalogue()) {
+        for (qreal scale : scales) {
+            QTest::addRow("%s@%g", qPrintable(PictureName(info.Id)), scale) << info.Id << scale;
+        }
+    }
+}
+
+bool IsFormula(const TPictureInfo& info) { return std::strchr(info.Tex, '=') != nullptr; }
+
+// Anti-aliased white on the background lies on the straight line between the two colours.
+bool IsBackgroundToWhite(QRgb pixel, QRgb background) {
+    const int steps = qRed(pixel) - qRed(background);
+    const auto along = [&](int from, int to) {
+        const int expected = from + (to - from) * steps / (255 - qRed(background));
+        return std::abs(expected - (from == qGreen(background) ? qGreen(pixel) : qBlue(pixel))) <=
+               2;
+    };
+    return steps >= 0 && along(qGreen(background), 255) && along(qBlue(background), 255);
+}
+
+}  // namespace
+
+class TPictureRenderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void drawsAtCatalogueSizeTimesScale_data() { AddPictureRows({1, 1.25, 1.5, 2}); }
+    void drawsAtCatalogueSizeTimesScale() {
+        QFETCH(TPictureId, id);
+        QFETCH(qreal, scale);
+        const TPictureInfo& info = PictureInfo(id);
+        const QImage image = RenderPicture(id, scale);
+        QCOMPARE(image.size(), QSize(qCeil(info.Width * scale), qCeil(info.Height * scale)));
+        QCOMPARE(image.devicePixelRatio(), scale);
+        QCOMPARE(image.deviceIndependentSize(), QSizeF(image.size()) / scale);
+    }
+
+    void cornersAreTheTeal_data() { AddPictureRows({1, 2}); }
+    void cornersAreTheTeal() {
+        QFETCH(TPictureId, id);
+        QFETCH(qreal, scale);
+        const QImage image = RenderPicture(id, scale);
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+            QCOMPARE(QColor(image.pixel(corner)), QColor(PictureInfo(id).Background));
+        }
+    }
+
+    // White glyphs and nothing else: black ink from an unset colour, or a stray colour, fails.
+    void formulasAreWhiteOnTheirTeal_data() { AddPictureRows({1, 2}); }
+    void formulasAreWhiteOnTheirTeal() {
+        QFETCH(TPictureId, id);
+        QFETCH(qreal, scale);
+        const TPictureInfo& info = PictureInfo(id);
+        if (info.Tex[0] == '\0') QSKIP("the logo has colours of its own");
+        const QImage image = RenderPicture(id, scale);
+        // Unhinted outlines of the smallest symbols barely reach full white at scale 1, so ink
+        // counts from half coverage, and the brightest pixel shows that the ink is white.
+        int ink = 0;
+        int brightest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                QVERIFY2(
+                    IsBackgroundToWhite(pixel, info.Background),
+                    qPrintable(
+                        QStringLiteral("(%1,%2) is %3").arg(x).arg(y).arg(QColor(pixel).name())));
+                ink += qRed(pixel) >= 128 ? 1 : 0;
+                brightest = std::max(brightest, qRed(pixel));
+            }
+        }
+        QVERIFY2(ink >= 10 * scale * scale, qPrintable(QStringLiteral("%1 ink pixels").arg(ink)));
+        QVERIFY2(brightest >= 230, qPrintable(QStringLiteral("brightest red %1").arg(brightest)));
+    }
+
+    void logoIsBlueWhiteAndYellow() {
+        const QImage image = RenderPicture(TPictureId::P01, 1);
+        bool blue = false, white = false, yellow = false;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                blue |= c.blue() > 120 && c.red() < 60 && c.green() < 110;
+                white |= c == Qt::white;
+                yellow |= c.red() > 230 && c.green() > 190 && c.blue() < 60;
+            }
+        }
+        QVERIFY(blue && white && yellow);
+    }
+
+    // A formula edited into a taller shape would shrink to fit; the catalogue's boxes are made for
+    // formulas that reach from margin to margin across.
+    void formulasSpanTheirWidthWithinTheMargin_data() {
+        QTest::addColumn<TPictureId>("id");
+        for (const TPictureInfo& info : PictureCatalogue()) {
+            if (IsFormula(info)) QTest::newRow(qPrintable(PictureName(info.Id))) << info.Id;
+        }
+    }
+    void formulasSpanTheirWidthWithinTheMargin() {
+        QFETCH(TPictureId, id);
+        const TPictureInfo& info = PictureInfo(id);
+        const QRectF drawing = PictureDrawingRect(id);
+        QCOMPARE(drawing.left(), 1.0);
+        QCOMPARE(drawing.width(), info.Width - 2.0);
+        QVERIFY(drawing.top() >= 1.0 && drawing.bottom() <= info.Height - 1.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TPictureRenderTest)
+#include "picture_render_test.moc"

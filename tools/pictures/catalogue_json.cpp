@@ -1,0 +1,23 @@
+// Prints the picture catalogue as JSON for the SVG generator, so that the table in
+// ui/pictures/picture_catalogue.cpp stays the only place that lists the pictures.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+#include "ui/pictures/picture_catalogue.h"
+
+int main() {
+    QJsonArray rows;
+    for (const drill::TPictureInfo& info : drill::PictureCatalogue()) {
+        rows.append(QJsonObject{
+            {"name", drill::PictureName(info.Id)},
+            {"width", info.Width},
+            {"height", info.Height},
+            {"tex", QString::fromUtf8(info.Tex)},
+        });
+    }
+    const QByteArray json = QJsonDocument(rows).toJson();
+    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+    return 0;
+}
