@@ -52,7 +52,6 @@ TExerciseWindow& TDrillProgram::exerciseWindow(int task) {
 void TDrillProgram::go(QWidget& from, QWidget& to) {
     from.hide();
     to.show();
-    to.raise();
     to.activateWindow();
 }
 

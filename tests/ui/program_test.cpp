@@ -1,0 +1,315 @@
+// The program as a learner uses it: start, navigation, the tasks worked by clicks, the ways
+// out of every window, and the decimal separator following the regional settings.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "engine/format_result.h"
+#include "ui/application.h"
+#include "ui/exercise_window.h"
+#include "ui/main_window.h"
+#include "ui/selection_window.h"
+#include "window_probe.h"
+
+using namespace drill;
+using namespace drill::test;
+
+namespace {
+
+const QLocale kCzech(QLocale::Czech, QLocale::Czechia);
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+
+using TBoxes = QList<int>;
+
+}  // namespace
+
+class TProgramTest : public QObject {
+    Q_OBJECT
+
+    QLocale Settings = kCzech;  // what the regional settings say in each test
+    std::unique_ptr<TDrillProgram> Program;
+
+    QWidget& Form1() { return Program->mainWindow(); }
+    QWidget& Form2() { return Program->selectionWindow(); }
+    QWidget& Window(int task) { return Program->exerciseWindow(task); }
+
+    // From the main window through the selection, by mouse, as a learner opens a task.
+    void OpenTask(int task) {
+        if (Form1().isVisible()) Click(Form1(), "Button2");
+        Click(Form2(), QStringLiteral("RadioButton%1").arg(task));
+        Click(Form2(), "Button2");
+    }
+
+    void Tick(int task, const TBoxes& boxes) {
+        for (int box : boxes) Click(Window(task), QStringLiteral("CheckBox%1").arg(box));
+    }
+
+    void VerifyFresh(int task) {
+        QWidget& window = Window(task);
+        for (QCheckBox* box : window.findChildren<QCheckBox*>())
+            QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
+        QVERIFY(VisibleLabelsReading(window, "ŠPATNĚ").isEmpty());
+        QVERIFY(VisibleLabelsReading(window, "SPRÁVNĚ").isEmpty());
+        QVERIFY(VisibleLabelsReading(window, "SPRAVNĚ").isEmpty());
+        QVERIFY(VisibleLabelsReading(window, "Výsledky").isEmpty());
+        QVERIFY(Child(window, "Button3")->isVisible());
+    }
+
+private slots:
+    void init() {
+        Settings = kCzech;
+        Program = std::make_unique<TDrillProgram>([this] { return Settings; });
+        Program->start();
+    }
+    void cleanup() { Program.reset(); }
+
+    void startShowsTheMainWindowWithKonecFocused() {
+        QCOMPARE(VisibleWindows(), QStringList{"Form1"});
+        QCOMPARE(Form1().windowTitle(), "Form1");
+        QCOMPARE(Form1().focusWidget(), Child(Form1(), "Button1"));
+        QCOMPARE(QString::fromStdString(DecimalSeparator), ",");
+    }
+
+    void typicalUse() {
+        Click(Form1(), "Button2");
+        QCOMPARE(VisibleWindows(), QStringList{"Form2"});
+        OpenTask(1);
+        QCOMPARE(VisibleWindows(), QStringList{"Form3"});
+        VerifyFresh(1);
+
+        Tick(1, {5, 8, 19});
+        Click(Window(1), "Button3");
+        QCOMPARE(VisibleLabelsReading(Window(1), "SPRÁVNĚ"),
+                 (QStringList{"Label15", "Label17", "Label21"}));
+        QVERIFY(Child(Window(1), "Label7")->isVisible());
+        QVERIFY(Child(Window(1), "Label30")->isVisible());
+        QCOMPARE(Child<QLabel>(Window(1), "Label31")->text(), "0,9895 [1]");
+        QVERIFY(Child(Window(1), "Label31")->isVisible());
+        QVERIFY(!Child(Window(1), "Button3")->isVisible());
+
+        Click(Window(1), "Button2");
+        QCOMPARE(VisibleWindows(), QStringList{"Form2"});
+        Click(Form2(), "Button1");
+        QCOMPARE(VisibleWindows(), QStringList{"Form1"});
+        Click(Form1(), "Button2");
+        QVERIFY(Child<QRadioButton>(Form2(), "RadioButton1")->isChecked());
+    }
+
+    void everyTaskSolvedByClicks_data() {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<TBoxes>("boxes");
+        QTest::addColumn<QStringList>("valueLabels");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("task 1") << 1 << TBoxes{5, 8, 19} << QStringList{"Label31"}
+                                << QStringList{"0,9895 [1]"};
+        QTest::newRow("task 2") << 2 << TBoxes{2, 7, 11, 26, 34, 20, 23}
+                                << QStringList{"Label31"} << QStringList{"0,9608 [1]"};
+        QTest::newRow("task 3") << 3 << TBoxes{5, 18, 25, 26} << QStringList{"Label31"}
+                                << QStringList{"0,000494 [1/h]"};
+        QTest::newRow("task 4") << 4 << TBoxes{3, 7, 19, 23}
+                                << QStringList{"Label31", "Label33"}
+                                << QStringList{"0,00000400 [1/hodina]", "10205,50 [hodin]"};
+        QTest::newRow("task 5") << 5 << TBoxes{4, 6, 19, 22}
+                                << QStringList{"Label31", "Label33"}
+                                << QStringList{"0,000446 [1/hodina]", "2240,7101 [hodin]"};
+        QTest::newRow("task 6")
+            << 6 << TBoxes{1, 10, 17, 21, 27} << QStringList{"Label31", "Label33", "Label8"}
+            << QStringList{"0,882497 [1]", "0,000221 [1/hodin]", "4000,00000  [hodin]"};
+    }
+    void everyTaskSolvedByClicks() {
+        QFETCH(int, task);
+        QFETCH(TBoxes, boxes);
+        QFETCH(QStringList, valueLabels);
+        QFETCH(QStringList, texts);
+        OpenTask(task);
+        QCOMPARE(VisibleWindows(), QStringList{ExerciseWindowName(task)});
+        Tick(task, boxes);
+        Click(Window(task), "Button3");
+
+        for (qsizetype i = 0; i < valueLabels.size(); ++i) {
+            auto* value = Child<QLabel>(Window(task), valueLabels[i]);
+            QCOMPARE(value->text(), texts[i]);
+            QVERIFY(value->isVisible());
+        }
+        QVERIFY(VisibleLabelsReading(Window(task), "ŠPATNĚ").isEmpty());
+        QCOMPARE(VisibleLabelsReading(Window(task), "Výsledky").size(), 1);
+        QVERIFY(!Child(Window(task), "Button3")->isVisible());
+    }
+
+    void oneWrongRow_data() {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<TBoxes>("boxes");
+        QTest::addColumn<QString>("wrongMark");
+        QTest::newRow("task 1, step 1") << 1 << TBoxes{5, 8, 18} << "Label22";
+        QTest::newRow("task 2, row 5") << 2 << TBoxes{2, 7, 11, 26, 31, 20, 23} << "Label41";
+        QTest::newRow("task 3, step 2") << 3 << TBoxes{5, 18, 24, 26} << "Label25";
+        QTest::newRow("task 4, step 1") << 4 << TBoxes{3, 7, 18, 23} << "Label22";
+        QTest::newRow("task 5, row 1") << 5 << TBoxes{5, 6, 19, 22} << "Label16";
+        QTest::newRow("task 6, step 1") << 6 << TBoxes{1, 10, 18, 21, 27} << "Label22";
+    }
+    void oneWrongRow() {
+        QFETCH(int, task);
+        QFETCH(TBoxes, boxes);
+        QFETCH(QString, wrongMark);
+        OpenTask(task);
+        Tick(task, boxes);
+        Click(Window(task), "Button3");
+
+        QWidget& window = Window(task);
+        QCOMPARE(VisibleLabelsReading(window, "ŠPATNĚ"), QStringList{wrongMark});
+        const qsizetype right = VisibleLabelsReading(window, "SPRÁVNĚ").size() +
+                                VisibleLabelsReading(window, "SPRAVNĚ").size();
+        QCOMPARE(right, boxes.size() - 1);
+        QVERIFY(VisibleLabelsReading(window, "Výsledky").isEmpty());
+        for (const char* value : {"Label31", "Label33", "Label8"})
+            if (auto* label = window.findChild<QLabel*>(value)) QVERIFY(!label->isVisible());
+        QVERIFY(Child(window, "Button3")->isVisible());
+    }
+
+    void reopenedTaskIsFresh_data() {
+        QTest::addColumn<QString>("backButton");
+        QTest::newRow("back to the selection") << "Button2";
+        QTest::newRow("back to the main window") << "Button1";
+    }
+    void reopenedTaskIsFresh() {
+        QFETCH(QString, backButton);
+        OpenTask(1);
+        Tick(1, {5, 8, 19});
+        Click(Window(1), "Button3");
+        Click(Window(1), backButton);
+        OpenTask(1);
+        QCOMPARE(VisibleWindows(), QStringList{"Form3"});
+        VerifyFresh(1);
+    }
+
+    void openingWithNoTaskChosenStaysInTheSelection() {
+        Click(Form1(), "Button2");
+        Click(Form2(), "Button2");
+        QCOMPARE(VisibleWindows(), QStringList{"Form2"});
+    }
+
+    void closingAnyOtherWindowReturnsToTheMainWindow_data() {
+        QTest::addColumn<int>("task");  // 0: the selection window itself
+        QTest::newRow("Form2") << 0;
+        for (int task = 1; task <= kExerciseCount; ++task)
+            QTest::newRow(qPrintable(ExerciseWindowName(task))) << task;
+    }
+    void closingAnyOtherWindowReturnsToTheMainWindow() {
+        QFETCH(int, task);
+        Click(Form1(), "Button2");
+        if (task) OpenTask(task);
+        QWidget& window = task ? Window(task) : Form2();
+        QVERIFY(window.isVisible());
+        window.close();
+        QCOMPARE(VisibleWindows(), QStringList{"Form1"});
+    }
+
+    void theMainWindowEndsTheProgram_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Konec clicked") << "click";
+        QTest::newRow("Enter on Konec") << "enter";
+        QTest::newRow("Space on Konec") << "space";
+        QTest::newRow("title bar close") << "close";
+    }
+    void theMainWindowEndsTheProgram() {
+        QFETCH(QString, how);
+        QSignalSpy ended(Program.get(), &TDrillProgram::ended);
+        QWidget* focused = Form1().focusWidget();
+        if (how == "click") Click(Form1(), "Button1");
+        if (how == "enter") QTest::keyClick(focused, Qt::Key_Return);
+        if (how == "space") QTest::keyClick(focused, Qt::Key_Space);
+        if (how == "close") Form1().close();
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void keyboardOrder_data() {
+        QTest::addColumn<int>("window");  // -1 main, 0 selection, else a task
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Form1") << -1 << QStringList{"Button1", "Button2"};
+        QTest::newRow("Form2") << 0
+                               << QStringList{"Button1",      "Memo1",        "Button2",
+                                              "Memo2",        "Memo3",        "Memo4",
+                                              "Memo5",        "Memo6",        "RadioButton1",
+                                              "RadioButton2", "RadioButton3", "RadioButton4",
+                                              "RadioButton5", "RadioButton6"};
+        QStringList task2{"Button1", "Button2", "Memo1"};
+        for (int box : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 26, 27, 28, 29, 30,
+                        31, 32, 33, 34, 35, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})
+            task2 << QStringLiteral("CheckBox%1").arg(box);
+        task2 << "Button3";
+        QTest::newRow("Form4") << 2 << task2;
+    }
+    void keyboardOrder() {
+        QFETCH(int, window);
+        QFETCH(QStringList, order);
+        QWidget& w = window < 0 ? Form1() : window == 0 ? Form2() : Window(window);
+        w.show();
+        QWidget* first = w.focusWidget();
+        QVERIFY(first);
+        QStringList seen;
+        QWidget* next = first;
+        do {
+            if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible())
+                seen << next->objectName();
+            next = next->nextInFocusChain();
+        } while (next != first);
+        QCOMPARE(seen, order);
+    }
+
+    void spaceOnABoxFollowsTheRowRule() {
+        OpenTask(1);
+        QWidget& window = Window(1);
+        Click(window, "CheckBox1");
+        QTest::keyClick(Child(window, "CheckBox2"), Qt::Key_Space);
+        QVERIFY(!Child<QCheckBox>(window, "CheckBox1")->isChecked());
+        QVERIFY(Child<QCheckBox>(window, "CheckBox2")->isChecked());
+        QVERIFY(Program->exerciseWindow(1).exercise().Row(0).Cells[1].Checked);
+    }
+
+    void decimalSeparatorOf_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("Czech") << kCzech << ",";
+        QTest::newRow("English") << kEnglish << ".";
+        QTest::newRow("Arabic, two bytes") << QLocale(QLocale::Arabic, QLocale::Egypt)
+                                           << QString::fromUtf8("٫");
+    }
+    void decimalSeparatorOf() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, separator);
+        QCOMPARE(QString::fromStdString(DecimalSeparatorOf(locale)), separator);
+    }
+
+    void localeChangeReachesTheNextCheckOnly_data() {
+        QTest::addColumn<bool>("toApplication");  // else to the task's window
+        QTest::newRow("announced to the application") << true;
+        QTest::newRow("announced to a window") << false;
+    }
+    void localeChangeReachesTheNextCheckOnly() {
+        QFETCH(bool, toApplication);
+        OpenTask(1);
+        Tick(1, {5, 8, 19});
+        Click(Window(1), "Button3");
+        auto* value = Child<QLabel>(Window(1), "Label31");
+        QCOMPARE(value->text(), "0,9895 [1]");
+
+        Settings = kEnglish;
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(toApplication ? static_cast<QObject*>(qApp) : &Window(1),
+                                    &change);
+        QCOMPARE(value->text(), "0,9895 [1]");
+
+        Click(Window(1), "Button2");
+        OpenTask(1);
+        Tick(1, {5, 8, 19});
+        Click(Window(1), "Button3");
+        QCOMPARE(value->text(), "0.9895 [1]");
+    }
+};
+
+QTEST_MAIN(TProgramTest)
+#include "program_test.moc"
