@@ -46,16 +46,20 @@ private slots:
         QTest::newRow("formula in a larger box") << TPictureId::P16 << QSize(70, 60);
         QTest::newRow("symbol on the other teal") << TPictureId::P12 << QSize(25, 20);
     }
+    // Run at several screen scales (see CMakeLists.txt): on a 2x screen the box shows the picture
+    // drawn for 2x, pixel for pixel, rather than a 1x drawing blown up.
     void showsThePictureUnscaledAndTealBeyond() {
         QFETCH(TPictureId, id);
         QFETCH(QSize, boxSize);
         TPictureBox box(id);
         box.setGeometry(QRect(QPoint(0, 0), boxSize));
         const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage picture = RenderPicture(id, 1).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.size(), boxSize);
-        for (int y = 0; y < boxSize.height(); ++y) {
-            for (int x = 0; x < boxSize.width(); ++x) {
+        const QImage picture =
+            RenderPicture(id, box.devicePixelRatioF()).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.devicePixelRatio(), box.devicePixelRatioF());
+        QCOMPARE(shown.deviceIndependentSize().toSize(), boxSize);
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
                 const bool inPicture = x < picture.width() && y < picture.height();
                 const QRgb expected = inPicture ? picture.pixel(x, y) : kWindowTeal;
                 if (shown.pixel(x, y) != expected) {
