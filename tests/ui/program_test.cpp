@@ -2,6 +2,8 @@
 // out of every window, and the decimal separator following the regional settings.
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -66,6 +68,15 @@ private slots:
         Program->start();
     }
     void cleanup() { Program.reset(); }
+
+    void taskTextMenuIsCzech() {
+        LoadCzechQtTexts(*qApp);
+        auto* memo = Child<QPlainTextEdit>(Window(1), "Memo1");
+        std::unique_ptr<QMenu> menu(memo->createStandardContextMenu());
+        QStringList texts;
+        for (QAction* action : menu->actions()) texts << action->text().section('\t', 0, 0);
+        QVERIFY2(texts.contains("&Kopírovat"), qPrintable(texts.join(" | ")));
+    }
 
     void startShowsTheMainWindowWithKonecFocused() {
         QCOMPARE(VisibleWindows(), QStringList{"Form1"});
