@@ -43,7 +43,7 @@ TDrillProgram::TDrillProgram(TDecimalSeparatorWatcher::TLocaleSource systemLocal
 
 TDrillProgram::~TDrillProgram() = default;
 
-void TDrillProgram::start() { Main->show(); }
+void TDrillProgram::start() { show(*Main); }
 
 TExerciseWindow& TDrillProgram::exerciseWindow(int task) {
     return *Exercises.at(static_cast<std::size_t>(task - 1));
@@ -51,15 +51,20 @@ TExerciseWindow& TDrillProgram::exerciseWindow(int task) {
 
 void TDrillProgram::go(QWidget& from, QWidget& to) {
     from.hide();
-    to.show();
-    to.activateWindow();
+    show(to);
+}
+
+void TDrillProgram::show(QWidget& window) {
+    window.show();
+    window.activateWindow();
 }
 
 void TDrillProgram::openTask(int task) {
     TExerciseWindow& window = exerciseWindow(task);
     Selection->hide();
+    // Every opening starts the task afresh.
     window.reset();
-    go(*Selection, window);
+    show(window);
 }
 
 }  // namespace drill

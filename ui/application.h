@@ -42,6 +42,7 @@ signals:
 
 private:
     void go(QWidget& from, QWidget& to);
+    static void show(QWidget& window);
     void openTask(int task);
 
     TDecimalSeparatorWatcher Separator;

@@ -102,10 +102,10 @@ TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layo
               layout.StepInstruction);
 
     for (std::size_t r = 0; r < Exercise.ValueRows.size(); ++r)
-        addValueRow(Exercise.ValueRows[r], layout.ValueRows[r], layout,
+        addValueRow(Exercise.ValueRows[r], layout.ValueRows.at(r), layout,
                     LabelName(kValueCaptionLabels.at(r)));
     for (std::size_t r = 0; r < Exercise.StepRows.size(); ++r)
-        addStepRow(Exercise.StepRows[r], layout.StepRows[r], layout,
+        addStepRow(Exercise.StepRows[r], layout.StepRows.at(r), layout,
                    LabelName(kStepCaptionLabels.at(r)));
     addResults(layout);
     addButtons(layout);
@@ -176,7 +176,7 @@ void TExerciseWindow::addResults(const TExerciseLayout& layout) {
                                layout.ResultsHeading);
     for (std::size_t i = 0; i < Exercise.Results.size(); ++i) {
         const TResultLine& line = Exercise.Results[i];
-        const int y = layout.ResultLineY[i];
+        const int y = layout.ResultLineY.at(i);
         ResultLines.push_back(
             {MakeLabel(this, LabelName(line.CaptionLabel), Text(line.Caption), kResultCaptionLook,
                        {layout.ResultCaptionX, y}),

@@ -15,7 +15,7 @@ class QWidget;
 
 namespace drill {
 
-// Colours of the course material's windows.
+// The windows' text colours.
 inline constexpr QRgb kYellow = qRgb(255, 255, 0);
 inline constexpr QRgb kWhite = qRgb(255, 255, 255);
 inline constexpr QRgb kLime = qRgb(0, 255, 0);

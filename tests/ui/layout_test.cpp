@@ -1,4 +1,4 @@
-// Every window's controls stand where the course material puts them, and no text is clipped
+// Every window's controls stand where they were designed to stand, and no text is clipped
 // or runs into another control, in every window and state.
 #include <QCheckBox>
 #include <QLabel>
