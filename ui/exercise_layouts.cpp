@@ -8,8 +8,8 @@ namespace drill {
 
 namespace {
 
-// The value rows' symbols are the rule's distance from their boxes, except these.
-// Narrow symbols at the row ends sit a pixel further right, and the designer nudged a few more.
+// In most windows the first and last symbol of the top value row sit a pixel further right
+// than the rule puts them.
 const std::vector<TSymbolX> kEndSymbolsNudged{{1, 153}, {5, 425}};
 
 const std::array<TExerciseLayout, kExerciseCount> kLayouts{{
