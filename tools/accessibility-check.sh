@@ -3,6 +3,7 @@
 # through the bus alone. Needs at-spi2-core, python3-pyatspi, dbus and xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-debian-packages.sh at-spi2-core python3-pyatspi dbus
 cmake --preset default >/dev/null
 cmake --build --preset default --target drill
 if [ "${1:-}" != "--inside" ]; then

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need, and only those missing.
+# Further package names given as arguments are installed too (for the optional tools).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   libgtest-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
+  "$@"
 )
 
 missing=()
