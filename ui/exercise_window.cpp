@@ -68,12 +68,18 @@ QWidget* MakeSymbol(QWidget* parent, const TChoiceCell& cell) {
                      {letter.PixelSize, letter.Bold, kWhite}, {});
 }
 
+// The layout's exception for `box` among `exceptions`, if it has one.
+template <typename TException>
+const TException* ExceptionFor(const std::vector<TException>& exceptions, int box) {
+    const auto it = std::find_if(exceptions.begin(), exceptions.end(),
+                                 [box](const TException& e) { return e.Box == box; });
+    return it != exceptions.end() ? &*it : nullptr;
+}
+
 // Where a box stands, unless the layout gives it a place of its own.
 QRect BoxPlace(const TExerciseLayout& layout, int box, QPoint usual) {
-    const auto& special = layout.BoxesOffRule;
-    const auto it = std::find_if(special.begin(), special.end(),
-                                 [box](const TBoxPlace& p) { return p.Box == box; });
-    return it != special.end() ? it->Place : QRect(usual, kBoxSize);
+    const TBoxPlace* special = ExceptionFor(layout.BoxesOffRule, box);
+    return special ? special->Place : QRect(usual, kBoxSize);
 }
 
 }  // namespace
@@ -127,10 +133,8 @@ void TExerciseWindow::addValueRow(const TChoiceRow& row, const TValueRowLayout& 
         controls.Boxes[c] = addBox(row, cell, boxPlace);
 
         QWidget* symbol = MakeSymbol(this, cell);
-        const auto& special = layout.SymbolsOffRule;
-        const auto it = std::find_if(special.begin(), special.end(),
-                                     [&cell](const TSymbolX& s) { return s.Box == cell.Box; });
-        const int x = it != special.end() ? it->X : boxPlace.x() + kSymbolGap;
+        const TSymbolX* special = ExceptionFor(layout.SymbolsOffRule, cell.Box);
+        const int x = special ? special->X : boxPlace.x() + kSymbolGap;
         // Centred on the box's line.
         symbol->move(x, place.Y + (kBoxSize.height() - symbol->height()) / 2);
     }
