@@ -1,9 +1,8 @@
 #include "engine/format_result.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace drill {
 
@@ -51,14 +50,23 @@ struct TDecimal {
     int PointAt;
 };
 
+// std::to_chars, not printf: the C library writes its mantissa with the locale's decimal
+// point, and QApplication puts the C library in the user's locale (a comma on a Czech desktop).
 TDecimal ToDecimal(double value) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, value);
-    TDecimal d{buffer[0] == '-', {}, 0};
-    const char* p = buffer + (d.Negative ? 1 : 0);
-    for (; *p != 'e'; ++p)
-        if (*p != '.') d.Digits += *p;
-    d.PointAt = std::atoi(p + 1) + 1;
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::scientific, kSignificantDigits - 1);
+    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    TDecimal d{text.front() == '-', {}, 0};
+    const std::size_t e = text.find('e');
+    for (const char c : text.substr(d.Negative ? 1 : 0, e - (d.Negative ? 1 : 0)))
+        if (c != '.') d.Digits += c;
+    // from_chars takes no '+' sign.
+    std::string_view exponent = text.substr(e + 1);
+    if (exponent.front() == '+') exponent.remove_prefix(1);
+    int power = 0;
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
+    d.PointAt = power + 1;
     return d;
 }
 
@@ -104,7 +112,9 @@ std::string General(const TDecimal& d) {
     std::string text = d.Negative ? "-" : "";
     text += mantissa[0];
     if (mantissa.size() > 1) text += DecimalSeparator + mantissa.substr(1);
-    return text + "E" + std::to_string(d.PointAt - 1);
+    char exponent[16];
+    const auto written = std::to_chars(exponent, exponent + sizeof exponent, d.PointAt - 1);
+    return text + "E" + std::string(exponent, written.ptr);
 }
 
 std::size_t CharacterCount(std::string_view utf8) {

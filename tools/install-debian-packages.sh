@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n qt6-qpa-plugins
   libgtest-dev
   fonts-liberation fonts-dejavu-core
+  locales-all  # tests run under real Czech, German and Arabic C-library locales
   xvfb xauth
   "$@"
 )

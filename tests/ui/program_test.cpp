@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <clocale>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/format_result.h"
@@ -76,6 +78,13 @@ private slots:
         QStringList texts;
         for (QAction* action : menu->actions()) texts << action->text().section('\t', 0, 0);
         QVERIFY2(texts.contains("&Kopírovat"), qPrintable(texts.join(" | ")));
+    }
+
+    // A run under a locale the machine lacks would quietly test "C" instead.
+    void cLibraryRunsUnderTheEnvironmentsLocale() {
+        const char* wanted = std::getenv("LC_ALL");
+        if (!wanted) QSKIP("runs under LC_ALL set by its CTest entry");
+        QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), QByteArray(wanted));
     }
 
     void startShowsTheMainWindowWithKonecFocused() {
