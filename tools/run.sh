@@ -4,9 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-debian-packages.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --target drill
+cmake --build --preset default --target seriove-systemy
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: running under Xvfb (xvfb-run)."
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' build/default/drill "$@"
+  exec xvfb-run -a -s '-screen 0 1280x1024x24' build/default/seriove-systemy "$@"
 fi
-exec build/default/drill "$@"
+exec build/default/seriove-systemy "$@"
