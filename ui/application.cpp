@@ -1,6 +1,6 @@
 #include "ui/application.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -15,6 +15,18 @@ void LoadCzechQtTexts(QCoreApplication& app) {
     if (translator->load(QStringLiteral("qtbase_cs"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
+}
+
+std::unique_ptr<TDrillProgram> StartDrill(QCoreApplication& app) {
+    LoadCzechQtTexts(app);
+    // Windows come and go by hiding; only the main window's end ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    auto program = std::make_unique<TDrillProgram>();
+    // exit, not quit: quit would first ask every window to close, and the other windows
+    // answer a close by showing the main window again.
+    QObject::connect(program.get(), &TDrillProgram::ended, &app, [] { QApplication::exit(0); });
+    program->start();
+    return program;
 }
 
 TDrillProgram::TDrillProgram(TDecimalSeparatorWatcher::TLocaleSource systemLocale,
