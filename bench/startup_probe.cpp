@@ -4,7 +4,8 @@
 //   startup_probe bare         a bare window of the main window's size
 //   startup_probe label        the same with one label in the program's font
 //   startup_probe first-paint  the program's own start-up, up to the main window's first paint
-//   startup_probe all-drawn    the same, then every window opened and drawn as a learner would
+//   startup_probe all-drawn    the same, then every window opened through the program's own
+//                              ways between them and drawn once
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -81,14 +82,15 @@ int Program(bool allWindows) {
     watcher.waitForPaint(program->mainWindow());
     if (!allWindows) return 0;
 
+    // Each window is drawn once: from a task's window back to the selection and straight on
+    // to the next task, before the selection is drawn again.
     Press(program->mainWindow(), "Button2");
     watcher.waitForPaint(program->selectionWindow());
     for (int task = 1; task <= kExerciseCount; ++task) {
+        if (task > 1) Press(program->exerciseWindow(task - 1), "Button2");
         Press(program->selectionWindow(), qPrintable(QStringLiteral("RadioButton%1").arg(task)));
         Press(program->selectionWindow(), "Button2");
         watcher.waitForPaint(program->exerciseWindow(task));
-        Press(program->exerciseWindow(task), "Button2");
-        watcher.waitForPaint(program->selectionWindow());
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -31,39 +32,49 @@ std::unique_ptr<TDrillProgram> StartDrill(QCoreApplication& app) {
 
 TDrillProgram::TDrillProgram(TDecimalSeparatorWatcher::TLocaleSource systemLocale,
                              QObject* parent)
-    : QObject(parent),
-      Separator(std::move(systemLocale)),
-      Main(std::make_unique<TMainWindow>()),
-      Selection(std::make_unique<TSelectionWindow>()) {
-    for (int task = 1; task <= kExerciseCount; ++task)
-        Exercises.at(static_cast<std::size_t>(task - 1)) =
-            std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task));
-
+    : QObject(parent), Separator(std::move(systemLocale)), Main(std::make_unique<TMainWindow>()) {
     connect(Main.get(), &TMainWindow::selectionRequested, this,
-            [this] { go(*Main, *Selection); });
+            [this] { go(*Main, selectionWindow()); });
     connect(Main.get(), &TMainWindow::endRequested, this, &TDrillProgram::ended);
-    connect(Selection.get(), &TSelectionWindow::mainWindowRequested, this,
-            [this] { go(*Selection, *Main); });
-    connect(Selection.get(), &TSelectionWindow::taskRequested, this, &TDrillProgram::openTask);
-    for (auto& window : Exercises) {
-        TExerciseWindow* w = window.get();
-        connect(w, &TExerciseWindow::mainWindowRequested, this, [this, w] { go(*w, *Main); });
-        connect(w, &TExerciseWindow::selectionRequested, this,
-                [this, w] { go(*w, *Selection); });
-    }
 }
 
 TDrillProgram::~TDrillProgram() = default;
 
 void TDrillProgram::start() { show(*Main); }
 
+TSelectionWindow& TDrillProgram::selectionWindow() {
+    if (!Selection) {
+        Selection = std::make_unique<TSelectionWindow>();
+        TSelectionWindow* w = Selection.get();
+        connect(w, &TSelectionWindow::mainWindowRequested, this, [this, w] { go(*w, *Main); });
+        connect(w, &TSelectionWindow::taskRequested, this, &TDrillProgram::openTask);
+    }
+    return *Selection;
+}
+
 TExerciseWindow& TDrillProgram::exerciseWindow(int task) {
-    return *Exercises.at(static_cast<std::size_t>(task - 1));
+    auto& window = Exercises.at(static_cast<std::size_t>(task - 1));
+    if (!window) {
+        window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task));
+        TExerciseWindow* w = window.get();
+        connect(w, &TExerciseWindow::mainWindowRequested, this, [this, w] { go(*w, *Main); });
+        connect(w, &TExerciseWindow::selectionRequested, this,
+                [this, w] { go(*w, selectionWindow()); });
+    }
+    return *window;
 }
 
 void TDrillProgram::go(QWidget& from, QWidget& to) {
-    from.hide();
+    hide(from);
     show(to);
+}
+
+void TDrillProgram::hide(QWidget& window) {
+    window.hide();
+    // A hidden window's drawing would keep megabytes for nothing: shrink it to one pixel (an
+    // empty store upsets the X11 backend). Showing the window again draws all of it anyway,
+    // into a store sized to it again.
+    if (QBackingStore* store = window.backingStore()) store->resize({1, 1});
 }
 
 void TDrillProgram::show(QWidget& window) {
@@ -73,7 +84,7 @@ void TDrillProgram::show(QWidget& window) {
 
 void TDrillProgram::openTask(int task) {
     TExerciseWindow& window = exerciseWindow(task);
-    Selection->hide();
+    hide(selectionWindow());
     // Every opening starts the task afresh.
     window.reset();
     show(window);

@@ -19,8 +19,10 @@ class TExerciseWindow;
 // Makes Qt's own texts (such as a text box's context menu) Czech, like the program's.
 void LoadCzechQtTexts(QCoreApplication& app);
 
-// All eight windows, made at start-up and kept to the end, and the ways between them: every
-// move hides the window it starts from, then shows its target.
+// All eight windows and the ways between them: every move hides the window it starts from,
+// then shows its target. The main window is made at start; each other window when it is
+// first needed, and all are kept to the end. Nothing the learner sees differs by when a
+// window was made.
 class TDrillProgram : public QObject {
     Q_OBJECT
 public:
@@ -33,7 +35,8 @@ public:
     void start();
 
     TMainWindow& mainWindow() { return *Main; }
-    TSelectionWindow& selectionWindow() { return *Selection; }
+    // Made on the first call, connected and hidden.
+    TSelectionWindow& selectionWindow();
     TExerciseWindow& exerciseWindow(int task);
 
 signals:
@@ -42,6 +45,7 @@ signals:
 
 private:
     void go(QWidget& from, QWidget& to);
+    static void hide(QWidget& window);
     static void show(QWidget& window);
     void openTask(int task);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/pictures/picture_cache.h"
 #include "ui/pictures/picture_catalogue.h"
 
 using namespace drill;
@@ -117,6 +118,15 @@ private slots:
         QCOMPARE(drawing.left(), 1.0);
         QCOMPARE(drawing.width(), info.Width - 2.0);
         QVERIFY(drawing.top() >= 1.0 && drawing.bottom() <= info.Height - 1.0);
+    }
+
+    // Every box showing a picture at one scale shares one drawing of it.
+    void sharedDrawingIsOnePerPictureAndScale() {
+        const QImage first = SharedPicture(TPictureId::P06, 1.5);
+        QCOMPARE(SharedPicture(TPictureId::P06, 1.5).cacheKey(), first.cacheKey());
+        QVERIFY(SharedPicture(TPictureId::P06, 2).cacheKey() != first.cacheKey());
+        QVERIFY(SharedPicture(TPictureId::P07, 1.5).cacheKey() != first.cacheKey());
+        QCOMPARE(first, RenderPicture(TPictureId::P06, 1.5));
     }
 };
 

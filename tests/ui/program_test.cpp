@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <clocale>
@@ -278,6 +279,21 @@ private slots:
             next = next->nextInFocusChain();
         } while (next != first);
         QCOMPARE(seen, order);
+    }
+
+    // A hidden window gives up its drawing; shown again it must be drawn whole on screen.
+    void aWindowShownAgainIsDrawnWhole() {
+        Click(Form1(), "Button2");
+        OpenTask(1);
+        Click(Window(1), "Button1");
+        QVERIFY(QTest::qWaitForWindowExposed(&Form1()));
+        const QImage drawn = Form1().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTRY_COMPARE(Form1()
+                         .screen()
+                         ->grabWindow(Form1().winId())
+                         .toImage()
+                         .convertToFormat(QImage::Format_RGB32),
+                     drawn);
     }
 
     void spaceOnABoxFollowsTheRowRule() {

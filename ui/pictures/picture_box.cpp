@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "ui/pictures/picture_cache.h"
 #include "ui/pictures/picture_catalogue.h"
 
 namespace drill {
@@ -23,7 +24,7 @@ QSize TPictureBox::sizeHint() const {
 void TPictureBox::paintEvent(QPaintEvent* /*event*/) {
     const qreal dpr = devicePixelRatioF();
     if (Cached.isNull() || !qFuzzyCompare(Cached.devicePixelRatio(), dpr)) {
-        Cached = RenderPicture(Id, dpr);
+        Cached = SharedPicture(Id, dpr);
     }
     QPainter painter(this);
     painter.fillRect(rect(), QColor(kWindowTeal));
