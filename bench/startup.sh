@@ -25,11 +25,14 @@ cmake --build --preset default --target startup_probe >/dev/null
 probe=build/default/bench/startup_probe
 modes=(bare label first-paint all-drawn)
 
-export QT_QPA_PLATFORM=offscreen
 runtime_dir=$(mktemp -d)
 samples=$(mktemp -d)
 trap 'rm -rf "$runtime_dir" "$samples"' EXIT
 export XDG_RUNTIME_DIR="$runtime_dir"
+# A screen that every window fits whole, as on the desktop they were laid out for.
+echo '{ "screens": [ { "name": "Screen", "x": 0, "y": 0, "width": 1280, "height": 1024 } ] }' \
+  >"$runtime_dir/screen.json"
+export QT_QPA_PLATFORM=offscreen:configfile=$runtime_dir/screen.json
 
 # One process: wall seconds (time(1) gives only hundredths), CPU seconds, peak resident KiB.
 measure() {

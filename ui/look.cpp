@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/screen_fit.h"
 
 namespace drill {
 
@@ -63,6 +64,7 @@ void DressWindow(QWidget& window, const QString& name, QSize outerSize, QPoint p
     window.setFont(InterfaceFont(kWindowFontPixels));
     window.resize(outerSize - kClassicFrame);
     window.move(position);
+    new TScreenFit(window);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, TTextLook look,

@@ -50,7 +50,8 @@ std::span<const TFace> InterfaceFaces();
 const TFace& InterfaceFace();
 QFont InterfaceFont(int pixelSize, bool bold = false);
 
-// Title, object name, teal background, the 11 px window font, outer size and screen place.
+// Title, object name, teal background, the 11 px window font, outer size and screen place;
+// kept on its screen whenever it is shown.
 void DressWindow(QWidget& window, const QString& name, QSize outerSize, QPoint position);
 
 // A plain-text label that sizes itself to its text.

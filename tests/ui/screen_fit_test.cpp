@@ -1,0 +1,134 @@
+// Every window on the screen it is run with (see CMakeLists.txt): on the available area, at its
+// laid-out place and size where that fits, and every control reachable where it does not.
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+#include "ui/application.h"
+#include "ui/exercise_window.h"
+#include "ui/main_window.h"
+#include "ui/selection_window.h"
+#include "window_probe.h"
+
+using namespace drill;
+using namespace drill::test;
+
+namespace {
+
+bool IsScrollBar(const QWidget& w) { return qobject_cast<const QScrollBar*>(&w) != nullptr; }
+
+// The part of the window that shows controls, between the scroll bars if there are any.
+QRect View(QWidget& window) {
+    QRect view = window.rect();
+    for (QScrollBar* bar : window.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+        if (!bar->isVisible()) continue;
+        if (bar->orientation() == Qt::Horizontal) view.setBottom(bar->y() - 1);
+        else view.setRight(bar->x() - 1);
+    }
+    return view;
+}
+
+QList<QWidget*> VisibleControls(QWidget& window) {
+    QList<QWidget*> controls;
+    for (QWidget* c : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible() && !IsScrollBar(*c)) controls << c;
+    return controls;
+}
+
+// Values a bar passes through when dragged from end to end in half pages.
+QList<int> Stops(const QScrollBar* bar) {
+    QList<int> stops{0};
+    if (!bar || !bar->isVisible()) return stops;
+    for (int v = bar->pageStep() / 2; v < bar->maximum(); v += bar->pageStep() / 2) stops << v;
+    stops << bar->maximum();
+    return stops;
+}
+
+}  // namespace
+
+class TScreenFitTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TDrillProgram> Program;
+
+    QWidget& Window(int index) {  // -1 main, 0 selection, else a task
+        if (index < 0) return Program->mainWindow();
+        if (index == 0) return Program->selectionWindow();
+        return Program->exerciseWindow(index);
+    }
+
+private slots:
+    void init() {
+        Program = std::make_unique<TDrillProgram>(
+            [] { return QLocale(QLocale::Czech, QLocale::Czechia); });
+    }
+    void cleanup() { Program.reset(); }
+
+    void everyWindow_data() {
+        QTest::addColumn<int>("index");
+        QTest::newRow("Form1") << -1;
+        QTest::newRow("Form2") << 0;
+        for (int task = 1; task <= kExerciseCount; ++task)
+            QTest::newRow(qPrintable(ExerciseWindowName(task))) << task;
+    }
+
+    void everyWindow() {
+        QFETCH(int, index);
+        QWidget& w = Window(index);
+        const QRect laidOut(w.pos(), w.size());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect room = w.screen()->availableGeometry();
+        QVERIFY2(room.contains(w.frameGeometry()),
+                 qPrintable(QStringLiteral("%1 leaves the screen").arg(w.objectName())));
+
+        const QSize frame = w.frameGeometry().size() - w.size();
+        const bool fitsWhole = room.size().expandedTo(laidOut.size() + frame) == room.size();
+        if (qEnvironmentVariableIsSet("EXPECT_WHOLE")) QVERIFY(fitsWhole);
+        if (fitsWhole) QCOMPARE(w.size(), laidOut.size());
+        // Platforms differ in whether a window moved to a place puts its frame or its client
+        // area there; either way it has not been moved away.
+        if (room.contains(QRect(laidOut.topLeft(), laidOut.size() + frame)))
+            QVERIFY(w.pos() == laidOut.topLeft() || w.geometry().topLeft() == laidOut.topLeft());
+
+        // Dragging the bars over their whole range shows every part of every control.
+        auto* across = w.findChild<QScrollBar*>("HorizontalScrollBar");
+        auto* down = w.findChild<QScrollBar*>("VerticalScrollBar");
+        const auto scrolled = [&] {
+            return QPoint(across ? across->value() : 0, down ? down->value() : 0);
+        };
+        const QList<QWidget*> controls = VisibleControls(w);
+        QHash<QWidget*, QRegion> seen;  // in unscrolled coordinates
+        for (int x : Stops(across)) {
+            for (int y : Stops(down)) {
+                if (across) across->setValue(x);
+                if (down) down->setValue(y);
+                for (QWidget* c : controls)
+                    seen[c] += (View(w) & c->geometry()).translated(scrolled());
+            }
+        }
+        for (QWidget* c : controls) {
+            const QRect whole = c->geometry().translated(scrolled());
+            QVERIFY2(seen[c].intersected(whole) == QRegion(whole),
+                     qPrintable(c->objectName() + " cannot be reached whole"));
+        }
+    }
+
+    // Tab reaches a control out of view: it scrolls into view.
+    void focusBringsAControlIntoView() {
+        QWidget& w = Window(2);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* check = Child<QPushButton>(w, "Button3");
+        check->setFocus(Qt::TabFocusReason);
+        QVERIFY2(View(w).contains(check->geometry()), qPrintable(w.objectName()));
+        auto* main = Child<QPushButton>(w, "Button1");
+        main->setFocus(Qt::TabFocusReason);
+        QVERIFY(View(w).contains(main->geometry()));
+    }
+};
+
+QTEST_MAIN(TScreenFitTest)
+#include "screen_fit_test.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+
+class QScrollBar;
+class QWidget;
+
+namespace drill {
+
+// Keeps a window on the available area of its screen each time it is shown: it stays at its
+// laid-out place if it fits there, otherwise it moves just far enough; a window larger than
+// the area shrinks to it, and scroll bars then reach every control (the focused control is
+// scrolled into view, the mouse wheel scrolls). Made by DressWindow for every window.
+class TScreenFit : public QObject {
+public:
+    // `window`'s present client size is the size its controls were laid out for.
+    explicit TScreenFit(QWidget& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fitOntoScreen();
+    void layOutScrollBars();
+    void scrollTo(QPoint offset);
+    void bringIntoView(QWidget& control);
+    QScrollBar* makeBar(Qt::Orientation orientation);
+
+    QWidget& Window;
+    const QSize Design;
+    bool Shrunk = false;  // smaller than designed because a screen was
+    QScrollBar* Horizontal = nullptr;  // made when first needed
+    QScrollBar* Vertical = nullptr;
+    QPoint Offset;  // how far the controls are scrolled
+};
+
+}  // namespace drill
