@@ -60,6 +60,10 @@ TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent) {
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {
+    // The learner cannot close a window that is not on screen; such a request comes from a
+    // tool or a script, and ending the program under the window the learner works in would
+    // lose that work. The program goes on.
+    if (!isVisible()) return event->ignore();
     event->accept();
     emit endRequested();
 }

@@ -4,7 +4,8 @@
 
 namespace drill {
 
-// Form1: the course title, the way into the tasks and "Konec". Closing it ends the program.
+// Form1: the course title, the way into the tasks and "Konec". Closing it on screen ends the
+// program.
 class TMainWindow : public QWidget {
     Q_OBJECT
 public:

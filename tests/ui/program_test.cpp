@@ -247,6 +247,17 @@ private slots:
         QCOMPARE(ended.count(), 1);
     }
 
+    // Only the learner ends the program, and the learner cannot close a window not on screen.
+    void closingTheHiddenMainWindowLeavesTheProgramRunning() {
+        QSignalSpy ended(Program.get(), &TDrillProgram::ended);
+        OpenTask(1);
+        QVERIFY(!Form1().close());
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(VisibleWindows(), QStringList{"Form3"});
+        Click(Window(1), "Button1");
+        QCOMPARE(VisibleWindows(), QStringList{"Form1"});
+    }
+
     void keyboardOrder_data() {
         QTest::addColumn<int>("window");  // -1 main, 0 selection, else a task
         QTest::addColumn<QStringList>("order");
