@@ -53,6 +53,9 @@ QFont InterfaceFont(int pixelSize, bool bold) {
     font.setPixelSize(pixelSize);
     font.setStretch(face.Stretch);
     font.setBold(bold);
+    // Full hinting, a desktop setting, would round every letter's width up to whole pixels
+    // and push lines past the room they were laid out in.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

@@ -13,6 +13,7 @@
 
 #include "ui/application.h"
 #include "ui/exercise_window.h"
+#include "ui/look.h"
 #include "ui/main_window.h"
 #include "ui/selection_window.h"
 #include "window_probe.h"
@@ -82,6 +83,13 @@ private slots:
             [] { return QLocale(QLocale::Czech, QLocale::Czechia); });
     }
     void cleanup() { Program.reset(); }
+
+    // Under a font configuration with one face, made by its CTest entry, that face is used.
+    void setInTheExpectedFace() {
+        const QString wanted = qEnvironmentVariable("EXPECT_FACE");
+        if (wanted.isEmpty()) QSKIP("runs under EXPECT_FACE set by its CTest entry");
+        QCOMPARE(QFontInfo(InterfaceFont(kWindowFontPixels)).family(), wanted);
+    }
 
     void windowPlaces_data() {
         QTest::addColumn<QString>("window");
