@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -315,6 +316,21 @@ private slots:
         QVERIFY(!Child<QCheckBox>(window, "CheckBox1")->isChecked());
         QVERIFY(Child<QCheckBox>(window, "CheckBox2")->isChecked());
         QVERIFY(Program->exerciseWindow(1).exercise().Row(0).Cells[1].Checked);
+    }
+
+    // Run by its CTest entries, each under its own LC_ALL: the program as started there, with
+    // the regional settings it finds, writes a solved task's result with their separator.
+    void resultFollowsTheProcessLocale() {
+        const QString separator = qEnvironmentVariable("EXPECT_SEPARATOR");
+        if (separator.isEmpty()) QSKIP("runs under LC_ALL and EXPECT_SEPARATOR set by CTest");
+        QTest::failOnWarning(QRegularExpression(".*"));
+        Program.reset();
+        Program = std::make_unique<TDrillProgram>();
+        Program->start();
+        OpenTask(1);
+        Tick(1, {5, 8, 19});
+        Click(Window(1), "Button3");
+        QCOMPARE(Child<QLabel>(Window(1), "Label31")->text(), "0" + separator + "9895 [1]");
     }
 
     void decimalSeparatorOf_data() {
