@@ -10,7 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   locales-all  # tests run under real Czech, German and Arabic C-library locales
   xvfb xauth
-  time
+  time valgrind libbenchmark-dev  # start-up benchmark, memcheck test, benchmark smoke runs
   "$@"
 )
 

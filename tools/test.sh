@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test; then the engine tests again under ASan and UBSan.
+# Builds everything and runs every test; a short run of each benchmark, only to see that it
+# runs; then the engine tests again under ASan and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-debian-packages.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
 ctest --preset default
+bench/startup.sh --smoke
+for bench in engine_bench check_bench; do
+  QT_QPA_PLATFORM=offscreen build/default/bench/$bench --benchmark_min_time=0.01
+done
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
 ctest --preset sanitize
