@@ -1,6 +1,7 @@
 #include "engine/exercise.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/format_result.h"
 
@@ -12,6 +13,17 @@ TChoiceRow& TExercise::Row(std::size_t row) {
 
 const TChoiceRow& TExercise::Row(std::size_t row) const {
     return row < ValueRows.size() ? ValueRows[row] : StepRows[row - ValueRows.size()];
+}
+
+void TChoiceRow::Arrange(const TCellOrder& order) {
+    std::array<TSymbol, kCellsPerRow> laidOut;
+    for (std::size_t i = 0; i < kCellsPerRow; ++i) laidOut[Arrangement[i]] = Cells[i].Symbol;
+    const std::size_t laidOutCorrect = Arrangement[Correct];
+    for (std::size_t i = 0; i < kCellsPerRow; ++i) {
+        Cells[i].Symbol = laidOut[order[i]];
+        if (order[i] == laidOutCorrect) Correct = i;
+    }
+    Arrangement = order;
 }
 
 void TExercise::ClickCell(std::size_t row, std::size_t cell) {
@@ -27,14 +39,29 @@ void TExercise::ResetExercise() {
         auto& row = Row(r);
         for (auto& c : row.Cells) c.Checked = false;
         row.Verdict = TVerdict::None;
+        row.Arrange(kLaidOut);
     }
     CheckOffered = true;
     ResultsShown = false;
+    Checks = 0;
+    HelpUsed = false;
+}
+
+void TExercise::ResetExercise(const TRandomIndex& random) {
+    ResetExercise();
+    for (std::size_t r = 0; r < RowCount(); ++r) {
+        TCellOrder order = kLaidOut;
+        // Fisher and Yates: every order equally likely when `random` is fair.
+        for (std::size_t i = kCellsPerRow - 1; i > 0; --i)
+            std::swap(order[i], order[random(i + 1) % (i + 1)]);
+        Row(r).Arrange(order);
+    }
 }
 
 void TExercise::CheckSolution() {
     // A solved task no longer offers the check, so it stays solved until the next reset.
     if (!CheckOffered) return;
+    ++Checks;
     bool allCorrect = true;
     for (std::size_t r = 0; r < RowCount(); ++r) {
         auto& row = Row(r);
@@ -49,6 +76,10 @@ void TExercise::CheckSolution() {
     ResultsShown = true;
     for (auto& line : Results) line.Text = FormatResult(line.Compute(), line.Pattern, line.Unit);
     CheckOffered = false;
+}
+
+void TExercise::UseHelp() {
+    if (!Solved()) HelpUsed = true;
 }
 
 std::optional<TCellRef> TExercise::FindBox(int box) const {

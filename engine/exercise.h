@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -30,6 +31,10 @@ inline constexpr std::size_t kCellsPerRow = 5;
 inline constexpr int kFirstBox = 1;
 inline constexpr int kLastBox = 35;
 
+// The order of a row's symbols: which laid-out cell's symbol each cell shows.
+using TCellOrder = std::array<std::size_t, kCellsPerRow>;
+inline constexpr TCellOrder kLaidOut{0, 1, 2, 3, 4};
+
 struct TChoiceCell {
     int Box;  // kFirstBox..kLastBox: the number of the window's check box
     TSymbol Symbol;
@@ -45,7 +50,16 @@ struct TChoiceRow {
     int PositiveLabel;  // number of the label that shows PositiveMark
     int NegativeLabel;  // number of the label that shows kNegativeMark
     TVerdict Verdict = TVerdict::None;
+    // The order the symbols stand in now. Boxes never move: only the symbols, and the right
+    // answer with its symbol.
+    TCellOrder Arrangement = kLaidOut;
+
+    // Puts laid-out symbol order[i] beside the box of cell i.
+    void Arrange(const TCellOrder& order);
 };
+
+// A source of chance: a whole number from 0 to bound - 1, each equally likely.
+using TRandomIndex = std::function<std::size_t(std::size_t bound)>;
 
 inline constexpr const char* kNegativeMark = "ŠPATNĚ";
 
@@ -80,14 +94,23 @@ public:
     int ResultsHeadingLabel = 0;
     bool CheckOffered = true;
     bool ResultsShown = false;
+    // Checks run since the last reset (a check runs only while it is offered).
+    int Checks = 0;
+    // The worked solution was opened while the task was not yet solved.
+    bool HelpUsed = false;
 
     // The user toggled the box of this cell; every other box of its row is cleared.
     void ClickCell(std::size_t row, std::size_t cell);
-    // Unticks every box, hides marks and results and offers the check again.
+    // Unticks every box, hides marks and results and offers the check again; every row
+    // stands as laid out.
     void ResetExercise();
+    // The same, but the symbols of every row stand in a new random order drawn from `random`.
+    void ResetExercise(const TRandomIndex& random);
     // Judges every row; a fully right answer computes and shows the results and withdraws
     // the check. Does nothing while the check is withdrawn.
     void CheckSolution();
+    // The learner opened the worked solution; once the task is solved this changes nothing.
+    void UseHelp();
 
     std::size_t RowCount() const { return ValueRows.size() + StepRows.size(); }
     TChoiceRow& Row(std::size_t row);
