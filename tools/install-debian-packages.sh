@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkgconf
+  dpkg-dev file lintian desktop-file-utils appstream x11-utils
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n qt6-qpa-plugins
   libgtest-dev
   fonts-liberation fonts-dejavu-core

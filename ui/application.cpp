@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "ui/desktop_identity.h"
 #include "ui/exercise_window.h"
 #include "ui/main_window.h"
 #include "ui/selection_window.h"
@@ -20,6 +21,7 @@ void LoadCzechQtTexts(QCoreApplication& app) {
 
 std::unique_ptr<TDrillProgram> StartDrill(QCoreApplication& app) {
     LoadCzechQtTexts(app);
+    PresentToDesktop();
     // Windows come and go by hiding; only the main window's end ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     auto program = std::make_unique<TDrillProgram>();

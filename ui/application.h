@@ -55,9 +55,9 @@ private:
     std::array<std::unique_ptr<TExerciseWindow>, kExerciseCount> Exercises;
 };
 
-// Everything main() does before the event loop: Qt's texts in Czech, windows that come and
-// go by hiding, the program made and its main window shown. The program ends the event loop
-// when the learner ends it.
+// Everything main() does before the event loop: Qt's texts in Czech, the program's icon,
+// windows that come and go by hiding, the program made and its main window shown. The
+// program ends the event loop when the learner ends it.
 std::unique_ptr<TDrillProgram> StartDrill(QCoreApplication& app);
 
 }  // namespace drill
