@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test; a short run of each benchmark, only to see that it
-# runs; then the engine tests again under ASan and UBSan.
+# runs; then the engine and window tests again under ASan and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-debian-packages.sh
