@@ -1,11 +1,30 @@
 #include "engine/exercise.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/format_result.h"
 
 namespace drill {
+
+TChoiceRow MakeChoiceRow(TRowKind kind, std::size_t index, std::string caption,
+                         const std::array<TSymbol, kCellsPerRow>& symbols, int rightBox,
+                         std::string positiveMark) {
+    const int firstBox =
+        kind == TRowKind::Value ? kValueRowFirstBox.at(index) : kStepRowFirstBox.at(index);
+    if (rightBox < firstBox || rightBox >= firstBox + static_cast<int>(kCellsPerRow))
+        throw std::invalid_argument("right box " + std::to_string(rightBox) +
+                                    " is not in the row of " + caption);
+    TChoiceRow row{kind,
+                   std::move(caption),
+                   {},
+                   static_cast<std::size_t>(rightBox - firstBox),
+                   std::move(positiveMark)};
+    for (std::size_t c = 0; c < kCellsPerRow; ++c)
+        row.Cells[c] = {firstBox + static_cast<int>(c), symbols[c]};
+    return row;
+}
 
 TChoiceRow& TExercise::Row(std::size_t row) {
     return row < ValueRows.size() ? ValueRows[row] : StepRows[row - ValueRows.size()];

@@ -35,6 +35,11 @@ inline constexpr int kLastBox = 35;
 using TCellOrder = std::array<std::size_t, kCellsPerRow>;
 inline constexpr TCellOrder kLaidOut{0, 1, 2, 3, 4};
 
+// Every exercise window numbers its boxes alike: the five boxes of a row are consecutive from
+// the first box of the row's kind and place.
+inline constexpr std::array<int, 5> kValueRowFirstBox{1, 6, 11, 26, 31};
+inline constexpr std::array<int, 3> kStepRowFirstBox{16, 21, 26};
+
 struct TChoiceCell {
     int Box;  // kFirstBox..kLastBox: the number of the window's check box
     TSymbol Symbol;
@@ -47,8 +52,6 @@ struct TChoiceRow {
     std::array<TChoiceCell, kCellsPerRow> Cells;
     std::size_t Correct;  // index into Cells
     std::string PositiveMark;
-    int PositiveLabel;  // number of the label that shows PositiveMark
-    int NegativeLabel;  // number of the label that shows kNegativeMark
     TVerdict Verdict = TVerdict::None;
     // The order the symbols stand in now. Boxes never move: only the symbols, and the right
     // answer with its symbol.
@@ -61,6 +64,13 @@ struct TChoiceRow {
 // A source of chance: a whole number from 0 to bound - 1, each equally likely.
 using TRandomIndex = std::function<std::size_t(std::size_t bound)>;
 
+// Row `index` of its kind (0 the top value row or "1. krok"), its boxes numbered from that
+// row's first box. The right answer is named by box number, as the task sheets name it; a box
+// outside the row is a mistake in the task's data and throws std::invalid_argument.
+TChoiceRow MakeChoiceRow(TRowKind kind, std::size_t index, std::string caption,
+                         const std::array<TSymbol, kCellsPerRow>& symbols, int rightBox,
+                         std::string positiveMark);
+
 inline constexpr const char* kNegativeMark = "ŠPATNĚ";
 
 // A result value is computed in extended precision and kept as a double, as the
@@ -72,8 +82,6 @@ struct TResultLine {
     TCompute Compute;
     std::string Pattern;  // "%w.pf"
     std::string Unit;
-    int CaptionLabel;
-    int ValueLabel;
     std::string Text;  // last text written by a successful check; kept across resets
 };
 
@@ -87,11 +95,12 @@ struct TCellRef {
 class TExercise {
 public:
     int Number = 0;
-    std::vector<std::string> TaskText;
+    std::vector<std::string> TaskText{};
+    // The same words as the selection window breaks them; it wraps what is longer than a line.
+    std::vector<std::string> SelectionText{};
     std::vector<TChoiceRow> ValueRows;
     std::vector<TChoiceRow> StepRows;
     std::vector<TResultLine> Results;
-    int ResultsHeadingLabel = 0;
     bool CheckOffered = true;
     bool ResultsShown = false;
     // Checks run since the last reset (a check runs only while it is offered).

@@ -48,10 +48,10 @@ struct TSymbolX {
     int X;
 };
 
-// A box drawn with a place or size of its own.
+// A box that stands off its row's line; it has the size of every box.
 struct TBoxPlace {
     int Box;
-    QRect Place;
+    QPoint TopLeft;
 };
 
 struct TButtonRow {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/exercise_labels.h"
 #include "ui/look.h"
 #include "ui/pictures/picture_box.h"
 #include "ui/pictures/picture_catalogue.h"
@@ -16,13 +17,6 @@ namespace drill {
 namespace {
 
 constexpr int kFirstExerciseForm = 3;  // task 1 is shown by Form3
-
-// Label numbers of the parts of the window that the task data does not name.
-constexpr int kHeadingLabel = 1;
-constexpr int kValueInstructionLabel = 2;
-constexpr int kStepInstructionLabel = 13;
-constexpr std::array kValueCaptionLabels{3, 4, 6, 9, 10};
-constexpr std::array kStepCaptionLabels{11, 12, 14};
 
 constexpr TTextLook kHeadingLook{16, true, kYellow};
 constexpr int kTaskTextPixels = 13;
@@ -44,7 +38,6 @@ const char* const kCheckText = "Kontrola řešení příkladu";
 const char* const kSelectionText = "Zpět na zadání příkladů";
 const char* const kMainText = "Zpět na hlavní stránku";
 
-QString LabelName(int number) { return QStringLiteral("Label%1").arg(number); }
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // What a screen reader says for the symbol beside a box.
@@ -76,10 +69,10 @@ const TException* ExceptionFor(const std::vector<TException>& exceptions, int bo
     return it != exceptions.end() ? &*it : nullptr;
 }
 
-// Where a box stands, unless the layout gives it a place of its own.
+// Where a box stands: on its row's line unless the layout gives it a place of its own.
 QRect BoxPlace(const TExerciseLayout& layout, int box, QPoint usual) {
     const TBoxPlace* special = ExceptionFor(layout.BoxesOffRule, box);
-    return special ? special->Place : QRect(usual, kBoxSize);
+    return QRect(special ? special->TopLeft : usual, kBoxSize);
 }
 
 }  // namespace
@@ -88,8 +81,7 @@ QString ExerciseWindowName(int task) {
     return QStringLiteral("Form%1").arg(task + kFirstExerciseForm - 1);
 }
 
-TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layout,
-                                 QWidget* parent)
+TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layout, QWidget* parent)
     : TSecondaryWindow(parent), Exercise(std::move(exercise)) {
     Q_ASSERT(Exercise.ValueRows.size() == layout.ValueRows.size());
     Q_ASSERT(Exercise.StepRows.size() == layout.StepRows.size());
@@ -109,10 +101,10 @@ TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layo
 
     for (std::size_t r = 0; r < Exercise.ValueRows.size(); ++r)
         addValueRow(Exercise.ValueRows[r], layout.ValueRows.at(r), layout,
-                    LabelName(kValueCaptionLabels.at(r)));
+                    LabelName(kValueCaptionLabels.at(r)), kValueMarkLabels.at(r));
     for (std::size_t r = 0; r < Exercise.StepRows.size(); ++r)
         addStepRow(Exercise.StepRows[r], layout.StepRows.at(r), layout,
-                   LabelName(kStepCaptionLabels.at(r)));
+                   LabelName(kStepCaptionLabels.at(r)), kStepMarkLabels.at(r));
     addResults(layout);
     addButtons(layout);
 
@@ -123,9 +115,9 @@ TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layo
 }
 
 void TExerciseWindow::addValueRow(const TChoiceRow& row, const TValueRowLayout& place,
-                                  const TExerciseLayout& layout, const QString& captionName) {
-    MakeLabel(this, captionName, Text(row.Caption), kValueCaptionLook,
-              {kValueCaptionX, place.Y});
+                                  const TExerciseLayout& layout, const QString& captionName,
+                                  TMarkLabels marks) {
+    MakeLabel(this, captionName, Text(row.Caption), kValueCaptionLook, {kValueCaptionX, place.Y});
     TRowControls controls;
     for (std::size_t c = 0; c < kCellsPerRow; ++c) {
         const TChoiceCell& cell = row.Cells[c];
@@ -139,11 +131,12 @@ void TExerciseWindow::addValueRow(const TChoiceRow& row, const TValueRowLayout& 
         symbol->move(x, place.Y + (kBoxSize.height() - symbol->height()) / 2);
     }
     Rows.push_back(controls);
-    addMarks(row, place.Marks);
+    addMarks(row, place.Marks, marks);
 }
 
 void TExerciseWindow::addStepRow(const TChoiceRow& row, const TStepRowLayout& place,
-                                 const TExerciseLayout& layout, const QString& captionName) {
+                                 const TExerciseLayout& layout, const QString& captionName,
+                                 TMarkLabels marks) {
     MakeLabel(this, captionName, Text(row.Caption), kStepCaptionLook, place.Caption);
     TRowControls controls;
     for (std::size_t c = 0; c < kCellsPerRow; ++c) {
@@ -153,7 +146,7 @@ void TExerciseWindow::addStepRow(const TChoiceRow& row, const TStepRowLayout& pl
         MakeSymbol(this, cell)->move(place.Picture[c]);
     }
     Rows.push_back(controls);
-    addMarks(row, place.Marks);
+    addMarks(row, place.Marks, marks);
 }
 
 QCheckBox* TExerciseWindow::addBox(const TChoiceRow& row, const TChoiceCell& cell, QRect place) {
@@ -167,24 +160,25 @@ QCheckBox* TExerciseWindow::addBox(const TChoiceRow& row, const TChoiceCell& cel
     return box;
 }
 
-void TExerciseWindow::addMarks(const TChoiceRow& row, const TMarkPlaces& places) {
-    Rows.back().Positive = MakeLabel(this, LabelName(row.PositiveLabel), Text(row.PositiveMark),
+void TExerciseWindow::addMarks(const TChoiceRow& row, const TMarkPlaces& places,
+                               TMarkLabels labels) {
+    Rows.back().Positive = MakeLabel(this, LabelName(labels.Positive), Text(row.PositiveMark),
                                      kPositiveMarkLook, places.Positive);
-    Rows.back().Negative = MakeLabel(this, LabelName(row.NegativeLabel), kNegativeMark,
+    Rows.back().Negative = MakeLabel(this, LabelName(labels.Negative), kNegativeMark,
                                      kNegativeMarkLook, places.Negative);
 }
 
 void TExerciseWindow::addResults(const TExerciseLayout& layout) {
-    ResultsHeading = MakeLabel(this, LabelName(Exercise.ResultsHeadingLabel), kResultsHeadingText,
-                               {layout.ResultsHeadingPixels, true, kYellow},
-                               layout.ResultsHeading);
+    ResultsHeading =
+        MakeLabel(this, LabelName(ResultsHeadingLabel(layout.Task)), kResultsHeadingText,
+                  {layout.ResultsHeadingPixels, true, kYellow}, layout.ResultsHeading);
     for (std::size_t i = 0; i < Exercise.Results.size(); ++i) {
-        const TResultLine& line = Exercise.Results[i];
+        const TResultLabels& labels = kResultLabels.at(i);
         const int y = layout.ResultLineY.at(i);
         ResultLines.push_back(
-            {MakeLabel(this, LabelName(line.CaptionLabel), Text(line.Caption), kResultCaptionLook,
-                       {layout.ResultCaptionX, y}),
-             MakeLabel(this, LabelName(line.ValueLabel), {}, kResultValueLook,
+            {MakeLabel(this, LabelName(labels.Caption), Text(Exercise.Results[i].Caption),
+                       kResultCaptionLook, {layout.ResultCaptionX, y}),
+             MakeLabel(this, LabelName(labels.Value), {}, kResultValueLook,
                        {layout.ResultValueX, y})});
     }
 }
@@ -204,7 +198,8 @@ void TExerciseWindow::addButtons(const TExerciseLayout& layout) {
 
 void TExerciseWindow::setKeyboardOrder() {
     std::vector<QWidget*> order{MainButton, SelectionButton, TaskText};
-    for (const TRowControls& row : Rows) order.insert(order.end(), row.Boxes.begin(), row.Boxes.end());
+    for (const TRowControls& row : Rows)
+        order.insert(order.end(), row.Boxes.begin(), row.Boxes.end());
     order.push_back(CheckButton);
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     order.front()->setFocus();

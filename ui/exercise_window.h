@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/exercise.h"
+#include "ui/exercise_labels.h"
 #include "ui/exercise_layout.h"
 #include "ui/secondary_window.h"
 
@@ -42,11 +43,11 @@ private:
     };
 
     void addValueRow(const TChoiceRow& row, const TValueRowLayout& place,
-                     const TExerciseLayout& layout, const QString& captionName);
+                     const TExerciseLayout& layout, const QString& captionName, TMarkLabels marks);
     void addStepRow(const TChoiceRow& row, const TStepRowLayout& place,
-                    const TExerciseLayout& layout, const QString& captionName);
+                    const TExerciseLayout& layout, const QString& captionName, TMarkLabels marks);
     QCheckBox* addBox(const TChoiceRow& row, const TChoiceCell& cell, QRect place);
-    void addMarks(const TChoiceRow& row, const TMarkPlaces& places);
+    void addMarks(const TChoiceRow& row, const TMarkPlaces& places, TMarkLabels labels);
     void addResults(const TExerciseLayout& layout);
     void addButtons(const TExerciseLayout& layout);
     void setKeyboardOrder();

@@ -8,7 +8,6 @@
 #include <QTextDocument>
 #include <QWidget>
 
-#include "ui/pictures/picture_catalogue.h"
 #include "ui/screen_fit.h"
 
 namespace drill {

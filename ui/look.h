@@ -15,6 +15,9 @@ class QWidget;
 
 namespace drill {
 
+// The background of every window, which also shows around and through every picture.
+inline constexpr QRgb kWindowTeal = qRgb(0, 128, 128);
+
 // The windows' text colours.
 inline constexpr QRgb kYellow = qRgb(255, 255, 0);
 inline constexpr QRgb kWhite = qRgb(255, 255, 255);
@@ -58,8 +61,8 @@ void DressWindow(QWidget& window, const QString& name, QSize outerSize, QPoint p
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, TTextLook look,
                   QPoint place);
 // Lime letters on teal, editable, Tab moves on to the next control.
-QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name, const QString& text,
-                         int pixelSize, QRect place);
+QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name, const QString& text, int pixelSize,
+                         QRect place);
 // Enter and Space both press a focused button.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect place);
 

@@ -35,43 +35,23 @@ struct TTaskChoice {
     int ChoiceY;
     int TextY;
     int TextHeight;
-    // The text as this window breaks it; empty: the task's own text, run together.
-    const char* Text;
 };
 
 const std::array<TTaskChoice, kExerciseCount> kChoices{{
-    {56, 56, 49,
-     "Stanovte požadavek na ukazatel prvků sériového systému se stejnými spolehlivostními "
-     "vlastnostmi, je-li požadována \n"
-     "pravděpodobnost bezporuchového provozu technologického systému rovna hodnotě 0,9 v "
-     "případě, že počet prvků tohoto \n"
-     "systému  je 10."},
-    {120, 112, 73,
-     "Určete spolehlivostní ukazatele bezporuchovosti pravděpodobnost bezporuchového provozu "
-     "jednotky řídicího systému pro čas \n"
-     "1000 hodin, která je závislá na spolehlivosti 30 ks obvodů typu TS1 s intenzitami poruch "
-     "10-6 h-1 a 100 ks obvodů typu TS2 s \n"
-     "intenzitami poruch 10-7 h-1. Předpokládá se platnost exponenciálního zákona pro všechny "
-     "prvky systému. Řídicí jednotka je \n"
-     "navržena tak, že k plnění požadované funkce je nezbytný bezporuchový provoz všech "
-     "uvedených obvodů. Poruchovost \n"
-     "ostatních prvků neuvažujeme."},
-    {192, 192, 49, ""},
-    {248, 248, 49, ""},
-    {304, 304, 49, ""},
-    {360, 360, 49, ""},
+    {.ChoiceY = 56, .TextY = 56, .TextHeight = 49},
+    {.ChoiceY = 120, .TextY = 112, .TextHeight = 73},
+    {.ChoiceY = 192, .TextY = 192, .TextHeight = 49},
+    {.ChoiceY = 248, .TextY = 248, .TextHeight = 49},
+    {.ChoiceY = 304, .TextY = 304, .TextHeight = 49},
+    {.ChoiceY = 360, .TextY = 360, .TextHeight = 49},
 }};
 
-// The task's own lines as one paragraph that the box wraps to its width.
-QString RunTogether(int task) {
-    QString text;
-    for (const std::string& line : MakeExercise(task).TaskText) {
-        const QString part = QString::fromStdString(line);
-        if (part.isEmpty()) continue;
-        if (!text.isEmpty() && !text.endsWith(' ') && !part.startsWith(' ')) text += ' ';
-        text += part;
-    }
-    return text;
+// The task's words as this window breaks them.
+QString SelectionText(int task) {
+    QStringList lines;
+    for (const std::string& line : MakeExercise(task).SelectionText)
+        lines << QString::fromStdString(line);
+    return lines.join(QChar('\n'));
 }
 
 }  // namespace
@@ -94,15 +74,15 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
         radio->setAccessibleName(QStringLiteral("Zadání %1").arg(task));
         radio->setGeometry(QRect({kChoiceX, choice.ChoiceY}, kChoiceSize));
         Choices.push_back(radio);
-        const QString text = *choice.Text ? QString::fromUtf8(choice.Text) : RunTogether(task);
-        texts.push_back(MakeMemo(this, QStringLiteral("Memo%1").arg(task), text, kTaskTextPixels,
+        texts.push_back(MakeMemo(this, QStringLiteral("Memo%1").arg(task), SelectionText(task),
+                                 kTaskTextPixels,
                                  {kTaskTextX, choice.TextY, kTaskTextWidth, choice.TextHeight}));
     }
 
     auto* back = MakeButton(this, QStringLiteral("Button1"),
                             QStringLiteral("Zpět na hlavní stránku"), kBackPlace);
-    auto* open = MakeButton(this, QStringLiteral("Button2"), QStringLiteral("Řešení příkladu"),
-                            kOpenPlace);
+    auto* open =
+        MakeButton(this, QStringLiteral("Button2"), QStringLiteral("Řešení příkladu"), kOpenPlace);
     connect(back, &QPushButton::clicked, this, &TSelectionWindow::mainWindowRequested);
     connect(open, &QPushButton::clicked, this, &TSelectionWindow::openChosenTask);
 

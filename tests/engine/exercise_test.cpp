@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "exercises/exercises.h"
@@ -108,6 +109,54 @@ TEST_F(ExerciseTest, FindBoxKnowsOnlyTheBoxesOfItsRows) {
     EXPECT_EQ(ex.FindBox(19), (TCellRef{2, 3}));
     for (int box : {0, 11, 15, 21, 35, 36}) EXPECT_FALSE(ex.FindBox(box)) << box;
 }
+
+struct RightBoxCase {
+    const char* name;
+    TRowKind kind;
+    std::size_t index;
+    int rightBox;
+    int expectedCell;  // -1: the box is not in the row and must be refused
+};
+
+void PrintTo(const RightBoxCase& c, std::ostream* os) { *os << c.name; }
+
+class RightBoxTest : public ::testing::TestWithParam<RightBoxCase> {};
+
+// Boxes are numbered from the first box of the row's kind and place; a right box named outside
+// its row is refused rather than taken as some other cell.
+TEST_P(RightBoxTest, RightBoxMustBeInItsRow) {
+    const RightBoxCase& c = GetParam();
+    const std::array<TSymbol, kCellsPerRow> symbols{TPictureId::P02, TPictureId::P03,
+                                                    TPictureId::P04, TPictureId::P05,
+                                                    TLetter{'N', 13, false}};
+    if (c.expectedCell < 0) {
+        EXPECT_THROW(MakeChoiceRow(c.kind, c.index, "x", symbols, c.rightBox, "SPRÁVNĚ"),
+                     std::invalid_argument);
+        return;
+    }
+    const TChoiceRow row = MakeChoiceRow(c.kind, c.index, "x", symbols, c.rightBox, "SPRÁVNĚ");
+    EXPECT_EQ(row.Correct, static_cast<std::size_t>(c.expectedCell));
+    EXPECT_EQ(row.Cells[row.Correct].Box, c.rightBox);
+    for (std::size_t i = 1; i < kCellsPerRow; ++i)
+        EXPECT_EQ(row.Cells[i].Box, row.Cells[0].Box + static_cast<int>(i));
+}
+
+const RightBoxCase kRightBoxCases[] = {
+    {"FirstValueRowFirstBox", TRowKind::Value, 0, 1, 0},
+    {"SecondValueRowLastBox", TRowKind::Value, 1, 10, 4},
+    {"FourthValueRowStartsAt26", TRowKind::Value, 3, 26, 0},
+    {"FifthValueRow", TRowKind::Value, 4, 34, 3},
+    {"FirstStepRow", TRowKind::Step, 0, 19, 3},
+    {"ThirdStepRowStartsAt26", TRowKind::Step, 2, 30, 4},
+    {"BoxOfThePreviousRow", TRowKind::Value, 1, 5, -1},
+    {"BoxOfTheNextRow", TRowKind::Value, 0, 6, -1},
+    {"ValueBoxInAStepRow", TRowKind::Step, 0, 15, -1},
+    {"BoxBeyondTheLastRow", TRowKind::Step, 2, 31, -1},
+    {"NoSuchBox", TRowKind::Value, 0, 0, -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, RightBoxTest, ::testing::ValuesIn(kRightBoxCases),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace drill

@@ -1,36 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/exercise.h"
 #include "engine/format_result.h"
 #include "exercises/exercises.h"
+#include "support/task_answers.h"
 
-namespace drill {
+namespace drill::test {
+
+void PrintTo(const TTaskAnswer& c, std::ostream* os) { *os << "task " << c.Task; }
+
 namespace {
 
-struct TaskCase {
-    int number;
-    std::vector<int> rightBoxes;  // in check order
-    std::vector<std::string> results;
-};
-
-// Results as a learner sees them under Czech regional settings.
-const TaskCase kTasks[] = {
-    {1, {5, 8, 19}, {"0,9895 [1]"}},
-    {2, {2, 7, 11, 26, 34, 20, 23}, {"0,9608 [1]"}},
-    {3, {5, 18, 25, 26}, {"0,000494 [1/h]"}},
-    {4, {3, 7, 19, 23}, {"0,00000400 [1/hodina]", "10205,50 [hodin]"}},
-    {5, {4, 6, 19, 22}, {"0,000446 [1/hodina]", "2240,7101 [hodin]"}},
-    {6, {1, 10, 17, 21, 27}, {"0,882497 [1]", "0,000221 [1/hodin]", "4000,00000  [hodin]"}},
-};
-
-void PrintTo(const TaskCase& c, std::ostream* os) { *os << "task " << c.number; }
-
-class TaskTest : public ::testing::TestWithParam<TaskCase> {
+class TaskTest : public ::testing::TestWithParam<TTaskAnswer> {
 protected:
     void SetUp() override { DecimalSeparator = ","; }
     void TearDown() override { DecimalSeparator = "."; }
@@ -43,10 +29,10 @@ protected:
 };
 
 TEST_P(TaskTest, RightBoxesSolveTheTask) {
-    const TaskCase& c = GetParam();
-    TExercise ex = MakeExercise(c.number);
-    ASSERT_EQ(ex.RowCount(), c.rightBoxes.size());
-    for (int box : c.rightBoxes) Click(ex, box);
+    const TTaskAnswer& c = GetParam();
+    TExercise ex = MakeExercise(c.Task);
+    ASSERT_EQ(ex.RowCount(), c.RightBoxes.size());
+    for (int box : c.RightBoxes) Click(ex, box);
     ex.CheckSolution();
 
     for (std::size_t r = 0; r < ex.RowCount(); ++r)
@@ -55,13 +41,13 @@ TEST_P(TaskTest, RightBoxesSolveTheTask) {
     EXPECT_FALSE(ex.CheckOffered);
     std::vector<std::string> texts;
     for (const auto& line : ex.Results) texts.push_back(line.Text);
-    EXPECT_EQ(texts, c.results);
+    EXPECT_EQ(texts, c.Results);
 }
 
 TEST_P(TaskTest, OneWrongRowIsMarkedAloneAndComputesNothing) {
-    const TaskCase& c = GetParam();
-    for (std::size_t wrong = 0; wrong < c.rightBoxes.size(); ++wrong) {
-        TExercise ex = MakeExercise(c.number);
+    const TTaskAnswer& c = GetParam();
+    for (std::size_t wrong = 0; wrong < c.RightBoxes.size(); ++wrong) {
+        TExercise ex = MakeExercise(c.Task);
         for (std::size_t r = 0; r < ex.RowCount(); ++r) {
             const auto& row = ex.Row(r);
             // In the wrong row, tick the cell right of the right one.
@@ -71,7 +57,7 @@ TEST_P(TaskTest, OneWrongRowIsMarkedAloneAndComputesNothing) {
         ex.CheckSolution();
         for (std::size_t r = 0; r < ex.RowCount(); ++r)
             EXPECT_EQ(ex.Row(r).Verdict, r == wrong ? TVerdict::Wrong : TVerdict::Correct)
-                << "task " << c.number << ", wrong row " << wrong << ", row " << r;
+                << "task " << c.Task << ", wrong row " << wrong << ", row " << r;
         EXPECT_TRUE(ex.CheckOffered);
         EXPECT_FALSE(ex.ResultsShown);
         for (const auto& line : ex.Results) EXPECT_EQ(line.Text, "");
@@ -79,9 +65,8 @@ TEST_P(TaskTest, OneWrongRowIsMarkedAloneAndComputesNothing) {
 }
 
 TEST_P(TaskTest, BoxesAreUniqueAndInTheirWindowsRange) {
-    const TExercise ex = MakeExercise(GetParam().number);
+    const TExercise ex = MakeExercise(GetParam().Task);
     std::set<int> seen;
-    std::set<int> labels;
     for (std::size_t r = 0; r < ex.RowCount(); ++r) {
         const auto& row = ex.Row(r);
         EXPECT_LT(row.Correct, kCellsPerRow);
@@ -90,18 +75,11 @@ TEST_P(TaskTest, BoxesAreUniqueAndInTheirWindowsRange) {
             EXPECT_LE(cell.Box, kLastBox);
             EXPECT_TRUE(seen.insert(cell.Box).second) << "box " << cell.Box << " twice";
         }
-        EXPECT_TRUE(labels.insert(row.PositiveLabel).second);
-        EXPECT_TRUE(labels.insert(row.NegativeLabel).second);
     }
-    for (const auto& line : ex.Results) {
-        EXPECT_TRUE(labels.insert(line.CaptionLabel).second);
-        EXPECT_TRUE(labels.insert(line.ValueLabel).second);
-    }
-    EXPECT_TRUE(labels.insert(ex.ResultsHeadingLabel).second);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTasks, TaskTest, ::testing::ValuesIn(kTasks),
-                         [](const auto& p) { return "Task" + std::to_string(p.param.number); });
+INSTANTIATE_TEST_SUITE_P(AllTasks, TaskTest, ::testing::ValuesIn(kTaskAnswers),
+                         [](const auto& p) { return "Task" + std::to_string(p.param.Task); });
 
 // Texts shown to the learner that are easy to get subtly wrong.
 TEST(TaskTextTest, MarksAndBlanksAreKept) {
@@ -129,4 +107,4 @@ TEST(TaskTextTest, FreshExerciseIsReset) {
 }
 
 }  // namespace
-}  // namespace drill
+}  // namespace drill::test

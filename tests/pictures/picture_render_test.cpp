@@ -22,15 +22,13 @@ void AddPictureRows(std::initializer_list<qreal> scales) {
 
 bool IsFormula(const TPictureInfo& info) { return std::strchr(info.Tex, '=') != nullptr; }
 
-// Anti-aliased white on the background lies on the straight line between the two colours.
-bool IsBackgroundToWhite(QRgb pixel, QRgb background) {
-    const int steps = qRed(pixel) - qRed(background);
-    const auto along = [&](int from, int to) {
-        const int expected = from + (to - from) * steps / (255 - qRed(background));
-        return std::abs(expected - (from == qGreen(background) ? qGreen(pixel) : qBlue(pixel))) <=
-               2;
-    };
-    return steps >= 0 && along(qGreen(background), 255) && along(qBlue(background), 255);
+// Anti-aliased white ink on a transparent ground: in premultiplied form every channel equals
+// the coverage.
+bool IsWhiteInk(QRgb premultiplied) {
+    const int alpha = qAlpha(premultiplied);
+    return std::abs(qRed(premultiplied) - alpha) <= 1 &&
+           std::abs(qGreen(premultiplied) - alpha) <= 1 &&
+           std::abs(qBlue(premultiplied) - alpha) <= 1;
 }
 
 }  // namespace
@@ -49,8 +47,9 @@ private slots:
         QCOMPARE(image.deviceIndependentSize(), QSizeF(image.size()) / scale);
     }
 
-    void cornersAreTheTeal_data() { AddPictureRows({1, 2}); }
-    void cornersAreTheTeal() {
+    // Nothing is painted under a picture: the window shows around it.
+    void cornersAreTransparent_data() { AddPictureRows({1, 2}); }
+    void cornersAreTransparent() {
         QFETCH(TPictureId, id);
         QFETCH(qreal, scale);
         const QImage image = RenderPicture(id, scale);
@@ -58,18 +57,20 @@ private slots:
         const int bottom = image.height() - 1;
         for (const QPoint corner :
              {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
-            QCOMPARE(QColor(image.pixel(corner)), QColor(PictureInfo(id).Background));
+            QCOMPARE(qAlpha(image.pixel(corner)), 0);
         }
     }
 
-    // White glyphs and nothing else: black ink from an unset colour, or a stray colour, fails.
-    void formulasAreWhiteOnTheirTeal_data() { AddPictureRows({1, 2}); }
-    void formulasAreWhiteOnTheirTeal() {
+    // White glyphs and nothing else: black ink from an unset colour, a stray colour or a painted
+    // background fails.
+    void formulasAreWhiteInk_data() { AddPictureRows({1, 2}); }
+    void formulasAreWhiteInk() {
         QFETCH(TPictureId, id);
         QFETCH(qreal, scale);
         const TPictureInfo& info = PictureInfo(id);
         if (info.Tex[0] == '\0') QSKIP("the logo has colours of its own");
-        const QImage image = RenderPicture(id, scale);
+        const QImage image =
+            RenderPicture(id, scale).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         // Unhinted outlines of the smallest symbols barely reach full white at scale 1, so ink
         // counts from half coverage, and the brightest pixel shows that the ink is white.
         int ink = 0;
@@ -78,15 +79,15 @@ private slots:
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb pixel = image.pixel(x, y);
                 QVERIFY2(
-                    IsBackgroundToWhite(pixel, info.Background),
+                    IsWhiteInk(pixel),
                     qPrintable(
                         QStringLiteral("(%1,%2) is %3").arg(x).arg(y).arg(QColor(pixel).name())));
-                ink += qRed(pixel) >= 128 ? 1 : 0;
-                brightest = std::max(brightest, qRed(pixel));
+                ink += qAlpha(pixel) >= 128 ? 1 : 0;
+                brightest = std::max(brightest, qAlpha(pixel));
             }
         }
         QVERIFY2(ink >= 10 * scale * scale, qPrintable(QStringLiteral("%1 ink pixels").arg(ink)));
-        QVERIFY2(brightest >= 230, qPrintable(QStringLiteral("brightest red %1").arg(brightest)));
+        QVERIFY2(brightest >= 230, qPrintable(QStringLiteral("most opaque %1").arg(brightest)));
     }
 
     void logoIsBlueWhiteAndYellow() {

@@ -1,5 +1,7 @@
 // One exercise window on its own: every way a box can change runs the row rule once, showing
 // the exercise never counts as a click, and a screen reader can name every box.
+#include "ui/exercise_window.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
@@ -8,7 +10,6 @@
 #include <memory>
 
 #include "exercises/exercises.h"
-#include "ui/exercise_window.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "window_probe.h"
 
@@ -21,13 +22,19 @@ enum class TChange { MouseClick, Space, ToggleAction, Toggle };
 
 void Change(QCheckBox* box, TChange how) {
     switch (how) {
-        case TChange::MouseClick: QTest::mouseClick(box, Qt::LeftButton); break;
-        case TChange::Space: QTest::keyClick(box, Qt::Key_Space); break;
+        case TChange::MouseClick:
+            QTest::mouseClick(box, Qt::LeftButton);
+            break;
+        case TChange::Space:
+            QTest::keyClick(box, Qt::Key_Space);
+            break;
         case TChange::ToggleAction:
             QAccessible::queryAccessibleInterface(box)->actionInterface()->doAction(
                 QAccessibleActionInterface::toggleAction());
             break;
-        case TChange::Toggle: box->toggle(); break;
+        case TChange::Toggle:
+            box->toggle();
+            break;
     }
 }
 
@@ -113,7 +120,8 @@ private slots:
         QTest::newRow("bold letter") << 2 << 8 << "30: R";
         QTest::newRow("formula in a step row")
             << 1 << 19 << "1. krok: " + PictureSpokenText(TPictureId::P09);
-        QTest::newRow("squeezed box") << 4 << 24 << "2. krok: " + PictureSpokenText(TPictureId::P29);
+        QTest::newRow("squeezed box")
+            << 4 << 24 << "2. krok: " + PictureSpokenText(TPictureId::P29);
     }
     void accessibleNames() {
         QFETCH(int, task);
@@ -121,6 +129,23 @@ private slots:
         QFETCH(QString, name);
         Open(task);
         QCOMPARE(QAccessible::queryAccessibleInterface(Box(box))->text(QAccessible::Name), name);
+    }
+
+    // Labels, boxes and pictures are found by name; two controls of one name would hide one.
+    void everyControlHasANameOfItsOwn_data() {
+        QTest::addColumn<int>("task");
+        for (int task = 1; task <= kExerciseCount; ++task) QTest::addRow("task %d", task) << task;
+    }
+    void everyControlHasANameOfItsOwn() {
+        QFETCH(int, task);
+        Open(task);
+        QStringList names;
+        for (QWidget* control : Window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            names << control->objectName();
+        QVERIFY(!names.contains(QString()));
+        const qsizetype all = names.size();
+        names.removeDuplicates();
+        QCOMPARE(names.size(), all);
     }
 
     void marksAndResultsArePlainText() {

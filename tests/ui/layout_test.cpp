@@ -208,7 +208,7 @@ private slots:
         AddPlace("Form6", "CheckBox20", 656, 248, 17, 17);
         AddPlace("Form6", "Image20", 680, 240);
         AddPlace("Form6", "CheckBox23", 304, 328, 17, 17);
-        AddPlace("Form6", "CheckBox24", 480, 336, 17, 9);
+        AddPlace("Form6", "CheckBox24", 480, 336, 17, 17);
         AddPlace("Form6", "Image24", 504, 320);
         AddPlace("Form6", "Label25", 832, 344);
         AddPlace("Form6", "Label29", 24, 384);

@@ -15,7 +15,9 @@
 #include <memory>
 
 #include "engine/format_result.h"
+#include "support/task_answers.h"
 #include "ui/application.h"
+#include "ui/exercise_labels.h"
 #include "ui/exercise_window.h"
 #include "ui/main_window.h"
 #include "ui/selection_window.h"
@@ -89,6 +91,35 @@ private slots:
         QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), QByteArray(wanted));
     }
 
+    // The selection window breaks the texts of tasks 1 and 2 its own way.
+    void selectionTexts_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("task 1")
+            << "Memo1"
+            << "Stanovte požadavek na ukazatel prvků sériového systému se stejnými "
+               "spolehlivostními vlastnostmi, je-li požadována \n"
+               "pravděpodobnost bezporuchového provozu technologického systému rovna hodnotě 0,9 "
+               "v případě, že počet prvků tohoto \n"
+               "systému  je 10.";
+        QTest::newRow("task 2")
+            << "Memo2"
+            << "Určete spolehlivostní ukazatele bezporuchovosti pravděpodobnost bezporuchového "
+               "provozu jednotky řídicího systému pro čas \n"
+               "1000 hodin, která je závislá na spolehlivosti 30 ks obvodů typu TS1 s "
+               "intenzitami poruch 10-6 h-1 a 100 ks obvodů typu TS2 s \n"
+               "intenzitami poruch 10-7 h-1. Předpokládá se platnost exponenciálního zákona pro "
+               "všechny prvky systému. Řídicí jednotka je \n"
+               "navržena tak, že k plnění požadované funkce je nezbytný bezporuchový provoz "
+               "všech uvedených obvodů. Poruchovost \n"
+               "ostatních prvků neuvažujeme.";
+    }
+    void selectionTexts() {
+        QFETCH(QString, memo);
+        QFETCH(QString, text);
+        QCOMPARE(Child<QPlainTextEdit>(Form2(), memo)->toPlainText(), text);
+    }
+
     void startShowsTheMainWindowWithKonecFocused() {
         QCOMPARE(VisibleWindows(), QStringList{"Form1"});
         QCOMPARE(Form1().windowTitle(), "Form1");
@@ -123,38 +154,20 @@ private slots:
 
     void everyTaskSolvedByClicks_data() {
         QTest::addColumn<int>("task");
-        QTest::addColumn<TBoxes>("boxes");
-        QTest::addColumn<QStringList>("valueLabels");
-        QTest::addColumn<QStringList>("texts");
-        QTest::newRow("task 1") << 1 << TBoxes{5, 8, 19} << QStringList{"Label31"}
-                                << QStringList{"0,9895 [1]"};
-        QTest::newRow("task 2") << 2 << TBoxes{2, 7, 11, 26, 34, 20, 23}
-                                << QStringList{"Label31"} << QStringList{"0,9608 [1]"};
-        QTest::newRow("task 3") << 3 << TBoxes{5, 18, 25, 26} << QStringList{"Label31"}
-                                << QStringList{"0,000494 [1/h]"};
-        QTest::newRow("task 4") << 4 << TBoxes{3, 7, 19, 23}
-                                << QStringList{"Label31", "Label33"}
-                                << QStringList{"0,00000400 [1/hodina]", "10205,50 [hodin]"};
-        QTest::newRow("task 5") << 5 << TBoxes{4, 6, 19, 22}
-                                << QStringList{"Label31", "Label33"}
-                                << QStringList{"0,000446 [1/hodina]", "2240,7101 [hodin]"};
-        QTest::newRow("task 6")
-            << 6 << TBoxes{1, 10, 17, 21, 27} << QStringList{"Label31", "Label33", "Label8"}
-            << QStringList{"0,882497 [1]", "0,000221 [1/hodin]", "4000,00000  [hodin]"};
+        for (const TTaskAnswer& answer : kTaskAnswers)
+            QTest::addRow("task %d", answer.Task) << answer.Task;
     }
     void everyTaskSolvedByClicks() {
         QFETCH(int, task);
-        QFETCH(TBoxes, boxes);
-        QFETCH(QStringList, valueLabels);
-        QFETCH(QStringList, texts);
+        const TTaskAnswer& answer = kTaskAnswers.at(static_cast<std::size_t>(task - 1));
         OpenTask(task);
         QCOMPARE(VisibleWindows(), QStringList{ExerciseWindowName(task)});
-        Tick(task, boxes);
+        Tick(task, TBoxes(answer.RightBoxes.begin(), answer.RightBoxes.end()));
         Click(Window(task), "Button3");
 
-        for (qsizetype i = 0; i < valueLabels.size(); ++i) {
-            auto* value = Child<QLabel>(Window(task), valueLabels[i]);
-            QCOMPARE(value->text(), texts[i]);
+        for (std::size_t i = 0; i < answer.Results.size(); ++i) {
+            auto* value = Child<QLabel>(Window(task), LabelName(kResultLabels.at(i).Value));
+            QCOMPARE(value->text(), QString::fromStdString(answer.Results[i]));
             QVERIFY(value->isVisible());
         }
         QVERIFY(VisibleLabelsReading(Window(task), "ŠPATNĚ").isEmpty());
@@ -263,15 +276,14 @@ private slots:
         QTest::addColumn<int>("window");  // -1 main, 0 selection, else a task
         QTest::addColumn<QStringList>("order");
         QTest::newRow("Form1") << -1 << QStringList{"Button1", "Button2"};
-        QTest::newRow("Form2") << 0
-                               << QStringList{"Button1",      "Memo1",        "Button2",
-                                              "Memo2",        "Memo3",        "Memo4",
-                                              "Memo5",        "Memo6",        "RadioButton1",
-                                              "RadioButton2", "RadioButton3", "RadioButton4",
-                                              "RadioButton5", "RadioButton6"};
+        QTest::newRow("Form2") << 0 << QStringList{"Button1",      "Memo1",        "Button2",
+                                                   "Memo2",        "Memo3",        "Memo4",
+                                                   "Memo5",        "Memo6",        "RadioButton1",
+                                                   "RadioButton2", "RadioButton3", "RadioButton4",
+                                                   "RadioButton5", "RadioButton6"};
         QStringList task2{"Button1", "Button2", "Memo1"};
-        for (int box : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 26, 27, 28, 29, 30,
-                        31, 32, 33, 34, 35, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})
+        for (int box : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 26, 27, 28,
+                        29, 30, 31, 32, 33, 34, 35, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})
             task2 << QStringLiteral("CheckBox%1").arg(box);
         task2 << "Button3";
         QTest::newRow("Form4") << 2 << task2;
@@ -338,8 +350,8 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::newRow("Czech") << kCzech << ",";
         QTest::newRow("English") << kEnglish << ".";
-        QTest::newRow("Arabic, two bytes") << QLocale(QLocale::Arabic, QLocale::Egypt)
-                                           << QString::fromUtf8("٫");
+        QTest::newRow("Arabic, two bytes")
+            << QLocale(QLocale::Arabic, QLocale::Egypt) << QString::fromUtf8("٫");
     }
     void decimalSeparatorOf() {
         QFETCH(QLocale, locale);

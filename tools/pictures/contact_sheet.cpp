@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "ui/look.h"
 #include "ui/pictures/picture_catalogue.h"
 
 namespace {
@@ -73,8 +74,13 @@ int main(int argc, char* argv[]) {
         const int x = kGap + static_cast<int>(i % kColumns) * (columnWidth + kGap);
         painter.setPen(Qt::black);
         painter.drawText(x, y + 14, cell.Label);
-        painter.drawImage(x + kLabelWidth, y, cell.AtOne);
-        painter.drawImage(x + kLabelWidth + cell.AtOne.width() + kGap, y, cell.AtTwo);
+        // On the window's teal, and framed by it, as the windows show them.
+        const QRect atOne(x + kLabelWidth, y, cell.AtOne.width(), cell.AtOne.height());
+        const QRect atTwo(atOne.right() + 1 + kGap, y, cell.AtTwo.width(), cell.AtTwo.height());
+        painter.fillRect(atOne, QColor(drill::kWindowTeal));
+        painter.fillRect(atTwo, QColor(drill::kWindowTeal));
+        painter.drawImage(atOne.topLeft(), cell.AtOne);
+        painter.drawImage(atTwo.topLeft(), cell.AtTwo);
         if (i % kColumns == kColumns - 1 || i + 1 == cells.size()) {
             y += rowHeight[i / kColumns] + kGap;
         }

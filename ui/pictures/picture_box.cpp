@@ -11,7 +11,6 @@ TPictureBox::TPictureBox(TPictureId id, QWidget* parent) : QWidget(parent), Id(i
     const QString spoken = PictureSpokenText(id);
     setAccessibleName(spoken);
     setAccessibleDescription(spoken);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 TPictureId TPictureBox::pictureId() const { return Id; }
@@ -27,7 +26,6 @@ void TPictureBox::paintEvent(QPaintEvent* /*event*/) {
         Cached = SharedPicture(Id, dpr);
     }
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(kWindowTeal));
     painter.drawImage(QPointF(0, 0), Cached);
 }
 

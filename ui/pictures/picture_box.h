@@ -7,8 +7,8 @@
 
 namespace drill {
 
-// Shows one catalogue picture at its natural size from the top-left corner, clipped to the box;
-// where the box is larger, the window teal shows right of and below the picture.
+// Shows one catalogue picture at its natural size from the top-left corner, clipped to the box.
+// It paints nothing else: the window shows around and through the picture.
 class TPictureBox : public QWidget {
     Q_OBJECT
 public:

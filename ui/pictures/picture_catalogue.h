@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QRectF>
-#include <QRgb>
 #include <QString>
 #include <span>
 
@@ -10,18 +9,12 @@
 
 namespace drill {
 
-// The window teal; also what a picture box shows where it is larger than its picture.
-inline constexpr QRgb kWindowTeal = qRgb(0, 128, 128);
-// The small symbols P11 to P14 were drawn on a teal one shade off the window's.
-inline constexpr QRgb kSymbolTeal = qRgb(0, 132, 127);
-
 // One picture: everything that the generator, the resources, the drawing and the tests know
 // about it comes from this row.
 struct TPictureInfo {
     TPictureId Id;
     int Width;  // logical pixels
     int Height;
-    QRgb Background;
     const char* Tex;     // empty for the logo, which is drawn by hand rather than typeset
     const char* Spoken;  // UTF-8 Czech words for screen readers; a short name for a symbol
 };
@@ -38,7 +31,8 @@ QString PictureSpokenText(TPictureId id);
 // one-pixel margin (the logo fills its box), aspect ratio kept, centred.
 QRectF PictureDrawingRect(TPictureId id);
 
-// Catalogue size × devicePixelRatio, white glyphs on the picture's teal.
+// Catalogue size × devicePixelRatio, white glyphs on a transparent ground, so that a picture
+// sits on whatever window shows it.
 QImage RenderPicture(TPictureId id, qreal devicePixelRatio);
 
 }  // namespace drill

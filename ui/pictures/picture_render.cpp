@@ -34,7 +34,7 @@ QImage RenderPicture(TPictureId id, qreal devicePixelRatio) {
     QImage image(qCeil(info.Width * devicePixelRatio), qCeil(info.Height * devicePixelRatio),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(QColor(info.Background));
+    image.fill(Qt::transparent);
 
     QSvgRenderer renderer(PictureResourcePath(id));
     if (!renderer.isValid()) return image;
