@@ -108,13 +108,13 @@ TExercise Task2() {
             .Number = 2,
             .ValueRows = {Value(0, "1000 hodin", {P11, t15, P12, P13, P14}, 2),
                           Value(1, "30", {P14, N13, R15Bold, P11, F13}, 7),
-                          Value(2, "10e-6 [1/h]", {P11, f13, P12, P20, P21}, 11, kRightUnaccented),
+                          Value(2, "10⁻⁶ [1/h]", {P11, f13, P12, P20, P21}, 11, kRightUnaccented),
                           Value(3, "100", {N13, t13, F13, P14, R13}, 26, kRightUnaccented),
-                          Value(4, "10e-7 [1/h]", {P20, N13, g13, P11, f13}, 34, kRightUnaccented)},
+                          Value(4, "10⁻⁷ [1/h]", {P20, N13, g13, P11, f13}, 34, kRightUnaccented)},
             .StepRows = {Step(0, {P10, P15, P16, P09, P17}, 20),
                          Step(1, {P07, P09, P18, P19, P06}, 23)},
-            // The rates are 10^-6 and 10^-7 per hour, as the task text states them; the row
-            // captions' "10e-6" notation must not be read as 1e-5.
+            // The rates are 10⁻⁶ and 10⁻⁷ per hour, as the task text and the row captions state
+            // them.
             .Results = {Result(
                 "Pravděpodobnost bezporuchového provozu = ",
                 [] {

@@ -82,8 +82,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, TTe
     return label;
 }
 
-QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name, const QString& text,
-                         int pixelSize, QRect place) {
+QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name, const QString& text, int pixelSize,
+                         QRect place) {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(name);
     memo->setFont(InterfaceFont(pixelSize));
@@ -92,6 +92,10 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name, const QString& te
     palette.setColor(QPalette::Text, QColor(kLime));
     memo->setPalette(palette);
     memo->setTabChangesFocus(true);
+    // The task is read, not written: what a learner could delete would stay lost until the
+    // program ends. Selecting and copying still work, by mouse and by keyboard.
+    memo->setReadOnly(true);
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->document()->setDocumentMargin(kMemoTextMargin);

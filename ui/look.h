@@ -60,7 +60,7 @@ void DressWindow(QWidget& window, const QString& name, QSize outerSize, QPoint p
 // A plain-text label that sizes itself to its text.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, TTextLook look,
                   QPoint place);
-// Lime letters on teal, editable, Tab moves on to the next control.
+// Lime letters on teal, read-only but selectable and copyable; Tab moves on to the next control.
 QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name, const QString& text, int pixelSize,
                          QRect place);
 // Enter and Space both press a focused button.

@@ -97,6 +97,14 @@ TEST(TaskTextTest, MarksAndBlanksAreKept) {
     EXPECT_EQ(MakeExercise(3).ValueRows.at(0).Caption, "0.0001818 [1/h]");
 }
 
+// The given rates are written as powers of ten, as the task text gives them: "10e-6" would read
+// as 1·10⁻⁵.
+TEST(TaskTextTest, Task2RatesArePowersOfTen) {
+    const TExercise two = MakeExercise(2);
+    EXPECT_EQ(two.ValueRows.at(2).Caption, "10⁻⁶ [1/h]");
+    EXPECT_EQ(two.ValueRows.at(4).Caption, "10⁻⁷ [1/h]");
+}
+
 TEST(TaskTextTest, FreshExerciseIsReset) {
     for (int n = 1; n <= kExerciseCount; ++n) {
         const TExercise ex = MakeExercise(n);

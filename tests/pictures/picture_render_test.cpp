@@ -1,4 +1,5 @@
 // Every picture drawn as the windows draw it, at the screen scales the program meets.
+#include <QSvgRenderer>
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
@@ -19,8 +20,6 @@ void AddPictureRows(std::initializer_list<qreal> scales) {
         }
     }
 }
-
-bool IsFormula(const TPictureInfo& info) { return std::strchr(info.Tex, '=') != nullptr; }
 
 // Anti-aliased white ink on a transparent ground: in premultiplied form every channel equals
 // the coverage.
@@ -104,30 +103,35 @@ private slots:
         QVERIFY(blue && white && yellow);
     }
 
-    // A formula edited into a taller shape would shrink to fit; the catalogue's boxes are made for
-    // formulas that reach from margin to margin across.
-    void formulasSpanTheirWidthWithinTheMargin_data() {
+    // Neighbouring pictures show letters of one size: each at its kind's type size, centred in
+    // its box, smaller only where the box is too small for it, and then by little.
+    void lettersHaveOneSizePerKind_data() {
         QTest::addColumn<TPictureId>("id");
         for (const TPictureInfo& info : PictureCatalogue()) {
-            if (IsFormula(info)) QTest::newRow(qPrintable(PictureName(info.Id))) << info.Id;
+            if (info.Kind != TPictureKind::Logo)
+                QTest::newRow(qPrintable(PictureName(info.Id))) << info.Id;
         }
     }
-    void formulasSpanTheirWidthWithinTheMargin() {
+    void lettersHaveOneSizePerKind() {
         QFETCH(TPictureId, id);
         const TPictureInfo& info = PictureInfo(id);
+        const QRectF box(0, 0, info.Width, info.Height);
+        const QRectF viewBox = QSvgRenderer(PictureResourcePath(id)).viewBoxF();
         const QRectF drawing = PictureDrawingRect(id);
-        QCOMPARE(drawing.left(), 1.0);
-        QCOMPARE(drawing.width(), info.Width - 2.0);
-        QVERIFY(drawing.top() >= 1.0 && drawing.bottom() <= info.Height - 1.0);
-    }
+        const qreal typeSize = TypeSize(info.Kind);
+        const qreal emPixels = drawing.width() / viewBox.width() * 1000;
+        const QString at = QStringLiteral("%1 px per em, type size %2").arg(emPixels).arg(typeSize);
 
-    // Every box showing a picture at one scale shares one drawing of it.
-    void sharedDrawingIsOnePerPictureAndScale() {
-        const QImage first = SharedPicture(TPictureId::P06, 1.5);
-        QCOMPARE(SharedPicture(TPictureId::P06, 1.5).cacheKey(), first.cacheKey());
-        QVERIFY(SharedPicture(TPictureId::P06, 2).cacheKey() != first.cacheKey());
-        QVERIFY(SharedPicture(TPictureId::P07, 1.5).cacheKey() != first.cacheKey());
-        QCOMPARE(first, RenderPicture(TPictureId::P06, 1.5));
+        QVERIFY2(emPixels <= typeSize + 1e-9, qPrintable(at));
+        QVERIFY2(emPixels >= 0.9 * typeSize, qPrintable(at));
+        if (emPixels < typeSize - 1e-9) {
+            QVERIFY2(qFuzzyCompare(drawing.width(), box.width()) ||
+                         qFuzzyCompare(drawing.height(), box.height()),
+                     qPrintable(at + QStringLiteral(": made smaller than it needs")));
+        }
+        QVERIFY(box.contains(drawing));
+        QVERIFY(qAbs(drawing.center().x() - box.center().x()) <= 0.5);
+        QVERIFY(qAbs(drawing.center().y() - box.center().y()) <= 0.5);
     }
 };
 

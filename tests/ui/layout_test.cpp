@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ui/application.h"
+#include "ui/exercise_labels.h"
 #include "ui/exercise_window.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
@@ -29,8 +30,7 @@ constexpr int kAny = -1;  // a size or coordinate that the layout leaves to the 
 QRect InkRect(const QLabel& label) {
     const QFontMetrics metrics(label.font());
     const int top = label.y() + (label.height() - metrics.height()) / 2;
-    return metrics.tightBoundingRect(label.text())
-        .translated(label.x(), top + metrics.ascent());
+    return metrics.tightBoundingRect(label.text()).translated(label.x(), top + metrics.ascent());
 }
 
 // What of a control may not be covered by anything else: a label's letters, a box's square
@@ -251,6 +251,27 @@ private slots:
         if (place.y() != kAny) QCOMPARE(actual.y(), place.y());
         if (place.width() != kAny) QCOMPARE(actual.width(), place.width());
         if (place.height() != kAny) QCOMPARE(actual.height(), place.height());
+    }
+
+    // Captions such as "10⁻⁶ [1/h]" need glyphs that not every face has; the face in use, or
+    // one it falls back on, must draw each of them.
+    void valueCaptionsHaveEveryGlyph_data() {
+        QTest::addColumn<int>("task");
+        for (int task = 1; task <= kExerciseCount; ++task) QTest::addRow("task %d", task) << task;
+    }
+    void valueCaptionsHaveEveryGlyph() {
+        QFETCH(int, task);
+        QWidget& window = Program->exerciseWindow(task);
+        const std::size_t rows = MakeExercise(task).ValueRows.size();
+        for (std::size_t r = 0; r < rows; ++r) {
+            auto* caption = Child<QLabel>(window, LabelName(kValueCaptionLabels.at(r)));
+            const QFontMetrics metrics(caption->font());
+            for (const char32_t c : caption->text().toUcs4())
+                QVERIFY2(metrics.inFontUcs4(c),
+                         qPrintable(QStringLiteral("%1 in %2 of %3")
+                                        .arg(QString::fromUcs4(&c, 1), caption->text(),
+                                             caption->font().family())));
+        }
     }
 
     void nothingClippedOrCovered_data() {

@@ -1,6 +1,8 @@
 // The program as a learner uses it: start, navigation, the tasks worked by clicks, the ways
 // out of every window, and the decimal separator following the regional settings.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -118,6 +120,45 @@ private slots:
         QFETCH(QString, memo);
         QFETCH(QString, text);
         QCOMPARE(Child<QPlainTextEdit>(Form2(), memo)->toPlainText(), text);
+    }
+
+    // A task's text cannot be damaged: select all and Delete, typing, cutting change nothing,
+    // while selecting and copying still work.
+    void taskTextsStayAsWritten_data() {
+        QTest::addColumn<int>("task");  // 0: the selection window
+        QTest::addColumn<QString>("memo");
+        QTest::newRow("task 1 window") << 1 << "Memo1";
+        QTest::newRow("task 2 window") << 2 << "Memo1";
+        QTest::newRow("selection, task 1") << 0 << "Memo1";
+        QTest::newRow("selection, task 2") << 0 << "Memo2";
+    }
+    void taskTextsStayAsWritten() {
+        QFETCH(int, task);
+        QFETCH(QString, memo);
+        Click(Form1(), "Button2");
+        if (task) OpenTask(task);
+        QWidget& window = task ? Window(task) : Form2();
+        auto* text = Child<QPlainTextEdit>(window, memo);
+        const QString written = text->toPlainText();
+        QVERIFY(!written.isEmpty());
+
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(text->textCursor().selectedText().size(), written.size());
+        QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), written);
+        QTest::keyClick(text, Qt::Key_Delete);
+        QTest::keyClick(text, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClicks(text, "abc");
+        QCOMPARE(text->toPlainText(), written);
+
+        // And as it is shown again after going back and opening it anew.
+        Click(window, task ? "Button2" : "Button1");
+        if (task)
+            OpenTask(task);
+        else
+            Click(Form1(), "Button2");
+        QCOMPARE(Child<QPlainTextEdit>(window, memo)->toPlainText(), written);
     }
 
     void startShowsTheMainWindowWithKonecFocused() {

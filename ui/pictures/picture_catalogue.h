@@ -3,16 +3,32 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QtGlobal>
 #include <span>
 
 #include "engine/picture_id.h"
 
 namespace drill {
 
+// What a picture shows, which decides the size its letters are set at.
+enum class TPictureKind {
+    Logo,     // drawn for its box
+    Symbol,   // beside a value box
+    Formula,  // beside a step box
+};
+
+// Letters of neighbouring pictures have one size: every symbol is set at one type size and
+// every formula at another, in pixels per em of the formula face. A picture whose box is too
+// small for it at that size is drawn just small enough to fit.
+inline constexpr qreal kSymbolTypeSize = 14;
+inline constexpr qreal kFormulaTypeSize = 15.5;
+qreal TypeSize(TPictureKind kind);
+
 // One picture: everything that the generator, the resources, the drawing and the tests know
 // about it comes from this row.
 struct TPictureInfo {
     TPictureId Id;
+    TPictureKind Kind;
     int Width;  // logical pixels
     int Height;
     const char* Tex;     // empty for the logo, which is drawn by hand rather than typeset
@@ -27,8 +43,8 @@ QString PictureResourcePath(TPictureId id);  // ":/pictures/P06.svg"
 inline constexpr const char* kPictureResourceDir = ":/pictures";
 QString PictureSpokenText(TPictureId id);
 
-// Where the drawing lands inside the picture, in logical pixels: as large as fits inside a
-// one-pixel margin (the logo fills its box), aspect ratio kept, centred.
+// Where the drawing lands inside the picture, in logical pixels: at its kind's type size, or as
+// large as fits where that is too large (the logo fills its box), aspect ratio kept, centred.
 QRectF PictureDrawingRect(TPictureId id);
 
 // Catalogue size × devicePixelRatio, white glyphs on a transparent ground, so that a picture

@@ -8,17 +8,20 @@ namespace drill {
 
 namespace {
 
-bool IsLogo(const TPictureInfo& info) { return info.Tex[0] == '\0'; }
+// MathJax measures its drawing in thousandths of an em.
+constexpr qreal kViewBoxUnitsPerEm = 1000;
 
 // MathJax sizes its SVG in ex, which QtSvg does not resolve, so the drawing is placed from the
-// viewBox alone and never stretched.
+// viewBox alone.
 QRectF DrawingRect(const TPictureInfo& info, const QRectF& viewBox) {
     const QRectF box(0, 0, info.Width, info.Height);
-    // A formula keeps clear of the box edges; the logo is drawn for its box.
-    const QRectF area = IsLogo(info) ? box : box.adjusted(1, 1, -1, -1);
-    const qreal scale = qMin(area.width() / viewBox.width(), area.height() / viewBox.height());
+    const qreal fit = qMin(box.width() / viewBox.width(), box.height() / viewBox.height());
+    const qreal scale =
+        info.Kind == TPictureKind::Logo ? fit : qMin(fit, TypeSize(info.Kind) / kViewBoxUnitsPerEm);
     QRectF target(0, 0, viewBox.width() * scale, viewBox.height() * scale);
-    target.moveCenter(area.center());
+    target.moveCenter(box.center());
+    // Whole pixels from the box's corner, so that one formula looks the same in every box.
+    target.moveTopLeft(QPointF(qRound(target.left()), qRound(target.top())));
     return target;
 }
 
