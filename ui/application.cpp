@@ -24,7 +24,8 @@ std::unique_ptr<TDrillProgram> StartDrill(QCoreApplication& app) {
     PresentToDesktop();
     // Windows come and go by hiding; only the main window's end ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    auto program = std::make_unique<TDrillProgram>();
+    auto program = std::make_unique<TDrillProgram>([] { return QLocale::system(); },
+                                                   TPracticeStore::DefaultPath());
     // exit, not quit: quit would first ask every window to close, and the other windows
     // answer a close by showing the main window again.
     QObject::connect(program.get(), &TDrillProgram::ended, &app, [] { QApplication::exit(0); });
@@ -32,15 +33,33 @@ std::unique_ptr<TDrillProgram> StartDrill(QCoreApplication& app) {
     return program;
 }
 
+namespace {
+
+TRandomIndex ByChance() {
+    return [engine = std::mt19937(std::random_device{}())](std::size_t bound) mutable {
+        return std::uniform_int_distribution<std::size_t>(0, bound - 1)(engine);
+    };
+}
+
+}  // namespace
+
 TDrillProgram::TDrillProgram(TDecimalSeparatorWatcher::TLocaleSource systemLocale,
-                             QObject* parent)
-    : QObject(parent), Separator(std::move(systemLocale)), Main(std::make_unique<TMainWindow>()) {
+                             QString recordPath, TRandomIndex random, QObject* parent)
+    : QObject(parent),
+      Separator(std::move(systemLocale)),
+      Store(std::move(recordPath)),
+      Random(random ? std::move(random) : ByChance()),
+      Main(std::make_unique<TMainWindow>()) {
     connect(Main.get(), &TMainWindow::selectionRequested, this,
             [this] { go(*Main, selectionWindow()); });
     connect(Main.get(), &TMainWindow::endRequested, this, &TDrillProgram::ended);
 }
 
-TDrillProgram::~TDrillProgram() = default;
+TDrillProgram::~TDrillProgram() {
+    // A task still open when the program ends has its opening ended, and kept, here.
+    for (auto& window : Exercises)
+        if (window) window->endOpening();
+}
 
 void TDrillProgram::start() { show(*Main); }
 
@@ -50,6 +69,12 @@ TSelectionWindow& TDrillProgram::selectionWindow() {
         TSelectionWindow* w = Selection.get();
         connect(w, &TSelectionWindow::mainWindowRequested, this, [this, w] { go(*w, *Main); });
         connect(w, &TSelectionWindow::taskRequested, this, &TDrillProgram::openTask);
+        connect(w, &TSelectionWindow::shuffleChanged, this, [this](bool on) {
+            Store.setShuffle(on);
+            showRecord();
+        });
+        connect(w, &TSelectionWindow::clearRecordRequested, this, &TDrillProgram::clearRecord);
+        showRecord();
     }
     return *Selection;
 }
@@ -62,6 +87,11 @@ TExerciseWindow& TDrillProgram::exerciseWindow(int task) {
         connect(w, &TExerciseWindow::mainWindowRequested, this, [this, w] { go(*w, *Main); });
         connect(w, &TExerciseWindow::selectionRequested, this,
                 [this, w] { go(*w, selectionWindow()); });
+        connect(w, &TExerciseWindow::openingEnded, this,
+                [this, task](const TOpeningResult& result) {
+                    Store.addOpening(task, result);
+                    showRecord();
+                });
     }
     return *window;
 }
@@ -88,8 +118,36 @@ void TDrillProgram::openTask(int task) {
     TExerciseWindow& window = exerciseWindow(task);
     hide(selectionWindow());
     // Every opening starts the task afresh.
-    window.reset();
+    if (Store.shuffle())
+        window.reset(Random);
+    else
+        window.reset();
     show(window);
+}
+
+void TDrillProgram::showRecord() {
+    // Made when first shown, and then filled.
+    if (!Selection) return;
+    for (int task = 1; task <= kExerciseCount; ++task)
+        Selection->showRecord(task, Store.record(task));
+    Selection->showShuffle(Store.shuffle());
+    switch (Store.problem()) {
+    case TPracticeStore::TProblem::None:
+        break;
+    case TPracticeStore::TProblem::NotRead:
+        Selection->showNotice(
+            QStringLiteral("Záznam procvičování se nepodařilo přečíst; nové výsledky se "
+                           "neuloží."));
+        break;
+    case TPracticeStore::TProblem::NotSaved:
+        Selection->showNotice(QStringLiteral("Záznam procvičování se nepodařilo uložit."));
+        break;
+    }
+}
+
+void TDrillProgram::clearRecord() {
+    Store.clearRecord();
+    showRecord();
 }
 
 }  // namespace drill

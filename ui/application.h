@@ -3,9 +3,11 @@
 #include <QObject>
 #include <array>
 #include <memory>
+#include <random>
 
 #include "exercises/exercises.h"
 #include "ui/decimal_separator.h"
+#include "ui/practice_store.h"
 
 class QCoreApplication;
 class QWidget;
@@ -26,9 +28,11 @@ void LoadCzechQtTexts(QCoreApplication& app);
 class TDrillProgram : public QObject {
     Q_OBJECT
 public:
+    // The practice record is kept in the file at `recordPath`; with none, only in memory.
+    // `random` orders the symbols when "Zamíchat nabídky" is on; by default, by chance.
     explicit TDrillProgram(
         TDecimalSeparatorWatcher::TLocaleSource systemLocale = [] { return QLocale::system(); },
-        QObject* parent = nullptr);
+        QString recordPath = {}, TRandomIndex random = {}, QObject* parent = nullptr);
     ~TDrillProgram() override;
 
     // Shows the main window, the only one on screen at start.
@@ -48,8 +52,13 @@ private:
     static void hide(QWidget& window);
     static void show(QWidget& window);
     void openTask(int task);
+    // The selection window shows the record, the mode and any trouble with the file anew.
+    void showRecord();
+    void clearRecord();
 
     TDecimalSeparatorWatcher Separator;
+    TPracticeStore Store;
+    TRandomIndex Random;
     std::unique_ptr<TMainWindow> Main;
     std::unique_ptr<TSelectionWindow> Selection;
     std::array<std::unique_ptr<TExerciseWindow>, kExerciseCount> Exercises;

@@ -1,6 +1,7 @@
 #include "ui/exercise_window.h"
 
 #include <QCheckBox>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,6 +46,14 @@ QString SpokenSymbol(const TSymbol& symbol) {
     if (const auto* picture = std::get_if<TPictureId>(&symbol)) return PictureSpokenText(*picture);
     return QString(QChar::fromLatin1(std::get<TLetter>(symbol).Letter));
 }
+
+// What a screen reader says for a box: the row's caption and the symbol now beside it.
+QString SpokenBox(const TChoiceRow& row, std::size_t cell) {
+    return Text(row.Caption) + QStringLiteral(": ") + SpokenSymbol(row.Cells[cell].Symbol);
+}
+
+// A formula moved beside another box keeps at least this far from the next box or the marks.
+constexpr int kMovedFormulaClearance = 8;
 
 // The picture or letter beside a box, not yet placed.
 QWidget* MakeSymbol(QWidget* parent, const TChoiceCell& cell) {
@@ -119,17 +128,23 @@ void TExerciseWindow::addValueRow(const TChoiceRow& row, const TValueRowLayout& 
                                   TMarkLabels marks) {
     MakeLabel(this, captionName, Text(row.Caption), kValueCaptionLook, {kValueCaptionX, place.Y});
     TRowControls controls;
+    std::array<QRect, kCellsPerRow> boxPlaces;
     for (std::size_t c = 0; c < kCellsPerRow; ++c) {
         const TChoiceCell& cell = row.Cells[c];
-        const QRect boxPlace = BoxPlace(layout, cell.Box, {kValueBoxX[c], place.Y});
-        controls.Boxes[c] = addBox(row, cell, boxPlace);
-
-        QWidget* symbol = MakeSymbol(this, cell);
-        const TSymbolX* special = ExceptionFor(layout.SymbolsOffRule, cell.Box);
-        const int x = special ? special->X : boxPlace.x() + kSymbolGap;
-        // Centred on the box's line.
-        symbol->move(x, place.Y + (kBoxSize.height() - symbol->height()) / 2);
+        boxPlaces[c] = BoxPlace(layout, cell.Box, {kValueBoxX[c], place.Y});
+        controls.Boxes[c] = addBox(cell, boxPlaces[c]);
+        controls.Symbols[c] = MakeSymbol(this, cell);
     }
+    for (std::size_t c = 0; c < kCellsPerRow; ++c)
+        for (std::size_t s = 0; s < kCellsPerRow; ++s) {
+            // A symbol nudged off the rule is nudged beside its own box only.
+            const TSymbolX* special =
+                s == c ? ExceptionFor(layout.SymbolsOffRule, row.Cells[c].Box) : nullptr;
+            const int x = special ? special->X : boxPlaces[c].x() + kSymbolGap;
+            // Centred on the box's line.
+            const int y = place.Y + (kBoxSize.height() - controls.Symbols[s]->height()) / 2;
+            controls.SymbolPlaces[c][s] = {{x, y}};
+        }
     Rows.push_back(controls);
     addMarks(row, place.Marks, marks);
 }
@@ -139,21 +154,41 @@ void TExerciseWindow::addStepRow(const TChoiceRow& row, const TStepRowLayout& pl
                                  TMarkLabels marks) {
     MakeLabel(this, captionName, Text(row.Caption), kStepCaptionLook, place.Caption);
     TRowControls controls;
+    std::array<QRect, kCellsPerRow> boxPlaces;
     for (std::size_t c = 0; c < kCellsPerRow; ++c) {
         const TChoiceCell& cell = row.Cells[c];
-        controls.Boxes[c] =
-            addBox(row, cell, BoxPlace(layout, cell.Box, {place.BoxX[c], place.BoxY}));
-        MakeSymbol(this, cell)->move(place.Picture[c]);
+        boxPlaces[c] = BoxPlace(layout, cell.Box, {place.BoxX[c], place.BoxY});
+        controls.Boxes[c] = addBox(cell, boxPlaces[c]);
+        controls.Symbols[c] = MakeSymbol(this, cell);
+    }
+    for (std::size_t c = 0; c < kCellsPerRow; ++c) {
+        // A formula from another cell starts where this cell's own formula does and ends
+        // before the next box (the last one before the marks); one too wide for that is
+        // shrunk to fit, since the boxes do not move.
+        const int x = place.Picture[c].x();
+        const int end = c + 1 < kCellsPerRow ? boxPlaces[c + 1].x() : place.Marks.Positive.x();
+        const int room = end - kMovedFormulaClearance - x;
+        for (std::size_t s = 0; s < kCellsPerRow; ++s) {
+            if (s == c) {
+                controls.SymbolPlaces[c][s] = {place.Picture[c]};
+                continue;
+            }
+            const QSize natural = controls.Symbols[s]->size();
+            const qreal scale = std::min(1.0, qreal(room) / natural.width());
+            // It keeps the height its own cell gives its middle.
+            const qreal middle = place.Picture[s].y() + natural.height() / 2.0;
+            controls.SymbolPlaces[c][s] = {{x, qRound(middle - natural.height() * scale / 2)},
+                                           scale};
+        }
     }
     Rows.push_back(controls);
     addMarks(row, place.Marks, marks);
 }
 
-QCheckBox* TExerciseWindow::addBox(const TChoiceRow& row, const TChoiceCell& cell, QRect place) {
+QCheckBox* TExerciseWindow::addBox(const TChoiceCell& cell, QRect place) {
     auto* box = new QCheckBox(this);
     box->setObjectName(QStringLiteral("CheckBox%1").arg(cell.Box));
     box->setGeometry(place);
-    box->setAccessibleName(Text(row.Caption) + QStringLiteral(": ") + SpokenSymbol(cell.Symbol));
     const TCellRef ref = *Exercise.FindBox(cell.Box);
     // toggled, not clicked: Space and a screen reader's toggle action change the state too.
     connect(box, &QCheckBox::toggled, this, [this, ref] { boxToggled(ref); });
@@ -206,8 +241,32 @@ void TExerciseWindow::setKeyboardOrder() {
 }
 
 void TExerciseWindow::reset() {
+    endOpening();
     Exercise.ResetExercise();
+    beginOpening();
+}
+
+void TExerciseWindow::reset(const TRandomIndex& random) {
+    endOpening();
+    Exercise.ResetExercise(random);
+    beginOpening();
+}
+
+void TExerciseWindow::beginOpening() {
+    InOpening = true;
     mirror();
+}
+
+void TExerciseWindow::endOpening() {
+    if (!InOpening) return;
+    InOpening = false;
+    emit openingEnded(OpeningResult(Exercise));
+}
+
+void TExerciseWindow::hideEvent(QHideEvent* event) {
+    // Leaving the task ends its opening; the desktop minimising the window does not.
+    if (!event->spontaneous()) endOpening();
+    TSecondaryWindow::hideEvent(event);
 }
 
 void TExerciseWindow::boxToggled(TCellRef cell) {
@@ -219,14 +278,24 @@ void TExerciseWindow::boxToggled(TCellRef cell) {
 void TExerciseWindow::check() {
     Exercise.CheckSolution();
     mirror();
+    // A solved task stays solved until the next opening, so its result is final now; taking
+    // it at once keeps it even if the program is killed before the task is left.
+    if (Exercise.Solved()) endOpening();
 }
 
 void TExerciseWindow::mirror() {
     Mirroring = true;
     for (std::size_t r = 0; r < Rows.size(); ++r) {
         const TChoiceRow& row = Exercise.Row(r);
-        for (std::size_t c = 0; c < kCellsPerRow; ++c)
+        for (std::size_t c = 0; c < kCellsPerRow; ++c) {
             Rows[r].Boxes[c]->setChecked(row.Cells[c].Checked);
+            Rows[r].Boxes[c]->setAccessibleName(SpokenBox(row, c));
+            const std::size_t s = row.Arrangement[c];
+            const TSymbolPlace& place = Rows[r].SymbolPlaces[c][s];
+            if (auto* picture = qobject_cast<TPictureBox*>(Rows[r].Symbols[s]))
+                picture->setScale(place.Scale);
+            Rows[r].Symbols[s]->move(place.At);
+        }
         Rows[r].Positive->setVisible(row.Verdict == TVerdict::Correct);
         Rows[r].Negative->setVisible(row.Verdict == TVerdict::Wrong);
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/exercise.h"
+#include "engine/practice_record.h"
 #include "ui/exercise_labels.h"
 #include "ui/exercise_layout.h"
 #include "ui/secondary_window.h"
@@ -25,15 +26,32 @@ public:
     TExerciseWindow(TExercise exercise, const TExerciseLayout& layout, QWidget* parent = nullptr);
 
     const TExercise& exercise() const { return Exercise; }
-    // Back to the start state, as before every opening of the task.
+    // Back to the start state, as before every opening of the task; a new opening begins.
+    // The rows stand as laid out, or with their symbols in a new order drawn from `random`.
     void reset();
+    void reset(const TRandomIndex& random);
+    // Ends the opening in progress, if there is one (the program is ending).
+    void endOpening();
 
 signals:
     void selectionRequested();
+    // An opening ended: its task was solved, or it was left unsolved.
+    void openingEnded(const drill::TOpeningResult& result);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // Where a symbol stands beside a box, and how much it is shrunk to keep clear of the next.
+    struct TSymbolPlace {
+        QPoint At;
+        qreal Scale = 1;
+    };
     struct TRowControls {
         std::array<QCheckBox*, kCellsPerRow> Boxes{};
+        std::array<QWidget*, kCellsPerRow> Symbols{};  // in laid-out order
+        // [cell][laid-out symbol]: where that symbol stands when it is beside that cell's box.
+        std::array<std::array<TSymbolPlace, kCellsPerRow>, kCellsPerRow> SymbolPlaces{};
         QLabel* Positive = nullptr;
         QLabel* Negative = nullptr;
     };
@@ -46,12 +64,13 @@ private:
                      const TExerciseLayout& layout, const QString& captionName, TMarkLabels marks);
     void addStepRow(const TChoiceRow& row, const TStepRowLayout& place,
                     const TExerciseLayout& layout, const QString& captionName, TMarkLabels marks);
-    QCheckBox* addBox(const TChoiceRow& row, const TChoiceCell& cell, QRect place);
+    QCheckBox* addBox(const TChoiceCell& cell, QRect place);
     void addMarks(const TChoiceRow& row, const TMarkPlaces& places, TMarkLabels labels);
     void addResults(const TExerciseLayout& layout);
     void addButtons(const TExerciseLayout& layout);
     void setKeyboardOrder();
 
+    void beginOpening();
     void boxToggled(TCellRef cell);
     void check();
     void mirror();
@@ -66,6 +85,8 @@ private:
     QPushButton* MainButton = nullptr;
     // Set while the boxes are being made to show the exercise: those changes are not clicks.
     bool Mirroring = false;
+    // Between a reset and the end of that opening: the task solved or the window left.
+    bool InOpening = false;
 };
 
 }  // namespace drill

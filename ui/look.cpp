@@ -12,15 +12,11 @@
 
 namespace drill {
 
-namespace {
-
 void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour) {
     QPalette palette = widget.palette();
     palette.setColor(role, QColor(colour));
     widget.setPalette(palette);
 }
-
-}  // namespace
 
 std::span<const TFace> InterfaceFaces() {
     // MS Sans Serif runs about 7 % narrower than Liberation Sans (Arial's widths) and 18 %

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPalette>
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
@@ -52,6 +53,8 @@ std::span<const TFace> InterfaceFaces();
 // The first of InterfaceFaces() that this machine has.
 const TFace& InterfaceFace();
 QFont InterfaceFont(int pixelSize, bool bold = false);
+
+void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour);
 
 // Title, object name, teal background, the 11 px window font, outer size and screen place;
 // kept on its screen whenever it is shown.

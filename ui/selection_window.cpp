@@ -1,7 +1,10 @@
 #include "ui/selection_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QHideEvent>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,13 +13,15 @@
 
 #include "exercises/exercises.h"
 #include "ui/look.h"
+#include "ui/record_text.h"
 
 namespace drill {
 
 namespace {
 
-// Tasks 3 to 6 continue the column of tasks 1 and 2, so the window and its buttons sit lower.
-constexpr QSize kOuterSize{696, 532};
+// Tasks 3 to 6 continue the column of tasks 1 and 2, so the window and its buttons sit lower;
+// the practice record has a column of its own right of the task texts.
+constexpr QSize kOuterSize{824, 532};
 constexpr QPoint kPosition{231, 119};
 constexpr int kChoiceX = 16;
 constexpr int kTaskTextX = 40;
@@ -25,6 +30,16 @@ constexpr int kTaskTextPixels = 11;
 constexpr QSize kChoiceSize{17, 17};
 constexpr QRect kBackPlace{232, 432, 129, 57};
 constexpr QRect kOpenPlace{384, 432, 145, 57};
+
+// The practice record: a status beside each task text, the command that clears it under
+// them, the shuffle mode and any notice about the record's file left of the buttons.
+constexpr int kStatusX = kTaskTextX + kTaskTextWidth + 15;
+constexpr int kStatusWidth = 136;
+constexpr TTextLook kStatusLook{kTaskTextPixels, false, kWhite};
+constexpr QRect kClearPlace{kStatusX, 432, kStatusWidth, 33};
+constexpr QRect kShufflePlace{16, 432, 200, 21};
+constexpr QRect kNoticePlace{16, 456, 208, 34};
+constexpr TTextLook kNoticeLook{kTaskTextPixels, false, kYellow};
 
 constexpr TTextLook kTitleLook{16, false, kYellow};
 constexpr int kPromptPixels = 13;
@@ -77,6 +92,13 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
         texts.push_back(MakeMemo(this, QStringLiteral("Memo%1").arg(task), SelectionText(task),
                                  kTaskTextPixels,
                                  {kTaskTextX, choice.TextY, kTaskTextWidth, choice.TextHeight}));
+        QLabel* status = MakeLabel(this, QStringLiteral("Status%1").arg(task), {}, kStatusLook,
+                                   {kStatusX, choice.TextY});
+        status->setWordWrap(true);
+        status->resize(kStatusWidth, choice.TextHeight);
+        status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        status->setAccessibleName(QStringLiteral("Stav zadání %1").arg(task));
+        Statuses.push_back(status);
     }
 
     auto* back = MakeButton(this, QStringLiteral("Button1"),
@@ -86,10 +108,32 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
     connect(back, &QPushButton::clicked, this, &TSelectionWindow::mainWindowRequested);
     connect(open, &QPushButton::clicked, this, &TSelectionWindow::openChosenTask);
 
-    // The buttons and the first two texts interleave; the other texts, then the choices follow.
+    Shuffle = new QCheckBox(QStringLiteral("Zamíchat nabídky"), this);
+    Shuffle->setObjectName(QStringLiteral("ShuffleBox"));
+    Shuffle->setAccessibleName(QStringLiteral("Zamíchat nabídky"));
+    Shuffle->setAccessibleDescription(
+        QStringLiteral("Při každém otevření zadání stojí značky a vztahy v řádku jinde"));
+    SetColour(*Shuffle, QPalette::WindowText, kWhite);
+    Shuffle->setGeometry(kShufflePlace);
+    connect(Shuffle, &QCheckBox::toggled, this, &TSelectionWindow::shuffleChanged);
+
+    auto* clear = MakeButton(this, QStringLiteral("ClearRecordButton"),
+                             QStringLiteral("Smazat záznam"), kClearPlace);
+    clear->setAccessibleName(QStringLiteral("Smazat záznam procvičování"));
+    connect(clear, &QPushButton::clicked, this, &TSelectionWindow::askToClearRecord);
+
+    Notice = MakeLabel(this, QStringLiteral("Notice"), {}, kNoticeLook, kNoticePlace.topLeft());
+    Notice->setWordWrap(true);
+    Notice->setGeometry(kNoticePlace);
+    Notice->setAccessibleName(QStringLiteral("Upozornění"));
+    Notice->hide();
+
+    // The buttons and the first two texts interleave; the other texts, then the choices follow;
+    // the record's controls come last.
     std::vector<QWidget*> order{back, texts[0], open};
     order.insert(order.end(), texts.begin() + 1, texts.end());
     order.insert(order.end(), Choices.begin(), Choices.end());
+    order.insert(order.end(), {Shuffle, clear});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     back->setFocus();
 }
@@ -98,6 +142,55 @@ int TSelectionWindow::chosenTask() const {
     for (std::size_t i = 0; i < Choices.size(); ++i)
         if (Choices[i]->isChecked()) return static_cast<int>(i) + 1;
     return 0;
+}
+
+void TSelectionWindow::showRecord(int task, const TTaskRecord& record) {
+    QLabel* status = Statuses.at(static_cast<std::size_t>(task - 1));
+    const QString text = RecordText(record);
+    status->setText(text);
+    status->setVisible(!text.isEmpty());
+    // Heard with the name "Stav zadání N", and when the task's choice is reached.
+    status->setAccessibleDescription(text);
+    Choices.at(static_cast<std::size_t>(task - 1))->setAccessibleDescription(text);
+}
+
+void TSelectionWindow::showShuffle(bool on) {
+    const QSignalBlocker quiet(Shuffle);
+    Shuffle->setChecked(on);
+}
+
+void TSelectionWindow::showNotice(const QString& text) {
+    Notice->setText(text);
+    Notice->setAccessibleDescription(text);
+    Notice->setVisible(!text.isEmpty());
+}
+
+void TSelectionWindow::askToClearRecord() {
+    // Window-modal and not waited for, so nothing else stops while the question is open.
+    if (Question) return;
+    auto* question = new QMessageBox(QMessageBox::Question, QStringLiteral("Smazat záznam"),
+                                     QStringLiteral("Opravdu smazat záznam procvičování "
+                                                    "u všech zadání?"),
+                                     QMessageBox::NoButton, this);
+    question->setObjectName(QStringLiteral("ClearRecordQuestion"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* yes = question->addButton(QStringLiteral("Smazat"), QMessageBox::AcceptRole);
+    yes->setObjectName(QStringLiteral("ClearRecordYes"));
+    QPushButton* no = question->addButton(QStringLiteral("Ponechat"), QMessageBox::RejectRole);
+    no->setObjectName(QStringLiteral("ClearRecordNo"));
+    question->setDefaultButton(no);
+    question->setEscapeButton(no);
+    connect(question, &QMessageBox::buttonClicked, this, [this, yes](QAbstractButton* clicked) {
+        if (clicked == yes) emit clearRecordRequested();
+    });
+    Question = question;
+    question->open();
+}
+
+void TSelectionWindow::hideEvent(QHideEvent* event) {
+    // The question belongs to this window: leaving the window answers it "no".
+    if (Question && !event->spontaneous()) Question->reject();
+    TSecondaryWindow::hideEvent(event);
 }
 
 void TSelectionWindow::openChosenTask() {

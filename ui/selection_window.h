@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QMessageBox>
+#include <QPointer>
 #include <vector>
 
+#include "engine/practice_record.h"
 #include "ui/secondary_window.h"
 
+class QCheckBox;
+class QHideEvent;
+class QLabel;
 class QRadioButton;
 
 namespace drill {
@@ -17,13 +23,31 @@ public:
     // The ticked task (1..kExerciseCount), or 0 when none is.
     int chosenTask() const;
 
+    // Beside the task: how it has gone so far.
+    void showRecord(int task, const TTaskRecord& record);
+    // "Zamíchat nabídky" as kept from the last run; not a change of the learner's.
+    void showShuffle(bool on);
+    // A line that says something went wrong, without stopping anyone.
+    void showNotice(const QString& text);
+
 signals:
     void taskRequested(int task);
+    void shuffleChanged(bool on);
+    // The learner confirmed that the record of every task is to go.
+    void clearRecordRequested();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void openChosenTask();
+    void askToClearRecord();
 
     std::vector<QRadioButton*> Choices;  // task 1 first
+    std::vector<QLabel*> Statuses;       // task 1 first
+    QCheckBox* Shuffle = nullptr;
+    QLabel* Notice = nullptr;
+    QPointer<QMessageBox> Question;  // open while the learner is asked to confirm clearing
 };
 
 }  // namespace drill

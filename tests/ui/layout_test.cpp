@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <functional>
 #include <memory>
+#include <random>
 
 #include "ui/application.h"
 #include "ui/exercise_labels.h"
@@ -24,7 +25,8 @@ using namespace drill::test;
 
 namespace {
 
-constexpr int kAny = -1;  // a size or coordinate that the layout leaves to the control
+constexpr int kAny = -1;
+constexpr int kShuffled = 3;  // a size or coordinate that the layout leaves to the control
 
 // Where a label's letters are actually drawn; trailing blanks take no room here.
 QRect InkRect(const QLabel& label) {
@@ -95,7 +97,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QRect>("outer");  // screen position and outer size
         QTest::newRow("Form1") << "Form1" << QRect(175, 144, 696, 480);
-        QTest::newRow("Form2") << "Form2" << QRect(231, 119, 696, 532);
+        QTest::newRow("Form2") << "Form2" << QRect(231, 119, 824, 532);
         QTest::newRow("Form3") << "Form3" << QRect(50, 144, 929, 370);
         QTest::newRow("Form4") << "Form4" << QRect(75, 151, 927, 547);
         QTest::newRow("Form5") << "Form5" << QRect(52, 145, 926, 537);
@@ -134,6 +136,8 @@ private slots:
         AddPlace("Form2", "Memo2", 40, 112, 609, 73);
         AddPlace("Form2", "Button1", 232, 432, 129, 57);
         AddPlace("Form2", "Button2", 384, 432, 145, 57);
+        AddPlace("Form2", "Status1", 664, 56);
+        AddPlace("Form2", "Status6", 664, 360);
 
         AddPlace("Form3", "Label1", 8, 8);
         AddPlace("Form3", "Memo1", 24, 32, 825, 41);
@@ -276,7 +280,9 @@ private slots:
 
     void nothingClippedOrCovered_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("state");  // 0 as opened, 1 every row marked wrong, 2 solved
+        // 0 as opened, 1 every row marked wrong, 2 solved; from kShuffled on, opened with
+        // "Zamíchat nabídky" on, the state number seeding the order
+        QTest::addColumn<int>("state");
         QTest::newRow("Form1") << "Form1" << 0;
         QTest::newRow("Form2") << "Form2" << 0;
         const char* states[] = {"fresh", "marked", "solved"};
@@ -284,6 +290,10 @@ private slots:
             for (int state = 0; state < 3; ++state)
                 QTest::addRow("%s %s", qPrintable(ExerciseWindowName(task)), states[state])
                     << ExerciseWindowName(task) << state;
+        for (int task = 1; task <= kExerciseCount; ++task)
+            for (int seed = kShuffled; seed < kShuffled + 20; ++seed)
+                QTest::addRow("%s shuffled %d", qPrintable(ExerciseWindowName(task)), seed)
+                    << ExerciseWindowName(task) << seed;
     }
     void nothingClippedOrCovered() {
         QFETCH(QString, window);
@@ -291,6 +301,10 @@ private slots:
         QWidget& w = Window(window);
         if (auto* exercise = qobject_cast<TExerciseWindow*>(&w)) {
             exercise->reset();
+            if (state >= kShuffled)
+                exercise->reset([random = std::mt19937(unsigned(state))](std::size_t bound) mutable {
+                    return std::size_t(random() % bound);
+                });
             if (state == 2) {
                 for (std::size_t r = 0; r < exercise->exercise().RowCount(); ++r) {
                     const TChoiceRow& row = exercise->exercise().Row(r);

@@ -321,7 +321,8 @@ private slots:
                                                    "Memo2",        "Memo3",        "Memo4",
                                                    "Memo5",        "Memo6",        "RadioButton1",
                                                    "RadioButton2", "RadioButton3", "RadioButton4",
-                                                   "RadioButton5", "RadioButton6"};
+                                                   "RadioButton5", "RadioButton6", "ShuffleBox",
+                                                   "ClearRecordButton"};
         QStringList task2{"Button1", "Button2", "Memo1"};
         for (int box : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 26, 27, 28,
                         29, 30, 31, 32, 33, 34, 35, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})

@@ -94,6 +94,8 @@ class TRandomUseTest : public QObject {
     static constexpr int kWindows = 2 + kExerciseCount;
 
     static QWidget* Shown() {
+        // The question before the record is cleared takes the clicks while it is open.
+        if (QWidget* question = QApplication::activeModalWidget()) return question;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) return w;
         return nullptr;
@@ -157,7 +159,8 @@ private slots:
                 Start();
                 continue;
             }
-            QVERIFY2(VisibleWindows().size() == 1,
+            const bool asking = VisibleWindows() == QStringList{"ClearRecordQuestion", "Form2"};
+            QVERIFY2(VisibleWindows().size() == 1 || asking,
                      qPrintable(where + ": on screen " + VisibleWindows().join(", ")));
             // The windows made so far; the others are made when first opened.
             for (QWidget* w : QApplication::topLevelWidgets()) {

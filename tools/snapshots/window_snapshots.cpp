@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include "exercises/exercises.h"
@@ -26,9 +27,8 @@ bool Save(QWidget& window, const QDir& dir, const QString& state) {
     return saved;
 }
 
-// Ticks the right box of every row, or a wrong one in the first row.
-void Answer(TExerciseWindow& window, bool firstRowWrong) {
-    window.reset();
+// Ticks the right box of every row, or a wrong one in the first row, and checks.
+void Tick(TExerciseWindow& window, bool firstRowWrong) {
     const TExercise& exercise = window.exercise();
     for (std::size_t r = 0; r < exercise.RowCount(); ++r) {
         const TChoiceRow& row = exercise.Row(r);
@@ -40,6 +40,11 @@ void Answer(TExerciseWindow& window, bool firstRowWrong) {
     window.findChild<QAbstractButton*>(QStringLiteral("Button3"))->click();
 }
 
+void Answer(TExerciseWindow& window, bool firstRowWrong) {
+    window.reset();
+    Tick(window, firstRowWrong);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -48,7 +53,10 @@ int main(int argc, char* argv[]) {
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("snapshots"));
     if (!QDir().mkpath(dir.path())) return 1;
 
-    TDrillProgram program([] { return QLocale(QLocale::Czech, QLocale::Czechia); });
+    // A record of its own, filled by the tasks worked below; never the learner's.
+    const QTemporaryDir recordFolder;
+    TDrillProgram program([] { return QLocale(QLocale::Czech, QLocale::Czechia); },
+                          recordFolder.filePath(QStringLiteral("practice.ini")));
     bool ok = Save(program.mainWindow(), dir, {});
     ok = Save(program.selectionWindow(), dir, {}) && ok;
     for (int task = 1; task <= kExerciseCount; ++task) {
@@ -59,6 +67,20 @@ int main(int argc, char* argv[]) {
         ok = Save(window, dir, QStringLiteral("-marked")) && ok;
         Answer(window, false);
         ok = Save(window, dir, QStringLiteral("-solved")) && ok;
+    }
+
+    // With a record and "Zamíchat nabídky" on, and every task opened from there, shuffled.
+    TSelectionWindow& selection = program.selectionWindow();
+    selection.findChild<QAbstractButton*>(QStringLiteral("ShuffleBox"))->click();
+    ok = Save(selection, dir, QStringLiteral("-record")) && ok;
+    for (int task = 1; task <= kExerciseCount; ++task) {
+        selection.findChild<QAbstractButton*>(QStringLiteral("RadioButton%1").arg(task))->click();
+        selection.findChild<QAbstractButton*>(QStringLiteral("Button2"))->click();
+        TExerciseWindow& window = program.exerciseWindow(task);
+        ok = Save(window, dir, QStringLiteral("-shuffled")) && ok;
+        window.show();
+        Tick(window, false);
+        ok = Save(window, dir, QStringLiteral("-shuffled-solved")) && ok;
     }
     return ok ? 0 : 1;
 }

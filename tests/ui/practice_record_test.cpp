@@ -1,0 +1,318 @@
+// The practice record as the learner meets it: kept in its file after every opening, shown
+// beside each task, cleared after a question, and a file that cannot be read or written never
+// stops the program nor gets overwritten. "Zamíchat nabídky" is kept with it.
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <unistd.h>
+
+#include "ui/application.h"
+#include "ui/exercise_window.h"
+#include "ui/main_window.h"
+#include "ui/practice_store.h"
+#include "ui/record_text.h"
+#include "ui/selection_window.h"
+#include "window_probe.h"
+
+using namespace drill;
+using namespace drill::test;
+
+namespace {
+
+constexpr TOpeningResult kFirst{TOutcome::SolvedAtFirstCheck, 1};
+constexpr TOpeningResult kNotSolved{TOutcome::NotSolved, 0};
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Always the first place: shuffled, yet the same on every run.
+TRandomIndex Rotating() {
+    return [](std::size_t) { return std::size_t{0}; };
+}
+
+}  // namespace
+
+class TPracticeRecordTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> Folder;
+    std::unique_ptr<TDrillProgram> Program;
+
+    QString Path() const { return Folder->filePath("practice.ini"); }
+
+    void StartProgram() {
+        Program = std::make_unique<TDrillProgram>(
+            [] { return QLocale(QLocale::Czech, QLocale::Czechia); }, Path(), Rotating());
+        Program->start();
+    }
+    TSelectionWindow& Selection() { return Program->selectionWindow(); }
+
+    // From the main window into task 1, as the learner goes.
+    TExerciseWindow& OpenTask1() {
+        if (!Selection().isVisible()) Click(Program->mainWindow(), "Button2");
+        Click(Selection(), "RadioButton1");
+        Click(Selection(), "Button2");
+        return Program->exerciseWindow(1);
+    }
+    // Ticks the box beside the right symbol of every row, wherever it stands now.
+    static void SolveAndCheck(TExerciseWindow& window) {
+        const TExercise& exercise = window.exercise();
+        for (std::size_t r = 0; r < exercise.RowCount(); ++r) {
+            const TChoiceRow& row = exercise.Row(r);
+            ClickBoxes(window, {row.Cells[row.Correct].Box});
+        }
+        Click(window, "Button3");
+    }
+    QString StatusText(int task) {
+        return Child<QLabel>(Selection(), QStringLiteral("Status%1").arg(task))->text();
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { Folder = std::make_unique<QTemporaryDir>(); }
+    void cleanup() {
+        Program.reset();
+        Folder.reset();
+    }
+
+    void recordIsKeptInTheUsersConfigurationFolder() {
+        const QString config =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QVERIFY(TPracticeStore::DefaultPath().startsWith(config + "/"));
+        QVERIFY(TPracticeStore::DefaultPath().endsWith(".ini"));
+    }
+
+    void roundTrip() {
+        {
+            TPracticeStore store(Path());
+            store.addOpening(1, {TOutcome::SolvedAfterChecks, 3});
+            store.addOpening(1, kNotSolved);
+            store.addOpening(4, {TOutcome::SolvedWithHelp, 2});
+            store.setShuffle(true);
+        }
+        TPracticeStore again(Path());
+        QCOMPARE(again.problem(), TPracticeStore::TProblem::None);
+        QCOMPARE(again.record(1), (TTaskRecord{1, TOpeningResult{TOutcome::SolvedAfterChecks, 3}}));
+        QCOMPARE(again.record(2), TTaskRecord{});
+        QCOMPARE(again.record(4), (TTaskRecord{1, TOpeningResult{TOutcome::SolvedWithHelp, 2}}));
+        QVERIFY(again.shuffle());
+    }
+
+    // Each kind of file the program cannot read. chmod cannot make a file unreadable to root,
+    // who runs the tests in CI, so unreadable is a folder standing where the file should be.
+    void unreadableFileIsNeverOverwritten_data() {
+        QTest::addColumn<QByteArray>("contents");  // empty: a folder in place of the file
+        QTest::newRow("folder in place of the file") << QByteArray();
+        QTest::newRow("binary garbage") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 12);
+        QTest::newRow("no version") << QByteArray("[Task1]\nTimesSolved=2\nBest=first-check\n"
+                                                  "BestChecks=1\n");
+        QTest::newRow("newer version") << QByteArray("[General]\nVersion=2\nShuffle=true\n");
+        QTest::newRow("count not a number")
+            << QByteArray("[General]\nVersion=1\n[Task1]\nTimesSolved=many\n"
+                          "Best=first-check\nBestChecks=1\n");
+        QTest::newRow("unknown result")
+            << QByteArray("[General]\nVersion=1\n[Task2]\nTimesSolved=1\nBest=brilliant\n"
+                          "BestChecks=1\n");
+        QTest::newRow("shuffle neither on nor off")
+            << QByteArray("[General]\nVersion=1\nShuffle=maybe\n");
+    }
+    void unreadableFileIsNeverOverwritten() {
+        QFETCH(QByteArray, contents);
+        if (contents.isEmpty())
+            QVERIFY(QDir(Folder->path()).mkdir("practice.ini"));
+        else
+            QVERIFY(Write(Path(), contents));
+
+        StartProgram();
+        Click(Program->mainWindow(), "Button2");
+        auto* notice = Child<QLabel>(Selection(), "Notice");
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), "Záznam procvičování se nepodařilo přečíst; nové výsledky se "
+                                 "neuloží.");
+        for (int task = 1; task <= kExerciseCount; ++task) QCOMPARE(StatusText(task), "");
+
+        // The program works on with a record of this run only.
+        SolveAndCheck(OpenTask1());
+        Click(Program->exerciseWindow(1), "Button2");
+        QCOMPARE(StatusText(1), "vyřešeno 1×, nejlépe napoprvé");
+        Click(Selection(), "ShuffleBox");
+        Program.reset();
+
+        if (contents.isEmpty())
+            QVERIFY(QFileInfo(Path()).isDir());
+        else
+            QCOMPARE(Contents(Path()), contents);
+    }
+
+    // A folder that cannot be made: a file stands where it should be. (A read-only file would
+    // not do: root writes it anyway.)
+    void unwritableRecordKeepsTheRunsRecord() {
+        QVERIFY(Write(Folder->filePath("blocked"), "not a folder"));
+        TPracticeStore store(Folder->filePath("blocked/practice.ini"));
+        QCOMPARE(store.problem(), TPracticeStore::TProblem::None);
+        store.addOpening(2, kFirst);
+        QCOMPARE(store.problem(), TPracticeStore::TProblem::NotSaved);
+        QCOMPARE(store.record(2).TimesSolved, 1);
+        QCOMPARE(Contents(Folder->filePath("blocked")), QByteArray("not a folder"));
+    }
+
+    void readOnlyFileForOrdinaryUsers() {
+        if (geteuid() == 0) QSKIP("root writes read-only files; covered above by a folder");
+        {
+            TPracticeStore store(Path());
+            store.addOpening(1, kFirst);
+        }
+        const QByteArray before = Contents(Path());
+        QVERIFY(QFile::setPermissions(Path(), QFile::ReadOwner));
+        TPracticeStore store(Path());
+        QCOMPARE(store.record(1).TimesSolved, 1);
+        store.addOpening(1, kFirst);
+        QCOMPARE(store.problem(), TPracticeStore::TProblem::NotSaved);
+        QCOMPARE(Contents(Path()), before);
+    }
+
+    // Whatever ends an opening, the file holds its result at once: a program killed right
+    // after loses nothing. A fresh store reads the file while the program still runs, as the
+    // next run after a kill would.
+    void everyEndOfAnOpeningIsWrittenAtOnce_data() {
+        QTest::addColumn<bool>("solve");
+        QTest::addColumn<QString>("leaveBy");  // button of the exercise window; empty: stay
+        QTest::addColumn<TTaskRecord>("record");
+        QTest::newRow("solved, still open") << true << "" << TTaskRecord{1, kFirst};
+        QTest::newRow("solved, back to selection") << true << "Button2" << TTaskRecord{1, kFirst};
+        QTest::newRow("left unsolved to selection") << false << "Button2" << TTaskRecord{0, kNotSolved};
+        QTest::newRow("left unsolved to main") << false << "Button1" << TTaskRecord{0, kNotSolved};
+        QTest::newRow("closed unsolved") << false << "close" << TTaskRecord{0, kNotSolved};
+    }
+    void everyEndOfAnOpeningIsWrittenAtOnce() {
+        QFETCH(bool, solve);
+        QFETCH(QString, leaveBy);
+        QFETCH(TTaskRecord, record);
+        StartProgram();
+        TExerciseWindow& window = OpenTask1();
+        if (solve) SolveAndCheck(window);
+        if (leaveBy == "close")
+            window.close();
+        else if (!leaveBy.isEmpty())
+            Click(window, leaveBy);
+        QCOMPARE(TPracticeStore(Path()).record(1), record);
+        // Leaving a solved task does not count it twice.
+        Program.reset();
+        QCOMPARE(TPracticeStore(Path()).record(1), record);
+    }
+
+    void openTaskAtProgramEndIsKept() {
+        StartProgram();
+        OpenTask1();
+        Program.reset();
+        QCOMPARE(TPracticeStore(Path()).record(1), (TTaskRecord{0, kNotSolved}));
+    }
+
+    void statusBesideEachTask() {
+        StartProgram();
+        SolveAndCheck(OpenTask1());
+        Click(Program->exerciseWindow(1), "Button2");
+        auto* status = Child<QLabel>(Selection(), "Status1");
+        QCOMPARE(status->text(), "vyřešeno 1×, nejlépe napoprvé");
+        QCOMPARE(status->accessibleName(), "Stav zadání 1");
+        QCOMPARE(status->accessibleDescription(), status->text());
+        QCOMPARE(Child(Selection(), "RadioButton1")->accessibleDescription(), status->text());
+        QVERIFY(!Child<QLabel>(Selection(), "Status2")->isVisible());
+        QVERIFY(!Child<QLabel>(Selection(), "Notice")->isVisible());
+    }
+
+    void recordTexts_data() {
+        QTest::addColumn<TTaskRecord>("record");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("never opened") << TTaskRecord{} << "";
+        QTest::newRow("never solved") << TTaskRecord{0, kNotSolved} << "zatím nevyřešeno";
+        QTest::newRow("first check") << TTaskRecord{3, kFirst} << "vyřešeno 3×, nejlépe napoprvé";
+        QTest::newRow("after checks")
+            << TTaskRecord{2, TOpeningResult{TOutcome::SolvedAfterChecks, 4}}
+            << "vyřešeno 2×, nejlépe na 4. pokus";
+        QTest::newRow("with help") << TTaskRecord{1, TOpeningResult{TOutcome::SolvedWithHelp, 1}}
+                                   << "vyřešeno 1×, nejlépe s postupem řešení";
+    }
+    void recordTexts() {
+        QFETCH(TTaskRecord, record);
+        QFETCH(QString, text);
+        QCOMPARE(RecordText(record), text);
+    }
+
+    void clearingAsksFirst_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("kept") << "ClearRecordNo" << "vyřešeno 1×, nejlépe napoprvé";
+        QTest::newRow("cleared") << "ClearRecordYes" << "";
+    }
+    void clearingAsksFirst() {
+        QFETCH(QString, answer);
+        QFETCH(QString, status);
+        StartProgram();
+        SolveAndCheck(OpenTask1());
+        Click(Program->exerciseWindow(1), "Button2");
+        Click(Selection(), "ShuffleBox");
+        Click(Selection(), "ClearRecordButton");
+        auto* question = Child<QMessageBox>(Selection(), "ClearRecordQuestion");
+        QVERIFY(question->isVisible());
+        QCOMPARE(question->text(), "Opravdu smazat záznam procvičování u všech zadání?");
+        QCOMPARE(StatusText(1), "vyřešeno 1×, nejlépe napoprvé");  // not before the answer
+        Click(*question, answer);
+        QCOMPARE(StatusText(1), status);
+        TPracticeStore kept(Path());
+        QCOMPARE(RecordText(kept.record(1)), status);
+        QVERIFY2(kept.shuffle(), "clearing the record keeps the mode");
+    }
+
+    void shuffleModeIsKeptAndUsed() {
+        StartProgram();
+        Click(Program->mainWindow(), "Button2");
+        auto* box = Child<QAbstractButton>(Selection(), "ShuffleBox");
+        QCOMPARE(box->accessibleName(), "Zamíchat nabídky");
+        QVERIFY(!box->isChecked());
+        Click(Selection(), "ShuffleBox");
+        QVERIFY(TPracticeStore(Path()).shuffle());
+
+        Program.reset();
+        StartProgram();
+        Click(Program->mainWindow(), "Button2");
+        QVERIFY(Child<QAbstractButton>(Selection(), "ShuffleBox")->isChecked());
+        TExerciseWindow& window = OpenTask1();
+        // Always picking the first place turns every row one cell to the left.
+        const TExercise& exercise = window.exercise();
+        const TExercise laidOut = MakeExercise(1);
+        for (std::size_t r = 0; r < exercise.RowCount(); ++r)
+            QVERIFY(exercise.Row(r).Arrangement != kLaidOut);
+        // The right answer of task 1's first row, R_S, laid out beside box 5.
+        const TChoiceRow& first = exercise.Row(0);
+        QCOMPARE(first.Cells[first.Correct].Symbol, laidOut.ValueRows[0].Cells[4].Symbol);
+        auto* rightBox = Child(window, QStringLiteral("CheckBox%1").arg(first.Cells[first.Correct].Box));
+        auto* picture = Child(window, "Image5");  // the picture of R_S moves with it
+        QCOMPARE(picture->x(), rightBox->x() + kSymbolGap);
+        QCOMPARE(rightBox->accessibleName(), "0,9: " + picture->accessibleName());
+        SolveAndCheck(window);
+        QVERIFY(window.exercise().Solved());
+
+        // Off again: the next opening is laid out as ever.
+        Click(window, "Button2");
+        Click(Selection(), "ShuffleBox");
+        OpenTask1();
+        for (std::size_t r = 0; r < exercise.RowCount(); ++r)
+            QCOMPARE(exercise.Row(r).Arrangement, kLaidOut);
+        QCOMPARE(Child(window, "Image5")->x(), 424);
+    }
+};
+
+QTEST_MAIN(TPracticeRecordTest)
+#include "practice_record_test.moc"
