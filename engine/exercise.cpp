@@ -59,6 +59,7 @@ void TExercise::ResetExercise() {
         for (auto& c : row.Cells) c.Checked = false;
         row.Verdict = TVerdict::None;
         row.Arrange(kLaidOut);
+        row.Judged.reset();
     }
     CheckOffered = true;
     ResultsShown = false;
@@ -77,6 +78,10 @@ void TExercise::ResetExercise(const TRandomIndex& random) {
     }
 }
 
+std::string ResultText(const TResultLine& line) {
+    return FormatResult(line.Compute(), line.Pattern, line.Unit);
+}
+
 void TExercise::CheckSolution() {
     // A solved task no longer offers the check, so it stays solved until the next reset.
     if (!CheckOffered) return;
@@ -84,6 +89,9 @@ void TExercise::CheckSolution() {
     bool allCorrect = true;
     for (std::size_t r = 0; r < RowCount(); ++r) {
         auto& row = Row(r);
+        const auto ticked = std::find_if(row.Cells.begin(), row.Cells.end(),
+                                         [](const TChoiceCell& c) { return c.Checked; });
+        row.Judged = ticked != row.Cells.end() ? std::optional(ticked->Symbol) : std::nullopt;
         const bool right = row.Cells[row.Correct].Checked;
         row.Verdict = right ? TVerdict::Correct : TVerdict::Wrong;
         allCorrect = allCorrect && right;
@@ -93,7 +101,7 @@ void TExercise::CheckSolution() {
         return;
     }
     ResultsShown = true;
-    for (auto& line : Results) line.Text = FormatResult(line.Compute(), line.Pattern, line.Unit);
+    for (auto& line : Results) line.Text = ResultText(line);
     CheckOffered = false;
 }
 

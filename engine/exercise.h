@@ -46,12 +46,25 @@ struct TChoiceCell {
     bool Checked = false;
 };
 
+// A step's formula with the task's numbers put in, as the worked solution shows it.
+struct TWorkedStep {
+    std::string Tex;     // typeset into a picture by tools/pictures
+    std::string Spoken;  // the picture's words for a screen reader
+    // The result line whose value this step gives; none for an intermediate step whose value
+    // is written in the formula itself.
+    std::optional<std::size_t> Result;
+};
+
 struct TChoiceRow {
     TRowKind Kind;
     std::string Caption;
     std::array<TChoiceCell, kCellsPerRow> Cells;
     std::size_t Correct;  // index into Cells
     std::string PositiveMark;
+    // Value row: what kind of quantity the given number is ("čas"). Step row: the sentence
+    // that says what the step has to find. Explains a wrong answer without giving it away.
+    std::string Goal = {};
+    TWorkedStep Worked = {};  // step rows only
     TVerdict Verdict = TVerdict::None;
     // The order the symbols stand in now. Boxes never move: only the symbols, and the right
     // answer with its symbol.
@@ -59,6 +72,9 @@ struct TChoiceRow {
 
     // Puts laid-out symbol order[i] beside the box of cell i.
     void Arrange(const TCellOrder& order);
+    // What was ticked when the row was last judged: explanations speak of that symbol even
+    // after the boxes change, and follow the symbol wherever it stands.
+    std::optional<TSymbol> Judged = std::nullopt;
 };
 
 // A source of chance: a whole number from 0 to bound - 1, each equally likely.
@@ -84,6 +100,9 @@ struct TResultLine {
     std::string Unit;
     std::string Text;  // last text written by a successful check; kept across resets
 };
+
+// The text of a result line's value as a check writes it now.
+std::string ResultText(const TResultLine& line);
 
 // Rows are addressed in check order: value rows top to bottom, then step rows.
 struct TCellRef {
@@ -129,6 +148,10 @@ public:
     std::optional<TCellRef> FindBox(int box) const;
     // True once every row is marked correct (and so results are shown).
     bool Solved() const { return ResultsShown && !CheckOffered; }
+    // The worked solution is offered once the task is solved, or after this many checks of
+    // one opening have failed.
+    static constexpr int kChecksBeforeHelp = 3;
+    bool WorkedSolutionOffered() const { return Solved() || Checks >= kChecksBeforeHelp; }
 };
 
 }  // namespace drill

@@ -26,15 +26,24 @@ constexpr TLetter g13{'g', 13, false};
 
 const char* const kStepCaptions[] = {"1. krok", "2. krok", "3. krok"};
 
+// `given` names the kind of quantity the row's number is, for explaining a wrong tick.
 TChoiceRow Value(std::size_t index, std::string caption,
-                 const std::array<TSymbol, kCellsPerRow>& symbols, int rightBox,
+                 const std::array<TSymbol, kCellsPerRow>& symbols, int rightBox, std::string given,
                  const char* positive = kRight) {
-    return MakeChoiceRow(TRowKind::Value, index, std::move(caption), symbols, rightBox, positive);
+    TChoiceRow row =
+        MakeChoiceRow(TRowKind::Value, index, std::move(caption), symbols, rightBox, positive);
+    row.Goal = std::move(given);
+    return row;
 }
 
+// `goal` says what the step has to find; `worked` is the step with the task's numbers in.
 TChoiceRow Step(std::size_t index, const std::array<TSymbol, kCellsPerRow>& symbols, int rightBox,
-                const char* positive = kRight) {
-    return MakeChoiceRow(TRowKind::Step, index, kStepCaptions[index], symbols, rightBox, positive);
+                std::string goal, TWorkedStep worked, const char* positive = kRight) {
+    TChoiceRow row =
+        MakeChoiceRow(TRowKind::Step, index, kStepCaptions[index], symbols, rightBox, positive);
+    row.Goal = std::move(goal);
+    row.Worked = std::move(worked);
+    return row;
 }
 
 TResultLine Result(std::string caption, TCompute compute, std::string pattern, std::string unit) {
@@ -85,9 +94,16 @@ TExercise Task1() {
         "prvků tohoto |systému  je 10.",
         {
             .Number = 1,
-            .ValueRows = {Value(0, "0,9", {P02, N15, P03, P04, P05}, 5),
-                          Value(1, "10", {P05, P03, N13, P02, P04}, 8)},
-            .StepRows = {Step(0, {P06, P07, P08, P09, P10}, 19)},
+            .ValueRows = {Value(
+                              0, "0,9", {P02, N15, P03, P04, P05}, 5,
+                              "pravděpodobnost bezporuchového provozu požadovaná pro celý systém"),
+                          Value(1, "10", {P05, P03, N13, P02, P04}, 8, "počet prvků systému")},
+            .StepRows = {Step(
+                0, {P06, P07, P08, P09, P10}, 19,
+                "V tomto kroku se hledá pravděpodobnost bezporuchového provozu jednoho "
+                "prvku, když je dána pravděpodobnost celého systému.",
+                {R"(R_0 = \sqrt[10]{0{,}9})", "R nula se rovná desátá odmocnina z nula celá devět",
+                 0})},
             .Results = {Result(
                 "Pravděpodobnost bezporuchového provozu = ",
                 [] { return Stored(std::exp(std::log(0.9L) * 0.1L)); }, "%4.4f", " [1]")},
@@ -106,13 +122,30 @@ TExercise Task2() {
         "prvků neuvažujeme.",
         {
             .Number = 2,
-            .ValueRows = {Value(0, "1000 hodin", {P11, t15, P12, P13, P14}, 2),
-                          Value(1, "30", {P14, N13, R15Bold, P11, F13}, 7),
-                          Value(2, "10⁻⁶ [1/h]", {P11, f13, P12, P20, P21}, 11, kRightUnaccented),
-                          Value(3, "100", {N13, t13, F13, P14, R13}, 26, kRightUnaccented),
-                          Value(4, "10⁻⁷ [1/h]", {P20, N13, g13, P11, f13}, 34, kRightUnaccented)},
-            .StepRows = {Step(0, {P10, P15, P16, P09, P17}, 20),
-                         Step(1, {P07, P09, P18, P19, P06}, 23)},
+            .ValueRows = {Value(0, "1000 hodin", {P11, t15, P12, P13, P14}, 2, "čas"),
+                          Value(1, "30", {P14, N13, R15Bold, P11, F13}, 7, "počet obvodů typu TS1"),
+                          Value(2, "10⁻⁶ [1/h]", {P11, f13, P12, P20, P21}, 11,
+                                "intenzita poruch jednoho obvodu typu TS1", kRightUnaccented),
+                          Value(3, "100", {N13, t13, F13, P14, R13}, 26, "počet obvodů typu TS2",
+                                kRightUnaccented),
+                          Value(4, "10⁻⁷ [1/h]", {P20, N13, g13, P11, f13}, 34,
+                                "intenzita poruch jednoho obvodu typu TS2", kRightUnaccented)},
+            .StepRows =
+                {Step(
+                     0, {P10, P15, P16, P09, P17}, 20,
+                     "V tomto kroku se hledá intenzita poruch celé jednotky složené ze dvou skupin "
+                     "obvodů.",
+                     {R"(\lambda_S = 30 \cdot 10^{-6} + 100 \cdot 10^{-7} = 4 \cdot 10^{-5}\ \mathrm{[1/h]})",
+                      "lambda s se rovná třicet krát deset na minus šestou plus sto krát deset na "
+                      "minus sedmou, to je čtyři krát deset na minus pátou za hodinu",
+                      std::nullopt}),
+                 Step(1, {P07, P09, P18, P19, P06}, 23,
+                      "V tomto kroku se hledá pravděpodobnost bezporuchového provozu jednotky do "
+                      "času 1000 hodin.",
+                      {R"(R_S(1000) = e^{-4 \cdot 10^{-5} \cdot 1000} = e^{-0{,}04})",
+                       "R s v čase tisíc hodin se rovná e na minus čtyři krát deset na minus pátou "
+                       "krát tisíc, to je e na minus nula celá nula čtyři",
+                       0})},
             // The rates are 10⁻⁶ and 10⁻⁷ per hour, as the task text and the row captions state
             // them.
             .Results = {Result(
@@ -133,10 +166,26 @@ TExercise Task3() {
         "0,0001818 [1/h].",
         {
             .Number = 3,
-            .ValueRows = {Value(0, "0.0001818 [1/h]", {P11, t15, P12, P13, f15Bold}, 5)},
-            .StepRows = {Step(0, {P22, P27, P23, P24, P25}, 18),
-                         Step(1, {P25, P23, P26, P16, P27}, 25),
-                         Step(2, {P28, P25, P22, P29, P30}, 26, kRightUnaccented)},
+            .ValueRows = {Value(0, "0.0001818 [1/h]", {P11, t15, P12, P13, f15Bold}, 5,
+                                "hustota pravděpodobnosti poruch v čase rovném střední době "
+                                "bezporuchového provozu")},
+            .StepRows =
+                {Step(0, {P22, P27, P23, P24, P25}, 18,
+                      "V tomto kroku se hledá, jak spolu souvisí střední doba "
+                      "bezporuchového provozu a intenzita poruch.",
+                      {R"(\lambda \cdot T_S = 1)", "lambda krát T s se rovná jedna", std::nullopt}),
+                 Step(1, {P25, P23, P26, P16, P27}, 25,
+                      "V tomto kroku se určuje, pro jaký čas je hustota poruch dána.",
+                      {R"(\lambda t = \lambda \cdot T_S = 1)",
+                       "lambda t se rovná lambda krát T s, to je jedna", std::nullopt}),
+                 Step(2, {P28, P25, P22, P29, P30}, 26,
+                      "V tomto kroku se z hustoty poruch v tomto čase počítá intenzita "
+                      "poruch.",
+                      {R"(\lambda = \frac{0{,}0001818}{e^{-1}})",
+                       "lambda se rovná nula celá nula nula nula jedna osm jedna osm lomeno "
+                       "e na minus jedna",
+                       0},
+                      kRightUnaccented)},
             // With t = T_S = 1/λ the exponent -λt is exactly -1.
             .Results = {Result(
                 "Intenzita poruch  = ", [] { return Stored(0.0001818L / std::exp(-1.0L)); },
@@ -155,10 +204,22 @@ TExercise Task4() {
         "neporouchá.",
         {
             .Number = 4,
-            .ValueRows = {Value(0, "250 000 hodin", {P11, t15, P12, P13, P14}, 3),
-                          Value(1, "96 %", {P14, R13, f15Bold, P11, F13}, 7)},
-            .StepRows = {Step(0, {P22, P15, P23, P30, P25}, 19),
-                         Step(1, {P25, P23, P31, P29, P15}, 23)},
+            .ValueRows = {Value(0, "250 000 hodin", {P11, t15, P12, P13, P14}, 3,
+                                "střední doba bezporuchového provozu"),
+                          Value(1, "96 %", {P14, R13, f15Bold, P11, F13}, 7,
+                                "podíl objektů, které se neporouchají (pravděpodobnost "
+                                "bezporuchového provozu)")},
+            .StepRows = {Step(0, {P22, P15, P23, P30, P25}, 19,
+                              "V tomto kroku se ze střední doby bezporuchového provozu počítá "
+                              "intenzita poruch.",
+                              {R"(\lambda = \frac{1}{250\,000})",
+                               "lambda se rovná jedna lomeno dvě stě padesát tisíc", 0}),
+                         Step(1, {P25, P23, P31, P29, P15}, 23,
+                              "V tomto kroku se hledá doba, po kterou se 96 % objektů neporouchá.",
+                              {R"(t = \frac{-\ln 0{,}96}{0{,}000004})",
+                               "t se rovná minus přirozený logaritmus z nula celá devadesát šest, "
+                               "to celé lomeno nula celá nula nula nula nula nula čtyři",
+                               1})},
             .Results = {Result(
                             "Intenzita poruch  = ", [] { return kTask4Rate; }, "%4.8f",
                             " [1/hodina]"),
@@ -180,10 +241,24 @@ TExercise Task5() {
         "dobu bezporuchového provozu.",
         {
             .Number = 5,
-            .ValueRows = {Value(0, "500 hodin", {P11, t15, P12, P13, P14}, 4),
-                          Value(1, "0,8", {P14, R13, f15Bold, P11, F13}, 6)},
-            .StepRows = {Step(0, {P22, P15, P23, P24, P25}, 19),
-                         Step(1, {P25, P23, P26, P29, P15}, 22)},
+            .ValueRows = {Value(0, "500 hodin", {P11, t15, P12, P13, P14}, 4,
+                                "zaručená doba bezporuchového provozu"),
+                          Value(1, "0,8", {P14, R13, f15Bold, P11, F13}, 6,
+                                "pravděpodobnost, se kterou je tato doba zaručena")},
+            .StepRows = {Step(0, {P22, P15, P23, P24, P25}, 19,
+                              "V tomto kroku se ze zaručené doby bezporuchového provozu a její "
+                              "pravděpodobnosti počítá intenzita poruch.",
+                              {R"(\lambda = \frac{\ln\dfrac{1}{0{,}8}}{500})",
+                               "lambda se rovná přirozený logaritmus z jedna lomeno nula celá osm, "
+                               "to celé lomeno pět set",
+                               0}),
+                         Step(1, {P25, P23, P26, P29, P15}, 22,
+                              "V tomto kroku se z intenzity poruch počítá střední doba "
+                              "bezporuchového provozu.",
+                              {R"(T_S = \frac{1}{\lambda} = \frac{500}{\ln 1{,}25})",
+                               "T s se rovná jedna lomeno lambda, to je pět set lomeno přirozený "
+                               "logaritmus z jedna celá dvacet pět",
+                               1})},
             .Results = {Result("Intenzita poruch = ", Task5Rate, "%4.6f", " [1/hodina]"),
                         Result(
                             "Střední doba bezporuchového provozu  =",
@@ -200,11 +275,31 @@ TExercise Task6() {
         "provozu.\n",
         {
             .Number = 6,
-            .ValueRows = {Value(0, "0,00025 [1/h]", {P11, t15, P12, P13, P14}, 1),
-                          Value(1, "500 [h]", {P14, R13, f15Bold, P11, t13}, 10)},
-            .StepRows = {Step(0, {P22, P29, P23, P24, P25}, 17),
-                         Step(1, {P25, P23, P26, P29, P15}, 21),
-                         Step(2, {P26, P23, P22, P29, P30}, 27, kRightUnaccented)},
+            .ValueRows = {Value(0, "0,00025 [1/h]", {P11, t15, P12, P13, P14}, 1,
+                                "intenzita poruch"),
+                          Value(1, "500 [h]", {P14, R13, f15Bold, P11, t13}, 10, "čas")},
+            .StepRows = {Step(
+                             0, {P22, P29, P23, P24, P25}, 17,
+                             "V tomto kroku se hledá pravděpodobnost bezporuchového provozu do "
+                             "času 500 hodin.",
+                             {R"(R(500) = e^{-0{,}00025 \cdot 500} = e^{-0{,}125})",
+                              "R v čase pět set hodin se rovná e na minus nula celá nula nula nula "
+                              "dvacet pět krát pět set, to je e na minus nula celá sto dvacet pět",
+                              0}),
+                         Step(
+                             1, {P25, P23, P26, P29, P15}, 21,
+                             "V tomto kroku se hledá hustota pravděpodobnosti poruch v čase 500 "
+                             "hodin.",
+                             {R"(f(500) = 0{,}00025 \cdot e^{-0{,}125})",
+                              "f v čase pět set hodin se rovná nula celá nula nula nula dvacet pět "
+                              "krát e na minus nula celá sto dvacet pět",
+                              1}),
+                         Step(2, {P26, P23, P22, P29, P30}, 27,
+                              "V tomto kroku se z intenzity poruch počítá střední doba "
+                              "bezporuchového provozu.",
+                              {R"(T_S = \frac{1}{0{,}00025})",
+                               "T s se rovná jedna lomeno nula celá nula nula nula dvacet pět", 2},
+                              kRightUnaccented)},
             // -λt = -0.00025 × 500 as that product rounds in extended precision.
             .Results = {Result(
                             "Pravděpodobnost bezporuchového provozu  = ",

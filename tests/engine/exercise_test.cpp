@@ -103,6 +103,45 @@ TEST_F(ExerciseTest, SolvedStaysSolvedUntilReset) {
     EXPECT_EQ(ex.Results[0].Text, "0.9895 [1]") << "a reset hides the result text, keeps it";
 }
 
+// What the practice record and the worked solution read: checks of one opening, and help.
+TEST_F(ExerciseTest, CountsChecksAndHelpUntilReset) {
+    struct Case {
+        const char* name;
+        int failedChecks;
+        bool solveAfter;
+        bool helpBeforeSolving;
+        int checks;
+        bool offered;
+        bool helpUsed;
+    };
+    const Case cases[] = {
+        {"fresh", 0, false, false, 0, false, false},
+        {"solved at once", 0, true, false, 1, true, false},
+        {"two failed checks", 2, false, false, 2, false, false},
+        {"third failed check offers help", 3, false, false, 3, true, false},
+        {"help opened, then solved", 3, true, true, 4, true, true},
+        {"help after solving is no help", 1, true, false, 2, true, false},
+    };
+    for (const auto& c : cases) {
+        ex.ResetExercise();
+        for (int i = 0; i < c.failedChecks; ++i) ex.CheckSolution();
+        if (c.helpBeforeSolving) ex.UseHelp();
+        if (c.solveAfter) {
+            for (int box : {5, 8, 19}) Click(box);
+            ex.CheckSolution();
+            ex.CheckSolution();  // withdrawn: not counted
+            ex.UseHelp();
+        }
+        EXPECT_EQ(ex.Checks, c.checks) << c.name;
+        EXPECT_EQ(ex.WorkedSolutionOffered(), c.offered) << c.name;
+        EXPECT_EQ(ex.HelpUsed, c.helpUsed) << c.name;
+    }
+    ex.ResetExercise();
+    EXPECT_EQ(ex.Checks, 0);
+    EXPECT_FALSE(ex.HelpUsed);
+    EXPECT_FALSE(ex.WorkedSolutionOffered());
+}
+
 TEST_F(ExerciseTest, FindBoxKnowsOnlyTheBoxesOfItsRows) {
     EXPECT_EQ(ex.FindBox(1), (TCellRef{0, 0}));
     EXPECT_EQ(ex.FindBox(10), (TCellRef{1, 4}));

@@ -1,5 +1,6 @@
 // Prints the picture catalogue as JSON for the SVG generator, so that the table in
-// ui/pictures/picture_catalogue.cpp stays the only place that lists the pictures.
+// ui/pictures/picture_catalogue.cpp stays the only place that lists the pictures (and the step
+// rows of the tasks the only place that holds the worked solution's formulas).
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +16,13 @@ int main() {
             {"width", info.Width},
             {"height", info.Height},
             {"tex", QString::fromUtf8(info.Tex)},
+        });
+    }
+    // The worked solution's formulas, typeset alike; their TeX lives with the tasks' steps.
+    for (const drill::TWorkedPicture& worked : drill::WorkedPictures()) {
+        rows.append(QJsonObject{
+            {"name", worked.Name},
+            {"tex", QString::fromStdString(worked.Tex)},
         });
     }
     const QByteArray json = QJsonDocument(rows).toJson();

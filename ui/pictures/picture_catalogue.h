@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/picture_id.h"
 
@@ -31,8 +33,7 @@ struct TPictureInfo {
     TPictureKind Kind;
     int Width;  // logical pixels
     int Height;
-    const char* Tex;     // empty for the logo, which is drawn by hand rather than typeset
-    const char* Spoken;  // UTF-8 Czech words for screen readers; a short name for a symbol
+    const char* Tex;  // empty for the logo, which is drawn by hand rather than typeset
 };
 
 std::span<const TPictureInfo> PictureCatalogue();
@@ -41,7 +42,21 @@ const TPictureInfo& PictureInfo(TPictureId id);
 QString PictureName(TPictureId id);          // "P06"
 QString PictureResourcePath(TPictureId id);  // ":/pictures/P06.svg"
 inline constexpr const char* kPictureResourceDir = ":/pictures";
+// Czech words for screen readers: a symbol's or formula's spoken name from the glossary
+// (engine/glossary.cpp), or what the logo shows.
 QString PictureSpokenText(TPictureId id);
+
+// The worked solution's formulas with a task's numbers put in: one per step row, typeset from
+// the step's TeX in the task data (exercises/) like the catalogue's pictures. "W2-1" is task 2,
+// step 1.
+struct TWorkedPicture {
+    QString Name;
+    std::string Tex;
+    std::string Spoken;
+};
+std::vector<TWorkedPicture> WorkedPictures();  // every task's, in task and step order
+QString WorkedPictureName(int task, std::size_t step);
+QString WorkedPictureResourcePath(int task, std::size_t step);
 
 // Where the drawing lands inside the picture, in logical pixels: at its kind's type size, or as
 // large as fits where that is too large (the logo fills its box), aspect ratio kept, centred.

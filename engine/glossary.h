@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <variant>
+
+#include "engine/exercise.h"
+
+namespace drill {
+
+// What a symbol beside a box is, whatever size or weight it is drawn in.
+using TTermKey = std::variant<TPictureId, char>;
+TTermKey TermKey(const TSymbol& symbol);
+
+enum class TTermKind { Quantity, Formula };
+
+// One symbol or formula of the course: how it is written and read aloud, and what it means.
+// Texts are UTF-8 Czech.
+struct TTerm {
+    TTermKey Key;
+    TTermKind Kind;
+    const char* Written;  // plain text, subscripts after "_": "T_S", "λ = 1/T_S"
+    const char* Spoken;   // words for a screen reader: "T s", "lambda se rovná jedna lomeno T s"
+    // Quantity: its name in the nominative ("intenzita poruch").
+    // Formula: what it gives, as the object of "dává" ("intenzitu poruch ze střední doby ...").
+    const char* Meaning;
+    const char* Unit;     // "[1/h]"; empty for a formula and for a pure count
+    const char* Applies;  // formula: one sentence on when it holds; empty for a quantity
+};
+
+// Every symbol and formula that stands beside a box in any task.
+std::span<const TTerm> Glossary();
+// The entry of `key`; nullptr for a picture that is no symbol (the logo).
+const TTerm* FindTerm(TTermKey key);
+const TTerm& Term(const TSymbol& symbol);
+
+}  // namespace drill
