@@ -2,16 +2,21 @@
 
 #include <QCheckBox>
 #include <QHideEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
 
+#include "engine/explanation.h"
+#include "engine/glossary.h"
 #include "ui/exercise_labels.h"
 #include "ui/look.h"
+#include "ui/symbol_view.h"
 #include "ui/pictures/picture_box.h"
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/worked_solution_window.h"
 
 namespace drill {
 
@@ -28,6 +33,7 @@ constexpr TTextLook kPositiveMarkLook{11, true, kYellow};
 constexpr TTextLook kNegativeMarkLook{11, true, kRed};
 constexpr TTextLook kResultCaptionLook{11, false, kWhite};
 constexpr TTextLook kResultValueLook{11, true, kWhite};
+constexpr TTextLook kHintLook{11, false, kWhite};
 
 const char* const kValueInstruction =
     "Číselné hodnotě ze zadaní přiřaďte zašktnutím check boxu příslušící značku "
@@ -38,13 +44,34 @@ const char* const kResultsHeadingText = "Výsledky";
 const char* const kCheckText = "Kontrola řešení příkladu";
 const char* const kSelectionText = "Zpět na zadání příkladů";
 const char* const kMainText = "Zpět na hlavní stránku";
+const char* const kSolutionText = "Postup řešení";
+
+// The feedback stands where no window of the course put anything: the button right-aligned
+// with the button row, just above it; the hint line from the results heading (whose block is
+// hidden whenever a row is wrong) to that button, down to the button row.
+constexpr QSize kSolutionButtonSize{113, 33};
+constexpr int kFeedbackGap = 8;
+
+QRect SolutionButtonPlace(const TExerciseLayout& layout) {
+    const TButtonRow& b = layout.Buttons;
+    const int right = b.MainX + kMainButtonSize.width();
+    return {QPoint(right - kSolutionButtonSize.width(),
+                   b.Y - kFeedbackGap - kSolutionButtonSize.height()),
+            kSolutionButtonSize};
+}
+
+QRect HintPlace(const TExerciseLayout& layout) {
+    const QPoint topLeft = layout.ResultsHeading;
+    return {topLeft, QPoint(SolutionButtonPlace(layout).left() - kFeedbackGap,
+                            layout.Buttons.Y - 1)};
+}
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // What a screen reader says for the symbol beside a box.
 QString SpokenSymbol(const TSymbol& symbol) {
     if (const auto* picture = std::get_if<TPictureId>(&symbol)) return PictureSpokenText(*picture);
-    return QString(QChar::fromLatin1(std::get<TLetter>(symbol).Letter));
+    return Text(Term(symbol).Spoken);
 }
 
 // What a screen reader says for a box: the row's caption and the symbol now beside it.
@@ -57,17 +84,9 @@ constexpr int kMovedFormulaClearance = 8;
 
 // The picture or letter beside a box, not yet placed.
 QWidget* MakeSymbol(QWidget* parent, const TChoiceCell& cell) {
-    if (const auto* picture = std::get_if<TPictureId>(&cell.Symbol)) {
-        auto* box = new TPictureBox(*picture, parent);
-        box->setObjectName(QStringLiteral("Image%1").arg(cell.Box));
-        const TPictureInfo& info = PictureInfo(*picture);
-        box->resize(info.Width, info.Height);
-        return box;
-    }
-    const TLetter& letter = std::get<TLetter>(cell.Symbol);
-    return MakeLabel(parent, QStringLiteral("Letter%1").arg(cell.Box),
-                     QString(QChar::fromLatin1(letter.Letter)),
-                     {letter.PixelSize, letter.Bold, kWhite}, {});
+    const bool picture = std::holds_alternative<TPictureId>(cell.Symbol);
+    return MakeSymbolView(parent, cell.Symbol,
+                          QStringLiteral("%1%2").arg(picture ? "Image" : "Letter").arg(cell.Box));
 }
 
 // The layout's exception for `box` among `exceptions`, if it has one.
@@ -116,6 +135,7 @@ TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layo
                    LabelName(kStepCaptionLabels.at(r)), kStepMarkLabels.at(r));
     addResults(layout);
     addButtons(layout);
+    addFeedback(layout);
 
     // Texts stay readable where a neighbouring picture's teal reaches under them.
     for (QLabel* label : findChildren<QLabel*>()) label->raise();
@@ -231,11 +251,24 @@ void TExerciseWindow::addButtons(const TExerciseLayout& layout) {
     connect(MainButton, &QPushButton::clicked, this, &TExerciseWindow::mainWindowRequested);
 }
 
+void TExerciseWindow::addFeedback(const TExerciseLayout& layout) {
+    Hint = MakeLabel(this, QStringLiteral("HintLabel"), {}, kHintLook, {});
+    Hint->setWordWrap(true);
+    Hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Hint->setGeometry(HintPlace(layout));
+    SolutionButton = MakeButton(this, QStringLiteral("SolutionButton"), kSolutionText,
+                                SolutionButtonPlace(layout));
+    connect(SolutionButton, &QPushButton::clicked, this, [this] { openWorkedSolution(); });
+    for (const TRowControls& row : Rows)
+        for (QCheckBox* box : row.Boxes) box->installEventFilter(this);
+}
+
 void TExerciseWindow::setKeyboardOrder() {
     std::vector<QWidget*> order{MainButton, SelectionButton, TaskText};
     for (const TRowControls& row : Rows)
         order.insert(order.end(), row.Boxes.begin(), row.Boxes.end());
     order.push_back(CheckButton);
+    order.push_back(SolutionButton);
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     order.front()->setFocus();
 }
@@ -310,6 +343,49 @@ void TExerciseWindow::mirror() {
         ResultLines[i].Value->setVisible(shown);
     }
     CheckButton->setVisible(Exercise.CheckOffered);
+    SolutionButton->setVisible(Exercise.WorkedSolutionOffered());
+    mirrorExplanations();
+}
+
+// Every wrong row explains itself where each kind of user looks: the mark's tooltip for the
+// mouse, the hint line for the keyboard, descriptions for a screen reader.
+void TExerciseWindow::mirrorExplanations() {
+    for (std::size_t r = 0; r < Rows.size(); ++r) {
+        const TChoiceRow& row = Exercise.Row(r);
+        const QString spoken = Text(ExplainWrongRow(row, TNotation::Spoken));
+        Rows[r].Negative->setToolTip(Text(ExplainWrongRow(row)));
+        Rows[r].Negative->setAccessibleDescription(spoken);
+        for (QCheckBox* box : Rows[r].Boxes) box->setAccessibleDescription(spoken);
+    }
+    showHint();
+}
+
+void TExerciseWindow::showHint() {
+    // The row of the focused box if it is wrong, else the first wrong row.
+    std::optional<std::size_t> shown;
+    for (std::size_t r = 0; r < Rows.size(); ++r) {
+        if (Exercise.Row(r).Verdict != TVerdict::Wrong) continue;
+        if (!shown) shown = r;
+        const auto& boxes = Rows[r].Boxes;
+        if (std::find(boxes.begin(), boxes.end(), focusWidget()) != boxes.end()) shown = r;
+    }
+    Hint->setVisible(shown.has_value());
+    if (!shown) return;
+    const TChoiceRow& row = Exercise.Row(*shown);
+    Hint->setText(Text(row.Caption) + QStringLiteral(": ") + Text(ExplainWrongRow(row)));
+}
+
+bool TExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) showHint();
+    return TSecondaryWindow::eventFilter(watched, event);
+}
+
+QWidget* TExerciseWindow::openWorkedSolution() {
+    Exercise.UseHelp();
+    auto* solution = new TWorkedSolutionWindow(Exercise, this);
+    solution->setAttribute(Qt::WA_DeleteOnClose);
+    solution->open();
+    return solution;
 }
 
 }  // namespace drill

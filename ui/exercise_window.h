@@ -32,6 +32,9 @@ public:
     void reset(const TRandomIndex& random);
     // Ends the opening in progress, if there is one (the program is ending).
     void endOpening();
+    // Opens the worked solution of the task (as the "Postup řešení" button does) and returns it;
+    // it closes itself and is gone when closed.
+    QWidget* openWorkedSolution();
 
 signals:
     void selectionRequested();
@@ -40,6 +43,9 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Where a symbol stands beside a box, and how much it is shrunk to keep clear of the next.
@@ -68,12 +74,15 @@ private:
     void addMarks(const TChoiceRow& row, const TMarkPlaces& places, TMarkLabels labels);
     void addResults(const TExerciseLayout& layout);
     void addButtons(const TExerciseLayout& layout);
+    void addFeedback(const TExerciseLayout& layout);
     void setKeyboardOrder();
 
     void beginOpening();
     void boxToggled(TCellRef cell);
     void check();
     void mirror();
+    void mirrorExplanations();
+    void showHint();
 
     TExercise Exercise;
     std::vector<TRowControls> Rows;  // in check order, like the exercise's rows
@@ -83,6 +92,8 @@ private:
     QPushButton* CheckButton = nullptr;
     QPushButton* SelectionButton = nullptr;
     QPushButton* MainButton = nullptr;
+    QLabel* Hint = nullptr;  // why the focused or the first wrong row is wrong
+    QPushButton* SolutionButton = nullptr;
     // Set while the boxes are being made to show the exercise: those changes are not clicks.
     bool Mirroring = false;
     // Between a reset and the end of that opening: the task solved or the window left.

@@ -54,12 +54,16 @@ QFont InterfaceFont(int pixelSize, bool bold) {
     return font;
 }
 
-void DressWindow(QWidget& window, const QString& name, QSize outerSize, QPoint position) {
-    window.setObjectName(name);
-    window.setWindowTitle(name);
+void PaintWindow(QWidget& window) {
     window.setAutoFillBackground(true);
     SetColour(window, QPalette::Window, kWindowTeal);
     window.setFont(InterfaceFont(kWindowFontPixels));
+}
+
+void DressWindow(QWidget& window, const QString& name, QSize outerSize, QPoint position) {
+    window.setObjectName(name);
+    window.setWindowTitle(name);
+    PaintWindow(window);
     window.resize(outerSize - kClassicFrame);
     window.move(position);
     new TScreenFit(window);

@@ -56,6 +56,8 @@ QFont InterfaceFont(int pixelSize, bool bold = false);
 
 void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour);
 
+// Teal background and the 11 px window font.
+void PaintWindow(QWidget& window);
 // Title, object name, teal background, the 11 px window font, outer size and screen place;
 // kept on its screen whenever it is shown.
 void DressWindow(QWidget& window, const QString& name, QSize outerSize, QPoint position);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+#include "engine/exercise.h"
+
+namespace drill {
+
+// "Postup řešení – Zadání N": what each given number is, then each step's formula, the same
+// formula with the task's numbers put in and the value it gives, and last the results exactly
+// as the exercise window writes them. Escape or "Zavřít" closes it.
+class TWorkedSolutionWindow : public QDialog {
+    Q_OBJECT
+public:
+    TWorkedSolutionWindow(const TExercise& exercise, QWidget* parent = nullptr);
+};
+
+// "Postup řešení – Zadání 2"
+QString WorkedSolutionTitle(int task);
+
+}  // namespace drill
