@@ -1,11 +1,16 @@
 // Writes a PNG of every window: the main and selection windows, and each task's window
-// fresh, marked after a wrong answer, and solved. For people to look at, not for tests.
+// fresh, marked after a wrong answer (with its hint line), after three failed checks (worked
+// solution offered), solved, and its worked solution. On a real screen (not the offscreen
+// platform) also the tooltip of a wrong row's mark. For people to look at, not for tests.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QToolTip>
 
 #include "exercises/exercises.h"
 #include "ui/application.h"
@@ -27,8 +32,29 @@ bool Save(QWidget& window, const QDir& dir, const QString& state) {
     return saved;
 }
 
+// The window with its tooltip shown over the wrong row's mark, as the screen shows it.
+bool SaveTooltip(TExerciseWindow& window, const QDir& dir) {
+    window.show();
+    QApplication::processEvents();
+    QLabel* mark = nullptr;
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible() && !label->toolTip().isEmpty()) mark = label;
+    if (!mark) return false;
+    QToolTip::showText(mark->mapToGlobal(mark->rect().center()), mark->toolTip(), mark);
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    const QRect area = window.frameGeometry().adjusted(0, 0, 0, 80);
+    const QString file = dir.filePath(window.objectName() + QStringLiteral("-tooltip.png"));
+    const bool saved = window.screen()
+                           ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                           .save(file);
+    QTextStream(stdout) << file << Qt::endl;
+    QToolTip::hideText();
+    window.hide();
+    return saved;
+}
+
 // Ticks the right box of every row, or a wrong one in the first row, and checks.
-void Tick(TExerciseWindow& window, bool firstRowWrong) {
+void Tick(TExerciseWindow& window, bool firstRowWrong, int checks = 1) {
     const TExercise& exercise = window.exercise();
     for (std::size_t r = 0; r < exercise.RowCount(); ++r) {
         const TChoiceRow& row = exercise.Row(r);
@@ -37,12 +63,13 @@ void Tick(TExerciseWindow& window, bool firstRowWrong) {
         const QString name = QStringLiteral("CheckBox%1").arg(row.Cells[cell].Box);
         window.findChild<QAbstractButton*>(name)->click();
     }
-    window.findChild<QAbstractButton*>(QStringLiteral("Button3"))->click();
+    for (int i = 0; i < checks; ++i)
+        window.findChild<QAbstractButton*>(QStringLiteral("Button3"))->click();
 }
 
-void Answer(TExerciseWindow& window, bool firstRowWrong) {
+void Answer(TExerciseWindow& window, bool firstRowWrong, int checks = 1) {
     window.reset();
-    Tick(window, firstRowWrong);
+    Tick(window, firstRowWrong, checks);
 }
 
 }  // namespace
@@ -65,8 +92,15 @@ int main(int argc, char* argv[]) {
         ok = Save(window, dir, QStringLiteral("-fresh")) && ok;
         Answer(window, true);
         ok = Save(window, dir, QStringLiteral("-marked")) && ok;
+        if (QApplication::platformName() != QStringLiteral("offscreen"))
+            ok = SaveTooltip(window, dir) && ok;
+        Answer(window, true, TExercise::kChecksBeforeHelp);
+        ok = Save(window, dir, QStringLiteral("-help")) && ok;
         Answer(window, false);
         ok = Save(window, dir, QStringLiteral("-solved")) && ok;
+        QWidget* solution = window.openWorkedSolution();
+        ok = Save(*solution, dir, QStringLiteral("-") + window.objectName()) && ok;
+        solution->close();
     }
 
     // With a record and "Zamíchat nabídky" on, and every task opened from there, shuffled.
