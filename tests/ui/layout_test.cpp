@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 
+#include "engine/explanation.h"
 #include "ui/application.h"
 #include "ui/exercise_labels.h"
 #include "ui/exercise_window.h"
@@ -25,12 +26,16 @@ using namespace drill::test;
 
 namespace {
 
-constexpr int kAny = -1;
-constexpr int kShuffled = 3;  // a size or coordinate that the layout leaves to the control
+constexpr int kAny = -1;  // a size or coordinate that the layout leaves to the control
+constexpr int kShuffled = 6;  // the first state that opens the window shuffled
 
 // Where a label's letters are actually drawn; trailing blanks take no room here.
 QRect InkRect(const QLabel& label) {
     const QFontMetrics metrics(label.font());
+    if (label.wordWrap())
+        return metrics.boundingRect(label.contentsRect(), Qt::TextWordWrap | label.alignment(),
+                                    label.text())
+            .translated(label.pos());
     const int top = label.y() + (label.height() - metrics.height()) / 2;
     return metrics.tightBoundingRect(label.text()).translated(label.x(), top + metrics.ascent());
 }
@@ -65,6 +70,29 @@ class TLayoutTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TDrillProgram> Program;
+
+    // Boxes that leave one row wrong, the one whose explanation is the longest the window can
+    // show in its hint line: the right box of every other row and that row's wrong box.
+    static std::vector<int> LongestExplanationBoxes(const TExercise& exercise) {
+        std::vector<int> boxes;
+        std::size_t longest = 0;
+        for (std::size_t r = 0; r < exercise.RowCount(); ++r) {
+            for (std::size_t c = 0; c < kCellsPerRow; ++c) {
+                TExercise trial = exercise;
+                for (std::size_t o = 0; o < trial.RowCount(); ++o)
+                    trial.ClickCell(o, o == r ? c : trial.Row(o).Correct);
+                trial.CheckSolution();
+                const std::size_t length = ExplainWrongRow(trial.Row(r)).size();
+                if (length <= longest) continue;
+                longest = length;
+                boxes.clear();
+                for (std::size_t o = 0; o < trial.RowCount(); ++o)
+                    for (const TChoiceCell& cell : trial.Row(o).Cells)
+                        if (cell.Checked) boxes.push_back(cell.Box);
+            }
+        }
+        return boxes;
+    }
 
     QWidget& Window(const QString& name) {
         if (name == "Form1") return Program->mainWindow();
@@ -280,14 +308,18 @@ private slots:
 
     void nothingClippedOrCovered_data() {
         QTest::addColumn<QString>("window");
-        // 0 as opened, 1 every row marked wrong, 2 solved; from kShuffled on, opened with
-        // "Zamíchat nabídky" on, the state number seeding the order
+        // An index into states below; from kShuffled on, opened with "Zamíchat nabídky" on,
+        // the state number seeding the order. Marked: nothing ticked, every row wrong. Wrong:
+        // one row wrong, with the longest explanation the window can show. Help: three failed
+        // checks, so the hint line, the check and the worked-solution button at once. Worked
+        // solution: its own window.
         QTest::addColumn<int>("state");
         QTest::newRow("Form1") << "Form1" << 0;
         QTest::newRow("Form2") << "Form2" << 0;
-        const char* states[] = {"fresh", "marked", "solved"};
+        const char* states[] = {"fresh", "marked", "solved", "wrong", "help", "worked solution"};
+        static_assert(std::size(states) == kShuffled);
         for (int task = 1; task <= kExerciseCount; ++task)
-            for (int state = 0; state < 3; ++state)
+            for (int state = 0; state < kShuffled; ++state)
                 QTest::addRow("%s %s", qPrintable(ExerciseWindowName(task)), states[state])
                     << ExerciseWindowName(task) << state;
         for (int task = 1; task <= kExerciseCount; ++task)
@@ -298,21 +330,29 @@ private slots:
     void nothingClippedOrCovered() {
         QFETCH(QString, window);
         QFETCH(int, state);
-        QWidget& w = Window(window);
-        if (auto* exercise = qobject_cast<TExerciseWindow*>(&w)) {
+        QWidget* shownWindow = &Window(window);
+        if (auto* exercise = qobject_cast<TExerciseWindow*>(shownWindow)) {
             exercise->reset();
             if (state >= kShuffled)
                 exercise->reset([random = std::mt19937(unsigned(state))](std::size_t bound) mutable {
                     return std::size_t(random() % bound);
                 });
-            if (state == 2) {
-                for (std::size_t r = 0; r < exercise->exercise().RowCount(); ++r) {
-                    const TChoiceRow& row = exercise->exercise().Row(r);
-                    ClickBoxes(w, {row.Cells[row.Correct].Box});
-                }
+            exercise->show();
+            const TExercise& ex = exercise->exercise();
+            if (state == 2 || state == 5) {
+                for (std::size_t r = 0; r < ex.RowCount(); ++r)
+                    ClickBoxes(*exercise, {ex.Row(r).Cells[ex.Row(r).Correct].Box});
             }
-            if (state > 0) Click(w, "Button3");
+            if (state == 3)
+                for (int box : LongestExplanationBoxes(ex))
+                    Click(*exercise, QStringLiteral("CheckBox%1").arg(box));
+            const int checks = state == 0 || state >= kShuffled ? 0
+                               : state == 4                      ? TExercise::kChecksBeforeHelp
+                                                                 : 1;
+            for (int i = 0; i < checks; ++i) Click(*exercise, "Button3");
+            if (state == 5) shownWindow = exercise->openWorkedSolution();
         }
+        QWidget& w = *shownWindow;
         w.show();
 
         QList<QWidget*> shown;
@@ -323,8 +363,11 @@ private slots:
                      qPrintable(Describe(*c) + " leaves the window"));
             if (auto* label = qobject_cast<QLabel*>(c)) {
                 const QSize need = label->sizeHint();
-                QVERIFY2(need.width() <= label->width() && need.height() <= label->height(),
-                         qPrintable(Describe(*c) + " is too small for its text"));
+                const bool fits = label->wordWrap()
+                                      ? label->heightForWidth(label->width()) <= label->height()
+                                      : need.width() <= label->width() &&
+                                            need.height() <= label->height();
+                QVERIFY2(fits, qPrintable(Describe(*c) + " is too small for its text"));
             }
             if (auto* button = qobject_cast<QPushButton*>(c)) {
                 const int margins = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
