@@ -31,8 +31,9 @@ quint32 Seed() {
 
 QStringList VisibleTexts(QWidget& window) {
     QStringList texts;
+    // Only the window's own labels: the worked solution is a window of its own above it.
     for (QLabel* label : window.findChildren<QLabel*>())
-        if (label->isVisibleTo(&window)) texts << label->text();
+        if (label->window() == &window && label->isVisibleTo(&window)) texts << label->text();
     return texts;
 }
 
@@ -92,6 +93,12 @@ class TRandomUseTest : public QObject {
         return Program->exerciseWindow(index - 1);
     }
     static constexpr int kWindows = 2 + kExerciseCount;
+
+    static bool IsExerciseWindow(const QString& name) {
+        for (int task = 1; task <= kExerciseCount; ++task)
+            if (ExerciseWindowName(task) == name) return true;
+        return false;
+    }
 
     static QWidget* Shown() {
         // The question before the record is cleared takes the clicks while it is open.
@@ -159,8 +166,12 @@ private slots:
                 Start();
                 continue;
             }
-            const bool asking = VisibleWindows() == QStringList{"ClearRecordQuestion", "Form2"};
-            QVERIFY2(VisibleWindows().size() == 1 || asking,
+            // A question or the worked solution stands over the one window it belongs to.
+            const QStringList visible = VisibleWindows();
+            const bool asking = visible == QStringList{"ClearRecordQuestion", "Form2"} ||
+                                (visible.size() == 2 && visible[1] == "WorkedSolution" &&
+                                 IsExerciseWindow(visible[0]));
+            QVERIFY2(visible.size() == 1 || asking,
                      qPrintable(where + ": on screen " + VisibleWindows().join(", ")));
             // The windows made so far; the others are made when first opened.
             for (QWidget* w : QApplication::topLevelWidgets()) {
