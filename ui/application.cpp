@@ -14,9 +14,14 @@ namespace drill {
 
 void LoadCzechQtTexts(QCoreApplication& app) {
     auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_cs"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+    // Beside Qt where it is installed as a library; compiled in where Qt is linked in.
+    for (const QString& folder :
+         {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(":/translations")}) {
+        if (translator->load(QStringLiteral("qtbase_cs"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            return;
+        }
+    }
 }
 
 std::unique_ptr<TDrillProgram> StartDrill(QCoreApplication& app) {

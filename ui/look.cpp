@@ -19,11 +19,12 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour) {
 }
 
 std::span<const TFace> InterfaceFaces() {
-    // MS Sans Serif runs about 7 % narrower than Liberation Sans (Arial's widths) and 18 %
-    // narrower than DejaVu Sans. Narrowed by that much, a stand-in face keeps every line of
-    // text within the room the windows give it.
+    // The windows' room for text was measured in a face about 7 % narrower than Arial, and
+    // 18 % narrower than DejaVu Sans. Narrowed by that much, each face keeps every line of
+    // text within its room. Named in this order, Windows draws Arial, Linux its metric twin
+    // Liberation Sans, and Wine, whose own dialog face comes out as a serif, one of these too.
     static constexpr TFace faces[] = {
-        {"MS Sans Serif", 100},
+        {"Arial", 93},
         {"Liberation Sans", 93},
         {"DejaVu Sans", 82},
     };

@@ -3,6 +3,7 @@
 # Debian's MinGW-w64, into a cache outside the tree, and prints the install prefix.
 # Debian's Qt tools of the same version serve as the host tools (moc, rcc, uic).
 # The first run takes about 40 minutes on two cores; later runs find the cache at once.
+#   --cached-only   print the prefix if that Qt is already built, else fail at once
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -33,6 +34,7 @@ if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
   echo "$prefix"
   exit 0
 fi
+[ "${1:-}" = --cached-only ] && exit 1
 
 "$here/../install-debian-packages.sh" dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev-tools >&2
 
