@@ -13,6 +13,7 @@
 #include "engine/glossary.h"
 #include "ui/exercise_labels.h"
 #include "ui/look.h"
+#include "ui/screen_fit.h"
 #include "ui/symbol_view.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "ui/worked_solution_window.h"
@@ -264,14 +265,16 @@ void TExerciseWindow::check() {
 
 void TExerciseWindow::mirror() {
     Mirroring = true;
+    const QPoint scrolled = ScrolledBy(*this);
     for (std::size_t r = 0; r < Rows.size(); ++r) {
         const TChoiceRow& row = Exercise.Row(r);
         const TRowPlaces places = Rows[r].Place(row.Arrangement);
         for (std::size_t c = 0; c < kCellsPerRow; ++c) {
             Rows[r].Boxes[c]->setChecked(row.Cells[c].Checked);
             Rows[r].Boxes[c]->setAccessibleName(SpokenBox(row, c));
-            Rows[r].Boxes[c]->setGeometry(places.Boxes[c]);
-            Rows[r].Symbols[c]->move(places.Symbols[c]);
+            // On a screen too small for the window its controls may be scrolled.
+            Rows[r].Boxes[c]->setGeometry(places.Boxes[c].translated(-scrolled));
+            Rows[r].Symbols[c]->move(places.Symbols[c] - scrolled);
         }
         Rows[r].Positive->setVisible(row.Verdict == TVerdict::Correct);
         Rows[r].Negative->setVisible(row.Verdict == TVerdict::Wrong);

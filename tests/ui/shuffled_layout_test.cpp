@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QTest>
 #include <memory>
-#include <random>
 
 #include "ui/application.h"
 #include "ui/exercise_labels.h"
@@ -19,14 +18,6 @@ using namespace drill::test;
 namespace {
 
 constexpr unsigned kSeedsPerTask = 50;
-
-// The same seed gives the same orders on every machine: mt19937's output is fixed by the
-// C++ standard.
-TRandomIndex Seeded(unsigned seed) {
-    return [engine = std::mt19937(seed)](std::size_t bound) mutable {
-        return static_cast<std::size_t>(engine() % bound);
-    };
-}
 
 // Every picture's size, by name.
 QHash<QString, QSize> PictureSizes(const QWidget& window) {
