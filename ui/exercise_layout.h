@@ -16,7 +16,8 @@ inline constexpr QPoint kTaskTextPlace{24, 32};
 inline constexpr int kInstructionX = 24;   // the instruction above the value rows
 inline constexpr int kValueCaptionX = 24;  // the given value at the start of each value row
 inline constexpr std::array<int, kCellsPerRow> kValueBoxX{128, 192, 264, 336, 400};
-// As a rule a value box's symbol starts this far right of the box.
+// As a rule a symbol starts this far right of its box; so does every formula of a step row
+// that is laid out again for a shuffled order.
 inline constexpr int kSymbolGap = 24;
 inline constexpr QSize kBoxSize{17, 17};
 inline constexpr QSize kCheckButtonSize{137, 33};

@@ -13,8 +13,8 @@
 #include "engine/glossary.h"
 #include "ui/exercise_labels.h"
 #include "ui/look.h"
+#include "ui/screen_fit.h"
 #include "ui/symbol_view.h"
-#include "ui/pictures/picture_box.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "ui/worked_solution_window.h"
 
@@ -79,28 +79,11 @@ QString SpokenBox(const TChoiceRow& row, std::size_t cell) {
     return Text(row.Caption) + QStringLiteral(": ") + SpokenSymbol(row.Cells[cell].Symbol);
 }
 
-// A formula moved beside another box keeps at least this far from the next box or the marks.
-constexpr int kMovedFormulaClearance = 8;
-
 // The picture or letter beside a box, not yet placed.
 QWidget* MakeSymbol(QWidget* parent, const TChoiceCell& cell) {
     const bool picture = std::holds_alternative<TPictureId>(cell.Symbol);
     return MakeSymbolView(parent, cell.Symbol,
                           QStringLiteral("%1%2").arg(picture ? "Image" : "Letter").arg(cell.Box));
-}
-
-// The layout's exception for `box` among `exceptions`, if it has one.
-template <typename TException>
-const TException* ExceptionFor(const std::vector<TException>& exceptions, int box) {
-    const auto it = std::find_if(exceptions.begin(), exceptions.end(),
-                                 [box](const TException& e) { return e.Box == box; });
-    return it != exceptions.end() ? &*it : nullptr;
-}
-
-// Where a box stands: on its row's line unless the layout gives it a place of its own.
-QRect BoxPlace(const TExerciseLayout& layout, int box, QPoint usual) {
-    const TBoxPlace* special = ExceptionFor(layout.BoxesOffRule, box);
-    return QRect(special ? special->TopLeft : usual, kBoxSize);
 }
 
 }  // namespace
@@ -127,12 +110,24 @@ TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layo
     MakeLabel(this, LabelName(kStepInstructionLabel), kStepInstruction, kInstructionLook,
               layout.StepInstruction);
 
-    for (std::size_t r = 0; r < Exercise.ValueRows.size(); ++r)
-        addValueRow(Exercise.ValueRows[r], layout.ValueRows.at(r), layout,
-                    LabelName(kValueCaptionLabels.at(r)), kValueMarkLabels.at(r));
-    for (std::size_t r = 0; r < Exercise.StepRows.size(); ++r)
-        addStepRow(Exercise.StepRows[r], layout.StepRows.at(r), layout,
-                   LabelName(kStepCaptionLabels.at(r)), kStepMarkLabels.at(r));
+    for (std::size_t r = 0; r < Exercise.ValueRows.size(); ++r) {
+        const TChoiceRow& row = Exercise.ValueRows[r];
+        const TValueRowLayout& place = layout.ValueRows.at(r);
+        MakeLabel(this, LabelName(kValueCaptionLabels.at(r)), Text(row.Caption),
+                  kValueCaptionLook, {kValueCaptionX, place.Y});
+        addRow(row, place.Marks, kValueMarkLabels.at(r), [&](const TSymbolSizes& sizes) {
+            return ValueRowPlacer(layout, place, row, sizes);
+        });
+    }
+    for (std::size_t r = 0; r < Exercise.StepRows.size(); ++r) {
+        const TChoiceRow& row = Exercise.StepRows[r];
+        const TStepRowLayout& place = layout.StepRows.at(r);
+        MakeLabel(this, LabelName(kStepCaptionLabels.at(r)), Text(row.Caption), kStepCaptionLook,
+                  place.Caption);
+        addRow(row, place.Marks, kStepMarkLabels.at(r), [&](const TSymbolSizes& sizes) {
+            return StepRowPlacer(layout, place, row, sizes);
+        });
+    }
     addResults(layout);
     addButtons(layout);
     addFeedback(layout);
@@ -143,72 +138,24 @@ TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layo
     mirror();
 }
 
-void TExerciseWindow::addValueRow(const TChoiceRow& row, const TValueRowLayout& place,
-                                  const TExerciseLayout& layout, const QString& captionName,
-                                  TMarkLabels marks) {
-    MakeLabel(this, captionName, Text(row.Caption), kValueCaptionLook, {kValueCaptionX, place.Y});
+void TExerciseWindow::addRow(const TChoiceRow& row, const TMarkPlaces& marks, TMarkLabels labels,
+                             const std::function<TRowPlacer(const TSymbolSizes&)>& placer) {
     TRowControls controls;
-    std::array<QRect, kCellsPerRow> boxPlaces;
+    TSymbolSizes sizes;
     for (std::size_t c = 0; c < kCellsPerRow; ++c) {
-        const TChoiceCell& cell = row.Cells[c];
-        boxPlaces[c] = BoxPlace(layout, cell.Box, {kValueBoxX[c], place.Y});
-        controls.Boxes[c] = addBox(cell, boxPlaces[c]);
-        controls.Symbols[c] = MakeSymbol(this, cell);
+        controls.Boxes[c] = addBox(row.Cells[c]);
+        controls.Symbols[c] = MakeSymbol(this, row.Cells[c]);
+        sizes[c] = controls.Symbols[c]->size();
     }
-    for (std::size_t c = 0; c < kCellsPerRow; ++c)
-        for (std::size_t s = 0; s < kCellsPerRow; ++s) {
-            // A symbol nudged off the rule is nudged beside its own box only.
-            const TSymbolX* special =
-                s == c ? ExceptionFor(layout.SymbolsOffRule, row.Cells[c].Box) : nullptr;
-            const int x = special ? special->X : boxPlaces[c].x() + kSymbolGap;
-            // Centred on the box's line.
-            const int y = place.Y + (kBoxSize.height() - controls.Symbols[s]->height()) / 2;
-            controls.SymbolPlaces[c][s] = {{x, y}};
-        }
+    controls.Place = placer(sizes);
     Rows.push_back(controls);
-    addMarks(row, place.Marks, marks);
+    addMarks(row, marks, labels);
 }
 
-void TExerciseWindow::addStepRow(const TChoiceRow& row, const TStepRowLayout& place,
-                                 const TExerciseLayout& layout, const QString& captionName,
-                                 TMarkLabels marks) {
-    MakeLabel(this, captionName, Text(row.Caption), kStepCaptionLook, place.Caption);
-    TRowControls controls;
-    std::array<QRect, kCellsPerRow> boxPlaces;
-    for (std::size_t c = 0; c < kCellsPerRow; ++c) {
-        const TChoiceCell& cell = row.Cells[c];
-        boxPlaces[c] = BoxPlace(layout, cell.Box, {place.BoxX[c], place.BoxY});
-        controls.Boxes[c] = addBox(cell, boxPlaces[c]);
-        controls.Symbols[c] = MakeSymbol(this, cell);
-    }
-    for (std::size_t c = 0; c < kCellsPerRow; ++c) {
-        // A formula from another cell starts where this cell's own formula does and ends
-        // before the next box (the last one before the marks); one too wide for that is
-        // shrunk to fit, since the boxes do not move.
-        const int x = place.Picture[c].x();
-        const int end = c + 1 < kCellsPerRow ? boxPlaces[c + 1].x() : place.Marks.Positive.x();
-        const int room = end - kMovedFormulaClearance - x;
-        for (std::size_t s = 0; s < kCellsPerRow; ++s) {
-            if (s == c) {
-                controls.SymbolPlaces[c][s] = {place.Picture[c]};
-                continue;
-            }
-            const QSize natural = controls.Symbols[s]->size();
-            const qreal scale = std::min(1.0, qreal(room) / natural.width());
-            // It keeps the height its own cell gives its middle.
-            const qreal middle = place.Picture[s].y() + natural.height() / 2.0;
-            controls.SymbolPlaces[c][s] = {{x, qRound(middle - natural.height() * scale / 2)},
-                                           scale};
-        }
-    }
-    Rows.push_back(controls);
-    addMarks(row, place.Marks, marks);
-}
-
-QCheckBox* TExerciseWindow::addBox(const TChoiceCell& cell, QRect place) {
+QCheckBox* TExerciseWindow::addBox(const TChoiceCell& cell) {
     auto* box = new QCheckBox(this);
     box->setObjectName(QStringLiteral("CheckBox%1").arg(cell.Box));
-    box->setGeometry(place);
+    box->resize(kBoxSize);
     const TCellRef ref = *Exercise.FindBox(cell.Box);
     // toggled, not clicked: Space and a screen reader's toggle action change the state too.
     connect(box, &QCheckBox::toggled, this, [this, ref] { boxToggled(ref); });
@@ -318,16 +265,16 @@ void TExerciseWindow::check() {
 
 void TExerciseWindow::mirror() {
     Mirroring = true;
+    const QPoint scrolled = ScrolledBy(*this);
     for (std::size_t r = 0; r < Rows.size(); ++r) {
         const TChoiceRow& row = Exercise.Row(r);
+        const TRowPlaces places = Rows[r].Place(row.Arrangement);
         for (std::size_t c = 0; c < kCellsPerRow; ++c) {
             Rows[r].Boxes[c]->setChecked(row.Cells[c].Checked);
             Rows[r].Boxes[c]->setAccessibleName(SpokenBox(row, c));
-            const std::size_t s = row.Arrangement[c];
-            const TSymbolPlace& place = Rows[r].SymbolPlaces[c][s];
-            if (auto* picture = qobject_cast<TPictureBox*>(Rows[r].Symbols[s]))
-                picture->setScale(place.Scale);
-            Rows[r].Symbols[s]->move(place.At);
+            // On a screen too small for the window its controls may be scrolled.
+            Rows[r].Boxes[c]->setGeometry(places.Boxes[c].translated(-scrolled));
+            Rows[r].Symbols[c]->move(places.Symbols[c] - scrolled);
         }
         Rows[r].Positive->setVisible(row.Verdict == TVerdict::Correct);
         Rows[r].Negative->setVisible(row.Verdict == TVerdict::Wrong);

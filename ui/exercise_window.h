@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/exercise.h"
 #include "engine/practice_record.h"
 #include "ui/exercise_labels.h"
 #include "ui/exercise_layout.h"
+#include "ui/row_places.h"
 #include "ui/secondary_window.h"
 
 class QCheckBox;
@@ -48,16 +50,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Where a symbol stands beside a box, and how much it is shrunk to keep clear of the next.
-    struct TSymbolPlace {
-        QPoint At;
-        qreal Scale = 1;
-    };
     struct TRowControls {
         std::array<QCheckBox*, kCellsPerRow> Boxes{};
         std::array<QWidget*, kCellsPerRow> Symbols{};  // in laid-out order
-        // [cell][laid-out symbol]: where that symbol stands when it is beside that cell's box.
-        std::array<std::array<TSymbolPlace, kCellsPerRow>, kCellsPerRow> SymbolPlaces{};
+        TRowPlacer Place;  // where the boxes and symbols stand for the row's order
         QLabel* Positive = nullptr;
         QLabel* Negative = nullptr;
     };
@@ -66,11 +62,10 @@ private:
         QLabel* Value = nullptr;
     };
 
-    void addValueRow(const TChoiceRow& row, const TValueRowLayout& place,
-                     const TExerciseLayout& layout, const QString& captionName, TMarkLabels marks);
-    void addStepRow(const TChoiceRow& row, const TStepRowLayout& place,
-                    const TExerciseLayout& layout, const QString& captionName, TMarkLabels marks);
-    QCheckBox* addBox(const TChoiceCell& cell, QRect place);
+    // The row's boxes, symbols and marks; `placer` places them from the symbols' sizes.
+    void addRow(const TChoiceRow& row, const TMarkPlaces& marks, TMarkLabels labels,
+                const std::function<TRowPlacer(const TSymbolSizes&)>& placer);
+    QCheckBox* addBox(const TChoiceCell& cell);
     void addMarks(const TChoiceRow& row, const TMarkPlaces& places, TMarkLabels labels);
     void addResults(const TExerciseLayout& layout);
     void addButtons(const TExerciseLayout& layout);

@@ -135,4 +135,10 @@ void TScreenFit::bringIntoView(QWidget& control) {
     follow(*Vertical, place.top(), place.bottom(), view.top(), view.bottom());
 }
 
+QPoint ScrolledBy(const QWidget& window) {
+    for (const QObject* child : window.children())
+        if (const auto* fit = dynamic_cast<const TScreenFit*>(child)) return fit->Offset;
+    return {};
+}
+
 }  // namespace drill

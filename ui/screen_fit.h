@@ -34,6 +34,12 @@ private:
     QScrollBar* Horizontal = nullptr;  // made when first needed
     QScrollBar* Vertical = nullptr;
     QPoint Offset;  // how far the controls are scrolled
+
+    friend QPoint ScrolledBy(const QWidget& window);
 };
+
+// How far the controls of `window` are scrolled now: a control put at a laid-out place goes
+// this much up and left of it.
+QPoint ScrolledBy(const QWidget& window);
 
 }  // namespace drill

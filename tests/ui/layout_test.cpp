@@ -1,16 +1,9 @@
 // Every window's controls stand where they were designed to stand, and no text is clipped
 // or runs into another control, in every window and state.
-#include <QCheckBox>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
-#include <QTextBlock>
 #include <functional>
 #include <memory>
-#include <random>
 
 #include "engine/explanation.h"
 #include "ui/application.h"
@@ -19,6 +12,7 @@
 #include "ui/look.h"
 #include "ui/main_window.h"
 #include "ui/selection_window.h"
+#include "layout_probe.h"
 #include "window_probe.h"
 
 using namespace drill;
@@ -27,42 +21,6 @@ using namespace drill::test;
 namespace {
 
 constexpr int kAny = -1;  // a size or coordinate that the layout leaves to the control
-constexpr int kShuffled = 6;  // the first state that opens the window shuffled
-
-// Where a label's letters are actually drawn; trailing blanks take no room here.
-QRect InkRect(const QLabel& label) {
-    const QFontMetrics metrics(label.font());
-    if (label.wordWrap())
-        return metrics.boundingRect(label.contentsRect(), Qt::TextWordWrap | label.alignment(),
-                                    label.text())
-            .translated(label.pos());
-    const int top = label.y() + (label.height() - metrics.height()) / 2;
-    return metrics.tightBoundingRect(label.text()).translated(label.x(), top + metrics.ascent());
-}
-
-// What of a control may not be covered by anything else: a label's letters, a box's square
-// (rows 16 px apart let the 17 px boxes' empty edges meet), any other control whole.
-QRect Footprint(const QWidget& control) {
-    if (const auto* label = qobject_cast<const QLabel*>(&control)) return InkRect(*label);
-    if (const auto* box = qobject_cast<const QCheckBox*>(&control)) {
-        QStyleOptionButton option;
-        option.initFrom(box);
-        return box->style()
-            ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box)
-            .translated(box->pos());
-    }
-    return control.geometry();
-}
-
-QString Describe(const QWidget& control) {
-    const QRect r = Footprint(control);
-    return QStringLiteral("%1 [%2,%3 %4x%5]")
-        .arg(control.objectName())
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height());
-}
 
 }  // namespace
 
@@ -308,24 +266,18 @@ private slots:
 
     void nothingClippedOrCovered_data() {
         QTest::addColumn<QString>("window");
-        // An index into states below; from kShuffled on, opened with "Zamíchat nabídky" on,
-        // the state number seeding the order. Marked: nothing ticked, every row wrong. Wrong:
-        // one row wrong, with the longest explanation the window can show. Help: three failed
-        // checks, so the hint line, the check and the worked-solution button at once. Worked
-        // solution: its own window.
+        // An index into states below. Marked: nothing ticked, every row wrong. Wrong: one row
+        // wrong, with the longest explanation the window can show. Help: three failed checks,
+        // so the hint line, the check and the worked-solution button at once. Worked solution:
+        // its own window. (Shuffled windows: shuffled_layout_test.)
         QTest::addColumn<int>("state");
         QTest::newRow("Form1") << "Form1" << 0;
         QTest::newRow("Form2") << "Form2" << 0;
         const char* states[] = {"fresh", "marked", "solved", "wrong", "help", "worked solution"};
-        static_assert(std::size(states) == kShuffled);
         for (int task = 1; task <= kExerciseCount; ++task)
-            for (int state = 0; state < kShuffled; ++state)
+            for (int state = 0; state < int(std::size(states)); ++state)
                 QTest::addRow("%s %s", qPrintable(ExerciseWindowName(task)), states[state])
                     << ExerciseWindowName(task) << state;
-        for (int task = 1; task <= kExerciseCount; ++task)
-            for (int seed = kShuffled; seed < kShuffled + 20; ++seed)
-                QTest::addRow("%s shuffled %d", qPrintable(ExerciseWindowName(task)), seed)
-                    << ExerciseWindowName(task) << seed;
     }
     void nothingClippedOrCovered() {
         QFETCH(QString, window);
@@ -333,10 +285,6 @@ private slots:
         QWidget* shownWindow = &Window(window);
         if (auto* exercise = qobject_cast<TExerciseWindow*>(shownWindow)) {
             exercise->reset();
-            if (state >= kShuffled)
-                exercise->reset([random = std::mt19937(unsigned(state))](std::size_t bound) mutable {
-                    return std::size_t(random() % bound);
-                });
             exercise->show();
             const TExercise& ex = exercise->exercise();
             if (state == 2 || state == 5) {
@@ -346,56 +294,15 @@ private slots:
             if (state == 3)
                 for (int box : LongestExplanationBoxes(ex))
                     Click(*exercise, QStringLiteral("CheckBox%1").arg(box));
-            const int checks = state == 0 || state >= kShuffled ? 0
-                               : state == 4                      ? TExercise::kChecksBeforeHelp
-                                                                 : 1;
+            const int checks = state == 0 ? 0 : state == 4 ? TExercise::kChecksBeforeHelp : 1;
             for (int i = 0; i < checks; ++i) Click(*exercise, "Button3");
             if (state == 5) shownWindow = exercise->openWorkedSolution();
         }
         QWidget& w = *shownWindow;
         w.show();
 
-        QList<QWidget*> shown;
-        for (QWidget* c : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (c->isVisible()) shown << c;
-        for (QWidget* c : shown) {
-            QVERIFY2(w.rect().contains(Footprint(*c)) && w.rect().contains(c->geometry()),
-                     qPrintable(Describe(*c) + " leaves the window"));
-            if (auto* label = qobject_cast<QLabel*>(c)) {
-                const QSize need = label->sizeHint();
-                const bool fits = label->wordWrap()
-                                      ? label->heightForWidth(label->width()) <= label->height()
-                                      : need.width() <= label->width() &&
-                                            need.height() <= label->height();
-                QVERIFY2(fits, qPrintable(Describe(*c) + " is too small for its text"));
-            }
-            if (auto* button = qobject_cast<QPushButton*>(c)) {
-                const int margins = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
-                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + margins <=
-                             button->width(),
-                         qPrintable(Describe(*c) + " is too narrow for its text"));
-            }
-            if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) {
-                for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
-                    if (b.text().trimmed().isEmpty()) continue;
-                    QTextCursor end(b);
-                    end.movePosition(QTextCursor::EndOfBlock);
-                    QVERIFY2(memo->viewport()->rect().contains(memo->cursorRect(end)),
-                             qPrintable(Describe(*c) + " cuts off: " + b.text()));
-                }
-            }
-        }
-        // Pictures may share teal margins with each other; nothing else may touch.
-        for (qsizetype i = 0; i < shown.size(); ++i)
-            for (qsizetype j = i + 1; j < shown.size(); ++j) {
-                const bool bothPictures = !qobject_cast<QLabel*>(shown[i]) &&
-                                          !qobject_cast<QLabel*>(shown[j]) &&
-                                          shown[i]->objectName().startsWith("Image") &&
-                                          shown[j]->objectName().startsWith("Image");
-                if (bothPictures) continue;
-                QVERIFY2(!Footprint(*shown[i]).intersects(Footprint(*shown[j])),
-                         qPrintable(Describe(*shown[i]) + " runs into " + Describe(*shown[j])));
-            }
+        const QString fault = LayoutFault(w);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

@@ -37,6 +37,15 @@ QList<QWidget*> VisibleControls(QWidget& window) {
     return controls;
 }
 
+// Where every control but the scroll bars stands, from the window's heading.
+QHash<QString, QPoint> Places(QWidget& window) {
+    const QPoint heading = Child(window, "Label1")->pos();
+    QHash<QString, QPoint> places;
+    for (QWidget* c : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!IsScrollBar(*c)) places.insert(c->objectName(), c->pos() - heading);
+    return places;
+}
+
 // Values a bar passes through when dragged from end to end in half pages.
 QList<int> Stops(const QScrollBar* bar) {
     QList<int> stops{0};
@@ -114,6 +123,31 @@ private slots:
             QVERIFY2(seen[c].intersected(whole) == QRegion(whole),
                      qPrintable(c->objectName() + " cannot be reached whole"));
         }
+    }
+
+    // A click, or a new opening in a new order, in a scrolled window puts the rows' boxes and
+    // symbols where the scrolling put everything else.
+    void rowsFollowTheScrolling() {
+        QWidget& w = Window(2);
+        auto& exercise = static_cast<TExerciseWindow&>(w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* across = w.findChild<QScrollBar*>("HorizontalScrollBar");
+        auto* down = w.findChild<QScrollBar*>("VerticalScrollBar");
+        if (!across || !(across->isVisible() || down->isVisible()))
+            QSKIP("the window fits this screen whole");
+        across->setValue(across->maximum());
+        down->setValue(down->maximum());
+
+        const QHash<QString, QPoint> scrolled = Places(w);
+        Click(w, "CheckBox16");
+        QCOMPARE(Places(w), scrolled);
+        exercise.reset(Seeded(3));
+        const QHash<QString, QPoint> shuffledScrolled = Places(w);
+        across->setValue(0);
+        down->setValue(0);
+        exercise.reset(Seeded(3));
+        QCOMPARE(Places(w), shuffledScrolled);
     }
 
     // Tab reaches a control out of view: it scrolls into view.

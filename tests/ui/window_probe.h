@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <initializer_list>
+#include <random>
+
+#include "engine/exercise.h"
 
 namespace drill::test {
 
@@ -44,6 +47,14 @@ inline QStringList VisibleLabelsReading(QWidget& window, const QString& text) {
         if (label->isVisible() && label->text() == text) names << label->objectName();
     names.sort();
     return names;
+}
+
+// A fixed source of shuffled orders: the same seed gives the same orders on every machine, as
+// mt19937's output is fixed by the C++ standard.
+inline TRandomIndex Seeded(unsigned seed) {
+    return [engine = std::mt19937(seed)](std::size_t bound) mutable {
+        return static_cast<std::size_t>(engine() % bound);
+    };
 }
 
 }  // namespace drill::test

@@ -1,6 +1,7 @@
 // Writes a PNG of every window: the main and selection windows, and each task's window
 // fresh, marked after a wrong answer (with its hint line), after three failed checks (worked
-// solution offered), solved, and its worked solution. On a real screen (not the offscreen
+// solution offered), solved, and its worked solution; then each task's window shuffled in a few
+// orders, the same ones on every run. On a real screen (not the offscreen
 // platform) also the tooltip of a wrong row's mark. For people to look at, not for tests.
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QToolTip>
+#include <random>
 
 #include "exercises/exercises.h"
 #include "ui/application.h"
@@ -21,6 +23,9 @@
 namespace {
 
 using namespace drill;
+
+constexpr int kShuffledOpenings = 3;  // per task
+constexpr unsigned kShuffleSeed = 1;
 
 bool Save(QWidget& window, const QDir& dir, const QString& state) {
     window.show();
@@ -83,7 +88,10 @@ int main(int argc, char* argv[]) {
     // A record of its own, filled by the tasks worked below; never the learner's.
     const QTemporaryDir recordFolder;
     TDrillProgram program([] { return QLocale(QLocale::Czech, QLocale::Czechia); },
-                          recordFolder.filePath(QStringLiteral("practice.ini")));
+                          recordFolder.filePath(QStringLiteral("practice.ini")),
+                          [engine = std::mt19937(kShuffleSeed)](std::size_t bound) mutable {
+                              return static_cast<std::size_t>(engine() % bound);
+                          });
     bool ok = Save(program.mainWindow(), dir, {});
     ok = Save(program.selectionWindow(), dir, {}) && ok;
     for (int task = 1; task <= kExerciseCount; ++task) {
@@ -103,15 +111,19 @@ int main(int argc, char* argv[]) {
         solution->close();
     }
 
-    // With a record and "Zamíchat nabídky" on, and every task opened from there, shuffled.
+    // With a record and shuffling on, and every task opened from there a few times.
     TSelectionWindow& selection = program.selectionWindow();
     selection.findChild<QAbstractButton*>(QStringLiteral("ShuffleBox"))->click();
     ok = Save(selection, dir, QStringLiteral("-record")) && ok;
     for (int task = 1; task <= kExerciseCount; ++task) {
-        selection.findChild<QAbstractButton*>(QStringLiteral("RadioButton%1").arg(task))->click();
-        selection.findChild<QAbstractButton*>(QStringLiteral("Button2"))->click();
         TExerciseWindow& window = program.exerciseWindow(task);
-        ok = Save(window, dir, QStringLiteral("-shuffled")) && ok;
+        for (int opening = 1; opening <= kShuffledOpenings; ++opening) {
+            selection.show();
+            selection.findChild<QAbstractButton*>(QStringLiteral("RadioButton%1").arg(task))
+                ->click();
+            selection.findChild<QAbstractButton*>(QStringLiteral("Button2"))->click();
+            ok = Save(window, dir, QStringLiteral("-shuffled-%1").arg(opening)) && ok;
+        }
         window.show();
         Tick(window, false);
         ok = Save(window, dir, QStringLiteral("-shuffled-solved")) && ok;

@@ -16,15 +16,12 @@ public:
 
     TPictureId pictureId() const;
     QSize sizeHint() const override;
-    // Draws the picture this much smaller, in a box as much smaller (1: natural size).
-    void setScale(qreal scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     TPictureId Id;
-    qreal Scale = 1;
     QImage Cached;  // drawn for the screen scale it was last painted at
 };
 
