@@ -71,8 +71,8 @@ std::vector<TTypeset> TypesetPictures() {
     std::vector<TTypeset> all;
     for (const TPictureInfo& info : PictureCatalogue())
         if (info.Tex[0] != '\0')
-            all.push_back({PictureName(info.Id), QString::fromUtf8(info.Tex),
-                           SvgPath(PictureName(info.Id))});
+            all.push_back(
+                {PictureName(info.Id), QString::fromUtf8(info.Tex), SvgPath(PictureName(info.Id))});
     for (int task = 1; task <= kExerciseCount; ++task) {
         const TExercise exercise = MakeExercise(task);
         for (std::size_t step = 0; step < exercise.StepRows.size(); ++step)

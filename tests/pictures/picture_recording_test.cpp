@@ -31,9 +31,9 @@ QString Difference(const QImage& drawn, const QImage& replayed) {
         for (int x = 0; x < drawn.width(); ++x) {
             const QRgb a = drawn.pixel(x, y);
             const QRgb b = replayed.pixel(x, y);
-            const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                       std::abs(qBlue(a) - qBlue(b)),
-                                       std::abs(qAlpha(a) - qAlpha(b))});
+            const int most =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
             if (most > kTolerance) {
                 return QStringLiteral("(%1,%2): SVG %3, recording %4")
                     .arg(x)

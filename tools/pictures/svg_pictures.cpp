@@ -48,8 +48,8 @@ std::vector<TSvgPicture> SvgPictures() {
     }
     for (const TWorkedPicture& worked : WorkedPictures())
         all.push_back({worked.Name, SvgPath(worked.Name), std::nullopt});
-    all.push_back({QLatin1String(kProgramIconRecording), SvgPath(PictureName(kLogo)),
-                   std::nullopt, true});
+    all.push_back(
+        {QLatin1String(kProgramIconRecording), SvgPath(PictureName(kLogo)), std::nullopt, true});
     return all;
 }
 
@@ -59,9 +59,9 @@ QRect SvgPictureBox(const TSvgPicture& picture) {
         return {0, 0, info.Width, info.Height};
     }
     // Whole pixels, as a widget's size is, with the drawing fitted into them.
-    const QSizeF size = picture.Icon ? ProgramIconViewBox().size()
-                                     : ViewBox(picture.SvgPath).size() *
-                                           (kWorkedEmPixels / kViewBoxUnitsPerEm);
+    const QSizeF size =
+        picture.Icon ? ProgramIconViewBox().size()
+                     : ViewBox(picture.SvgPath).size() * (kWorkedEmPixels / kViewBoxUnitsPerEm);
     return {0, 0, qCeil(size.width()), qCeil(size.height())};
 }
 
