@@ -100,8 +100,8 @@ TWorkedSolutionWindow::TWorkedSolutionWindow(const TExercise& exercise, QWidget*
         steps->addWidget(Label(this, "Step" + number, Text(row.Caption), kTextLook), line, 0);
         steps->addWidget(MakeSymbolView(this, row.Cells[row.Correct].Symbol, "Formula" + number),
                          line, 1, Qt::AlignCenter);
-        auto* worked = new TFormulaView(WorkedPictureResourcePath(exercise.Number, s),
-                                        Text(row.Worked.Spoken), this);
+        auto* worked =
+            new TFormulaView(WorkedPictureName(exercise.Number, s), Text(row.Worked.Spoken), this);
         worked->setObjectName("Worked" + number);
         steps->addWidget(worked, line, 2, Qt::AlignVCenter);
         if (row.Worked.Result) {

@@ -1,4 +1,5 @@
-// The catalogue against the tasks that use it and against the SVG files compiled in.
+// The catalogue against the tasks that use it and against the SVG files the pictures are recorded
+// from.
 #include "ui/pictures/picture_catalogue.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 
 #include "engine/glossary.h"
 #include "exercises/exercises.h"
+#include "tools/pictures/svg_pictures.h"
 
 using namespace drill;
 
@@ -69,14 +71,14 @@ std::vector<TTypeset> TypesetPictures() {
     std::vector<TTypeset> all;
     for (const TPictureInfo& info : PictureCatalogue())
         if (info.Tex[0] != '\0')
-            all.push_back({PictureName(info.Id), QString::fromUtf8(info.Tex),
-                           PictureResourcePath(info.Id)});
+            all.push_back(
+                {PictureName(info.Id), QString::fromUtf8(info.Tex), SvgPath(PictureName(info.Id))});
     for (int task = 1; task <= kExerciseCount; ++task) {
         const TExercise exercise = MakeExercise(task);
         for (std::size_t step = 0; step < exercise.StepRows.size(); ++step)
             all.push_back({WorkedPictureName(task, step),
                            QString::fromStdString(exercise.StepRows[step].Worked.Tex),
-                           WorkedPictureResourcePath(task, step)});
+                           SvgPath(WorkedPictureName(task, step))});
     }
     return all;
 }
@@ -104,13 +106,13 @@ private slots:
         QCOMPARE(PicturesUsedByTasks(), expected);
     }
 
-    void compiledInFilesAreExactlyTheCatalogue() {
+    void svgFilesAreExactlyTheCatalogue() {
         QStringList expected;
         for (const TPictureInfo& info : PictureCatalogue())
             expected << PictureName(info.Id) + ".svg";
         for (const TWorkedPicture& worked : WorkedPictures()) expected << worked.Name + ".svg";
         expected.sort();
-        QCOMPARE(QDir(kPictureResourceDir).entryList(QDir::Files, QDir::Name), expected);
+        QCOMPARE(QDir(kSvgDir).entryList(QDir::Files, QDir::Name), expected);
     }
 
     void typesetFilesAreFromTheCurrentTable_data() {
@@ -161,7 +163,7 @@ private slots:
     void committedFilesAreDrawableByQtSvg_data() {
         QTest::addColumn<QString>("path");
         for (const TPictureInfo& info : PictureCatalogue())
-            QTest::newRow(qPrintable(PictureName(info.Id))) << PictureResourcePath(info.Id);
+            QTest::newRow(qPrintable(PictureName(info.Id))) << SvgPath(PictureName(info.Id));
         for (const TTypeset& t : TypesetPictures())
             if (t.Name.startsWith('W')) QTest::newRow(qPrintable(t.Name)) << t.Path;
     }

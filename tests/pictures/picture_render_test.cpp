@@ -1,10 +1,9 @@
-// Every picture drawn as the windows draw it, at the screen scales the program meets.
-#include <QSvgRenderer>
+// Every picture drawn as the windows draw it, from its recording, at the screen scales the program
+// meets.
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/pictures/picture_cache.h"
 #include "ui/pictures/picture_catalogue.h"
 
 using namespace drill;
@@ -101,37 +100,6 @@ private slots:
             }
         }
         QVERIFY(blue && white && yellow);
-    }
-
-    // Neighbouring pictures show letters of one size: each at its kind's type size, centred in
-    // its box, smaller only where the box is too small for it, and then by little.
-    void lettersHaveOneSizePerKind_data() {
-        QTest::addColumn<TPictureId>("id");
-        for (const TPictureInfo& info : PictureCatalogue()) {
-            if (info.Kind != TPictureKind::Logo)
-                QTest::newRow(qPrintable(PictureName(info.Id))) << info.Id;
-        }
-    }
-    void lettersHaveOneSizePerKind() {
-        QFETCH(TPictureId, id);
-        const TPictureInfo& info = PictureInfo(id);
-        const QRectF box(0, 0, info.Width, info.Height);
-        const QRectF viewBox = QSvgRenderer(PictureResourcePath(id)).viewBoxF();
-        const QRectF drawing = PictureDrawingRect(id);
-        const qreal typeSize = TypeSize(info.Kind);
-        const qreal emPixels = drawing.width() / viewBox.width() * 1000;
-        const QString at = QStringLiteral("%1 px per em, type size %2").arg(emPixels).arg(typeSize);
-
-        QVERIFY2(emPixels <= typeSize + 1e-9, qPrintable(at));
-        QVERIFY2(emPixels >= 0.9 * typeSize, qPrintable(at));
-        if (emPixels < typeSize - 1e-9) {
-            QVERIFY2(qFuzzyCompare(drawing.width(), box.width()) ||
-                         qFuzzyCompare(drawing.height(), box.height()),
-                     qPrintable(at + QStringLiteral(": made smaller than it needs")));
-        }
-        QVERIFY(box.contains(drawing));
-        QVERIFY(qAbs(drawing.center().x() - box.center().x()) <= 0.5);
-        QVERIFY(qAbs(drawing.center().y() - box.center().y()) <= 0.5);
     }
 };
 

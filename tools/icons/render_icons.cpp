@@ -1,5 +1,5 @@
-// Writes the program's icon for the desktop's icon themes, from the logo compiled into the
-// program:
+// Writes the program's icon for the desktop's icon themes, from the logo's SVG and from the
+// recording the program draws its icon from:
 //   render_icons svg FILE        the scalable icon: the logo's SVG on a square canvas
 //   render_icons png SIDE FILE   a SIDE × SIDE PNG of it
 //   render_icons ico FILE        a Windows icon holding it at the sizes Windows asks for
@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include "tools/pictures/svg_pictures.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "ui/pictures/program_icon.h"
 
@@ -18,7 +19,7 @@ namespace {
 using namespace drill;
 
 bool WriteSvg(const QString& path) {
-    QFile logo(PictureResourcePath(TPictureId::P01));
+    QFile logo(SvgPath(PictureName(TPictureId::P01)));
     QDomDocument svg;
     if (!logo.open(QIODevice::ReadOnly) || !svg.setContent(&logo)) return false;
     const QRectF box = ProgramIconViewBox();

@@ -1,36 +1,24 @@
 #include "ui/pictures/formula_view.h"
 
 #include <QPainter>
-#include <QtMath>
+
+#include "ui/pictures/picture_recordings.h"
 
 namespace drill {
 
-namespace {
-
-// MathJax draws 1000 viewBox units to the em; at 20 px to the em the letters match the
-// catalogue's formula pictures.
-constexpr qreal kEmPixels = 20;
-constexpr qreal kUnitsPerEm = 1000;
-
-}  // namespace
-
-TFormulaView::TFormulaView(const QString& resource, const QString& spoken, QWidget* parent)
-    : QWidget(parent), Renderer(resource) {
+TFormulaView::TFormulaView(const QString& recording, const QString& spoken, QWidget* parent)
+    : QWidget(parent), Formula(Recording(recording)) {
     setAccessibleName(spoken);
     setAccessibleDescription(spoken);
-    Renderer.setAspectRatioMode(Qt::KeepAspectRatio);
     setFixedSize(sizeHint());
 }
 
-QSize TFormulaView::sizeHint() const {
-    const QSizeF box = Renderer.viewBoxF().size() * (kEmPixels / kUnitsPerEm);
-    return {qCeil(box.width()), qCeil(box.height())};
-}
+QSize TFormulaView::sizeHint() const { return Formula.boundingRect().size(); }
 
 void TFormulaView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    Renderer.render(&painter, QRectF(rect()));
+    painter.drawPicture(0, 0, Formula);
 }
 
 }  // namespace drill

@@ -77,10 +77,6 @@ QString PictureName(TPictureId id) {
     return QStringLiteral("P%1").arg(static_cast<int>(id), 2, 10, QLatin1Char('0'));
 }
 
-QString PictureResourcePath(TPictureId id) {
-    return QStringLiteral("%1/%2.svg").arg(QLatin1String(kPictureResourceDir), PictureName(id));
-}
-
 std::vector<TWorkedPicture> WorkedPictures() {
     std::vector<TWorkedPicture> pictures;
     for (int task = 1; task <= kExerciseCount; ++task) {
@@ -95,11 +91,6 @@ std::vector<TWorkedPicture> WorkedPictures() {
 
 QString WorkedPictureName(int task, std::size_t step) {
     return QStringLiteral("W%1-%2").arg(task).arg(step + 1);
-}
-
-QString WorkedPictureResourcePath(int task, std::size_t step) {
-    return QStringLiteral("%1/%2.svg")
-        .arg(QLatin1String(kPictureResourceDir), WorkedPictureName(task, step));
 }
 
 QString PictureSpokenText(TPictureId id) {

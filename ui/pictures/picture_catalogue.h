@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QRectF>
 #include <QString>
 #include <QtGlobal>
 #include <span>
@@ -39,9 +38,7 @@ struct TPictureInfo {
 std::span<const TPictureInfo> PictureCatalogue();
 const TPictureInfo& PictureInfo(TPictureId id);
 
-QString PictureName(TPictureId id);          // "P06"
-QString PictureResourcePath(TPictureId id);  // ":/pictures/P06.svg"
-inline constexpr const char* kPictureResourceDir = ":/pictures";
+QString PictureName(TPictureId id);  // "P06", also its recording's and its SVG's name
 // Czech words for screen readers: a symbol's or formula's spoken name from the glossary
 // (engine/glossary.cpp), or what the logo shows.
 QString PictureSpokenText(TPictureId id);
@@ -56,11 +53,6 @@ struct TWorkedPicture {
 };
 std::vector<TWorkedPicture> WorkedPictures();  // every task's, in task and step order
 QString WorkedPictureName(int task, std::size_t step);
-QString WorkedPictureResourcePath(int task, std::size_t step);
-
-// Where the drawing lands inside the picture, in logical pixels: at its kind's type size, or as
-// large as fits where that is too large (the logo fills its box), aspect ratio kept, centred.
-QRectF PictureDrawingRect(TPictureId id);
 
 // Catalogue size × devicePixelRatio, white glyphs on a transparent ground, so that a picture
 // sits on whatever window shows it.

@@ -2,21 +2,23 @@
 
 #include <QIconEngine>
 #include <QPainter>
-#include <QSvgRenderer>
 
-#include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_recordings.h"
 
 namespace drill {
 
 namespace {
 
-constexpr TPictureId kLogo = TPictureId::P01;
-
 void PaintProgramIcon(QPainter& painter, const QRectF& target) {
-    QSvgRenderer renderer(PictureResourcePath(kLogo));
-    renderer.setViewBox(ProgramIconViewBox());
+    const QPicture& icon = Recording(QLatin1String(kProgramIconRecording));
+    const QRect square = icon.boundingRect();
+    if (square.isEmpty()) return;
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, target);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / square.width(), target.height() / square.height());
+    painter.drawPicture(0, 0, icon);
+    painter.restore();
 }
 
 // Draws on demand, so no window pays for sizes that nobody shows.
@@ -41,14 +43,6 @@ public:
 };
 
 }  // namespace
-
-QRectF ProgramIconViewBox() {
-    const QRectF logo = QSvgRenderer(PictureResourcePath(kLogo)).viewBoxF();
-    const qreal side = qMax(logo.width(), logo.height());
-    QRectF square(0, 0, side, side);
-    square.moveCenter(logo.center());
-    return square;
-}
 
 QImage RenderProgramIcon(int side) {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);

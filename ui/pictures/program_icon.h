@@ -2,15 +2,11 @@
 
 #include <QIcon>
 #include <QImage>
-#include <QRectF>
 
 namespace drill {
 
 // The program's icon is its logo centred on a transparent square, since menus, docks and
-// title bars show icons square.
-
-// The logo's SVG viewBox grown to a square about its centre.
-QRectF ProgramIconViewBox();
+// title bars show icons square. Its recording holds the logo placed on that square.
 
 // The icon as a side × side image.
 QImage RenderProgramIcon(int side);

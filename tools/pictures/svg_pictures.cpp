@@ -1,0 +1,108 @@
+#include "tools/pictures/svg_pictures.h"
+
+#include <QSvgRenderer>
+#include <QtMath>
+
+#include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_recordings.h"
+
+namespace drill {
+
+namespace {
+
+// MathJax measures its drawing in thousandths of an em.
+constexpr qreal kViewBoxUnitsPerEm = 1000;
+// The worked solution's formulas at 20 px to the em, where their letters match the catalogue's
+// formula pictures.
+constexpr qreal kWorkedEmPixels = 20;
+
+constexpr TPictureId kLogo = TPictureId::P01;
+
+// MathJax sizes its SVG in ex, which QtSvg does not resolve, so the drawing is placed from the
+// viewBox alone.
+QRectF DrawingRect(const TPictureInfo& info, const QRectF& viewBox) {
+    const QRectF box(0, 0, info.Width, info.Height);
+    const qreal fit = qMin(box.width() / viewBox.width(), box.height() / viewBox.height());
+    const qreal scale =
+        info.Kind == TPictureKind::Logo ? fit : qMin(fit, TypeSize(info.Kind) / kViewBoxUnitsPerEm);
+    QRectF target(0, 0, viewBox.width() * scale, viewBox.height() * scale);
+    target.moveCenter(box.center());
+    // Whole pixels from the box's corner, so that one formula looks the same in every box.
+    target.moveTopLeft(QPointF(qRound(target.left()), qRound(target.top())));
+    return target;
+}
+
+QRectF ViewBox(const QString& svgPath) { return QSvgRenderer(svgPath).viewBoxF(); }
+
+}  // namespace
+
+QString SvgPath(const QString& name) {
+    return QStringLiteral("%1/%2.svg").arg(QLatin1String(kSvgDir), name);
+}
+
+std::vector<TSvgPicture> SvgPictures() {
+    std::vector<TSvgPicture> all;
+    for (const TPictureInfo& info : PictureCatalogue()) {
+        const QString name = PictureName(info.Id);
+        all.push_back({name, SvgPath(name), info.Id});
+    }
+    for (const TWorkedPicture& worked : WorkedPictures())
+        all.push_back({worked.Name, SvgPath(worked.Name), std::nullopt});
+    all.push_back(
+        {QLatin1String(kProgramIconRecording), SvgPath(PictureName(kLogo)), std::nullopt, true});
+    return all;
+}
+
+QRect SvgPictureBox(const TSvgPicture& picture) {
+    if (picture.Catalogue) {
+        const TPictureInfo& info = PictureInfo(*picture.Catalogue);
+        return {0, 0, info.Width, info.Height};
+    }
+    // Whole pixels, as a widget's size is, with the drawing fitted into them.
+    const QSizeF size =
+        picture.Icon ? ProgramIconViewBox().size()
+                     : ViewBox(picture.SvgPath).size() * (kWorkedEmPixels / kViewBoxUnitsPerEm);
+    return {0, 0, qCeil(size.width()), qCeil(size.height())};
+}
+
+void DrawSvgPicture(const TSvgPicture& picture, QPainter& painter) {
+    QSvgRenderer renderer(picture.SvgPath);
+    if (!renderer.isValid()) return;
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (picture.Catalogue) {
+        renderer.render(&painter,
+                        DrawingRect(PictureInfo(*picture.Catalogue), renderer.viewBoxF()));
+        return;
+    }
+    if (picture.Icon) renderer.setViewBox(ProgramIconViewBox());
+    renderer.render(&painter, QRectF(SvgPictureBox(picture)));
+}
+
+QPicture RecordSvgPicture(const TSvgPicture& picture) {
+    QPicture recording(kRecordingFormat);
+    // Set before painting so that the box, not the drawing's extent, is what is saved.
+    recording.setBoundingRect(SvgPictureBox(picture));
+    QPainter painter(&recording);
+    DrawSvgPicture(picture, painter);
+    painter.end();
+    return recording;
+}
+
+QByteArray RecordingBytes(const QPicture& recording) {
+    return QByteArray(recording.data(), recording.size());
+}
+
+QRectF PictureDrawingRect(TPictureId id) {
+    return DrawingRect(PictureInfo(id), ViewBox(SvgPath(PictureName(id))));
+}
+
+QRectF ProgramIconViewBox() {
+    const QRectF logo = ViewBox(SvgPath(PictureName(kLogo)));
+    const qreal side = qMax(logo.width(), logo.height());
+    QRectF square(0, 0, side, side);
+    square.moveCenter(logo.center());
+    return square;
+}
+
+}  // namespace drill

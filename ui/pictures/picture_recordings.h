@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDataStream>
+#include <QPicture>
+#include <QString>
+
+namespace drill {
+
+// The program draws its pictures from recordings: each SVG in svg/ played once into a QPicture,
+// placed in its box, by the build-time tool in tools/pictures/ (record.sh), and committed in
+// recorded/. Replaying paths is vector drawing at any scale and needs no SVG renderer at run
+// time, so the program runs with Qt Widgets alone.
+
+// The stream version every recording is written with. Pinned rather than the running Qt's
+// own, so that a recording made on one machine reads the same on any Qt 6 (QPicture refuses a
+// newer version than its own).
+inline constexpr int kRecordingFormat = QDataStream::Qt_6_0;
+
+inline constexpr const char* kRecordingDir = ":/pictures";
+inline constexpr const char* kRecordingSuffix = ".qpic";
+
+// The logo on a square canvas, for the program's icon.
+inline constexpr const char* kProgramIconRecording = "icon";
+
+QString RecordingPath(const QString& name);  // "P06" -> ":/pictures/P06.qpic"
+
+// The recording called `name`, read once. Its boundingRect() is the box it was placed in, in
+// logical pixels from (0, 0); an unknown name gives an empty picture.
+const QPicture& Recording(const QString& name);
+
+}  // namespace drill
