@@ -308,7 +308,7 @@ private slots:
 
     void nothingClippedOrCovered_data() {
         QTest::addColumn<QString>("window");
-        // An index into states below; from kShuffled on, opened with "Zamíchat nabídky" on,
+        // An index into states below; from kShuffled on, opened with "Zamíchat možnosti" on,
         // the state number seeding the order. Marked: nothing ticked, every row wrong. Wrong:
         // one row wrong, with the longest explanation the window can show. Help: three failed
         // checks, so the hint line, the check and the worked-solution button at once. Worked

@@ -1,6 +1,6 @@
 // The practice record as the learner meets it: kept in its file after every opening, shown
 // beside each task, cleared after a question, and a file that cannot be read or written never
-// stops the program nor gets overwritten. "Zamíchat nabídky" is kept with it.
+// stops the program nor gets overwritten. "Zamíchat možnosti" is kept with it.
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -279,7 +279,7 @@ private slots:
         StartProgram();
         Click(Program->mainWindow(), "Button2");
         auto* box = Child<QAbstractButton>(Selection(), "ShuffleBox");
-        QCOMPARE(box->accessibleName(), "Zamíchat nabídky");
+        QCOMPARE(box->accessibleName(), "Zamíchat možnosti");
         QVERIFY(!box->isChecked());
         Click(Selection(), "ShuffleBox");
         QVERIFY(TPracticeStore(Path()).shuffle());

@@ -103,7 +103,7 @@ int main(int argc, char* argv[]) {
         solution->close();
     }
 
-    // With a record and "Zamíchat nabídky" on, and every task opened from there, shuffled.
+    // With a record and "Zamíchat možnosti" on, and every task opened from there, shuffled.
     TSelectionWindow& selection = program.selectionWindow();
     selection.findChild<QAbstractButton*>(QStringLiteral("ShuffleBox"))->click();
     ok = Save(selection, dir, QStringLiteral("-record")) && ok;
