@@ -12,6 +12,7 @@
 
 #include "ui/application.h"
 #include "ui/exercise_window.h"
+#include "ui/look.h"
 #include "ui/main_window.h"
 #include "ui/practice_store.h"
 #include "ui/record_text.h"
@@ -242,7 +243,7 @@ private slots:
             << TTaskRecord{2, TOpeningResult{TOutcome::SolvedAfterChecks, 4}}
             << "vyřešeno 2×, nejlépe na 4. pokus";
         QTest::newRow("with help") << TTaskRecord{1, TOpeningResult{TOutcome::SolvedWithHelp, 1}}
-                                   << "vyřešeno 1×, nejlépe s postupem řešení";
+                                   << "vyřešeno 1×, vždy s pomocí postupu řešení";
     }
     void recordTexts() {
         QFETCH(TTaskRecord, record);
@@ -266,7 +267,7 @@ private slots:
         Click(Selection(), "ClearRecordButton");
         auto* question = Child<QMessageBox>(Selection(), "ClearRecordQuestion");
         QVERIFY(question->isVisible());
-        QCOMPARE(question->text(), "Opravdu smazat záznam procvičování u všech zadání?");
+        QCOMPARE(question->text(), Typeset(QStringLiteral("Opravdu smazat záznam procvičování u všech zadání?")));
         QCOMPARE(StatusText(1), "vyřešeno 1×, nejlépe napoprvé");  // not before the answer
         Click(*question, answer);
         QCOMPARE(StatusText(1), status);
