@@ -111,12 +111,13 @@ private slots:
         Open(task);
         const auto r = static_cast<std::size_t>(row);
         Answer(r, cell < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(cell)));
-        Click(*Window, "Button3");
+        // Up to the longest text: the row's hint is added at its second failed check.
+        for (int check = 0; check < TExercise::kChecksBeforeHelp; ++check) Click(*Window, "Button3");
 
         const TChoiceRow& judged = Exercise().Row(r);
         const QString written = Text(ExplainWrongRow(judged));
         QVERIFY(!written.isEmpty());
-        if (cell < 0) QCOMPARE(written, QString::fromUtf8(kNothingTicked));
+        if (cell < 0) QVERIFY(written.startsWith(QString::fromUtf8(kNothingTicked)));
 
         QLabel* negative = Child<QLabel>(*Window, NegativeMark(Exercise(), r));
         QVERIFY(negative->isVisible());

@@ -72,7 +72,8 @@ class TLayoutTest : public QObject {
     std::unique_ptr<TDrillProgram> Program;
 
     // Boxes that leave one row wrong, the one whose explanation is the longest the window can
-    // show in its hint line: the right box of every other row and that row's wrong box.
+    // show in its hint line (with its hint, after the checks that offer the worked solution):
+    // the right box of every other row and that row's wrong box.
     static std::vector<int> LongestExplanationBoxes(const TExercise& exercise) {
         std::vector<int> boxes;
         std::size_t longest = 0;
@@ -81,7 +82,7 @@ class TLayoutTest : public QObject {
                 TExercise trial = exercise;
                 for (std::size_t o = 0; o < trial.RowCount(); ++o)
                     trial.ClickCell(o, o == r ? c : trial.Row(o).Correct);
-                trial.CheckSolution();
+                for (int i = 0; i < TExercise::kChecksBeforeHelp; ++i) trial.CheckSolution();
                 const std::size_t length = ExplainWrongRow(trial.Row(r)).size();
                 if (length <= longest) continue;
                 longest = length;
@@ -310,7 +311,8 @@ private slots:
         QTest::addColumn<QString>("window");
         // An index into states below; from kShuffled on, opened with "Zamíchat možnosti" on,
         // the state number seeding the order. Marked: nothing ticked, every row wrong. Wrong:
-        // one row wrong, with the longest explanation the window can show. Help: three failed
+        // one row wrong three times, with the longest explanation the window can show (its hint
+        // included) beside the worked-solution button. Help: three failed
         // checks, so the hint line, the check and the worked-solution button at once. Worked
         // solution: its own window.
         QTest::addColumn<int>("state");
@@ -347,7 +349,7 @@ private slots:
                 for (int box : LongestExplanationBoxes(ex))
                     Click(*exercise, QStringLiteral("CheckBox%1").arg(box));
             const int checks = state == 0 || state >= kShuffled ? 0
-                               : state == 4                      ? TExercise::kChecksBeforeHelp
+                               : state == 3 || state == 4        ? TExercise::kChecksBeforeHelp
                                                                  : 1;
             for (int i = 0; i < checks; ++i) Click(*exercise, "Button3");
             if (state == 5) shownWindow = exercise->openWorkedSolution();
