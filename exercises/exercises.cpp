@@ -250,7 +250,7 @@ TExercise Task5() {
             .ValueRows = {AlsoTrue(Value(0, "500 hodin", {P11, t15, P12, P13, P14}, 4,
                                          "zaručená doba bezporuchového provozu"),
                                    2, "R(t) = 0,8 v čase t = 500 h",
-                                   "R od t je nula celá osm v čase t pět set hodin"),
+                                   "R od t je nula celá osm v čase t rovném pět set hodin"),
                           AlsoTrue(Value(1, "0,8", {P14, R13, f15Bold, P11, F13}, 6,
                                          "pravděpodobnost, se kterou je zaručena doba "
                                          "bezporuchového provozu 500 hodin"),
