@@ -60,6 +60,7 @@ void TExercise::ResetExercise() {
         row.Verdict = TVerdict::None;
         row.Arrange(kLaidOut);
         row.Judged.reset();
+        row.Failures = 0;
     }
     CheckOffered = true;
     ResultsShown = false;
@@ -94,6 +95,7 @@ void TExercise::CheckSolution() {
         row.Judged = ticked != row.Cells.end() ? std::optional(ticked->Symbol) : std::nullopt;
         const bool right = row.Cells[row.Correct].Checked;
         row.Verdict = right ? TVerdict::Correct : TVerdict::Wrong;
+        if (!right) ++row.Failures;
         allCorrect = allCorrect && right;
     }
     if (!allCorrect) {

@@ -55,14 +55,22 @@ struct TWorkedStep {
     std::optional<std::size_t> Result;
 };
 
+// Another symbol that describes a row's given number truly too, though the task's steps use
+// the right one. Ticking it is still wrong, but the explanation does not call it false.
+struct TSecondReading {
+    TSymbol Symbol;
+    std::string Why;        // the reading in the course's notation: "R(500 h) = 0,8"
+    std::string WhySpoken;  // the same in words, for a screen reader
+};
+
 struct TChoiceRow {
     TRowKind Kind;
     std::string Caption;
     std::array<TChoiceCell, kCellsPerRow> Cells;
     std::size_t Correct;  // index into Cells
     std::string PositiveMark;
-    // Value row: what kind of quantity the given number is ("čas"). Step row: the sentence
-    // that says what the step has to find. Explains a wrong answer without giving it away.
+    // What the row asks for, as a noun phrase: value row, what the given number is ("čas");
+    // step row, what the step has to find. The hint after a second wrong check.
     std::string Goal = {};
     TWorkedStep Worked = {};  // step rows only
     TVerdict Verdict = TVerdict::None;
@@ -75,6 +83,10 @@ struct TChoiceRow {
     // What was ticked when the row was last judged: explanations speak of that symbol even
     // after the boxes change, and follow the symbol wherever it stands.
     std::optional<TSymbol> Judged = std::nullopt;
+    // Checks of this opening that found the row wrong; its explanation says more as they
+    // grow, and a row that is right for a while keeps its count.
+    int Failures = 0;
+    std::optional<TSecondReading> SecondReading = std::nullopt;  // value rows only
 };
 
 // A source of chance: a whole number from 0 to bound - 1, each equally likely.

@@ -1,24 +1,53 @@
 #include "engine/explanation.h"
 
-#include "engine/glossary.h"
-
 namespace drill {
+
+namespace {
+
+const char* Symbol(const TTerm& term, TNotation notation) {
+    return notation == TNotation::Written ? term.Written : term.Spoken;
+}
+
+// What the ticked symbol is, whatever row it stands in. Written, the unit follows the symbol
+// as the course writes it; spoken, brackets would be read out, so it comes last in words.
+std::string Choice(const TTerm& term, TNotation notation) {
+    const std::string symbol = Symbol(term, notation);
+    if (term.Kind == TTermKind::Formula)
+        return "Zaškrtnutý vztah " + symbol + " dává " + term.MeaningIn(notation) + ". " +
+               term.AppliesIn(notation);
+    const std::string unit = term.UnitIn(notation);
+    if (unit.empty()) return "Zaškrtnutá značka " + symbol + " je " + term.MeaningIn(notation) + ".";
+    if (notation == TNotation::Written)
+        return "Zaškrtnutá značka " + symbol + " " + unit + " je " + term.Meaning + ".";
+    return "Zaškrtnutá značka " + symbol + " je " + term.MeaningIn(notation) + ", udává se " +
+           unit + ".";
+}
+
+std::string SecondReading(const TSecondReading& reading, const TTerm& right, TNotation notation) {
+    const std::string why = notation == TNotation::Written ? reading.Why : reading.WhySpoken;
+    return "I značka " + std::string(Symbol(Term(reading.Symbol), notation)) +
+           " by zadanou hodnotu popsala správně (" + why +
+           "); postup tohoto příkladu ale počítá s " + Symbol(right, notation) + ".";
+}
+
+std::string Hint(const TChoiceRow& row) {
+    if (row.Kind == TRowKind::Value) return kHintLead + ("zadaná hodnota je " + row.Goal + ".");
+    return kHintLead + ("v tomto kroku se hledá " + row.Goal + ".");
+}
+
+}  // namespace
 
 std::string ExplainWrongRow(const TChoiceRow& row, TNotation notation) {
     if (row.Verdict != TVerdict::Wrong) return {};
-    if (!row.Judged) return kNothingTicked;
-
-    const TTerm& term = Term(*row.Judged);
-    const std::string symbol = notation == TNotation::Written ? term.Written : term.Spoken;
-    std::string text;
-    if (term.Kind == TTermKind::Quantity) {
-        text = "Zaškrtnutá značka " + symbol + " je " + term.Meaning;
-        if (*term.Unit) text += std::string(" ") + term.Unit;
-    } else {
-        text = "Zaškrtnutý vztah " + symbol + " dává " + term.Meaning + ". " + term.Applies;
+    std::string text = kNothingTicked;
+    if (row.Judged) {
+        text = Choice(Term(*row.Judged), notation);
+        if (row.SecondReading && TermKey(row.SecondReading->Symbol) == TermKey(*row.Judged))
+            text += " " + SecondReading(*row.SecondReading, Term(row.Cells[row.Correct].Symbol),
+                                        notation);
     }
-    if (row.Kind == TRowKind::Value) return text + "; " + row.Caption + " je " + row.Goal + ".";
-    return text + " " + row.Goal;
+    if (row.Failures >= kFailuresBeforeHint) text += " " + Hint(row);
+    return text;
 }
 
 }  // namespace drill

@@ -3,17 +3,22 @@
 #include <string>
 
 #include "engine/exercise.h"
+#include "engine/glossary.h"
 
 namespace drill {
 
-// Symbols as the eye reads them ("T_S") or as a screen reader should say them ("T s").
-enum class TNotation { Written, Spoken };
-
-// Why a row marked "ŠPATNĚ" is wrong, in one or a few Czech sentences that speak only of what
-// was ticked at the last check and of what the row asks for, never of the right box. Empty
-// for a row that is not marked wrong.
+// Why a row marked "ŠPATNĚ" is wrong, in Czech sentences that grow with the row's failed checks
+// in this opening. After the first, they speak only of what was ticked at the last check (what
+// a symbol is and its unit, what a formula gives and when it holds), the same for that symbol
+// in every row; a row whose ticked symbol is a valid second reading says so in one sentence
+// more. From the second on, a hint follows with what the row asks for. Empty for a row that is
+// not marked wrong.
 std::string ExplainWrongRow(const TChoiceRow& row, TNotation notation = TNotation::Written);
 
+// From this failed check of a row on, its explanation ends with the hint.
+inline constexpr int kFailuresBeforeHint = 2;
+
 inline constexpr const char* kNothingTicked = "Není zaškrtnuta žádná možnost.";
+inline constexpr const char* kHintLead = "Nápověda: ";
 
 }  // namespace drill

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace drill {
 
@@ -29,22 +30,24 @@ constexpr std::array kTerms{
     TTerm{P05, Quantity, "R_S", "R s", "pravděpodobnost bezporuchového provozu systému", "[1]", ""},
     TTerm{P06, Formula, "F_0 = N-tá odmocnina z F_S", "F nula se rovná N-tá odmocnina z F s",
           "pravděpodobnost poruchy jednoho prvku z pravděpodobnosti poruchy systému", "",
-          "V sériovém systému neplatí: násobí se pravděpodobnosti bezporuchového provozu prvků, "
-          "ne pravděpodobnosti jejich poruch."},
+          "V sériovém systému neplatí: násobí se pravděpodobnosti bezporuchového provozu "
+          "nezávislých prvků, ne pravděpodobnosti jejich poruch."},
     TTerm{P07, Formula, "F_S = N · F_0", "F s se rovná N krát F nula",
           "pravděpodobnost poruchy systému z pravděpodobnosti poruchy jednoho prvku", "",
           "Platí jen přibližně, když jsou pravděpodobnosti poruch prvků velmi malé."},
     TTerm{P08, Formula, "R_S = N · R_0", "R s se rovná N krát R nula",
           "pravděpodobnost bezporuchového provozu systému jako násobek spolehlivosti prvku", "",
-          "Neplatí: spolehlivosti prvků sériového systému se násobí, nesčítají."},
+          "Neplatí: spolehlivosti nezávislých prvků sériového systému se násobí, nesčítají."},
     TTerm{P09, Formula, "R_0 = N-tá odmocnina z R_S", "R nula se rovná N-tá odmocnina z R s",
           "pravděpodobnost bezporuchového provozu jednoho prvku z pravděpodobnosti "
           "bezporuchového provozu systému",
-          "", "Platí pro sériový systém z N stejných prvků, kde R_S = R_0 na N-tou."},
+          "", "Platí pro sériový systém z N stejných nezávislých prvků, kde R_S = R_0 na N-tou.",
+          nullptr,
+          "Platí pro sériový systém z N stejných nezávislých prvků, kde R s je R nula na N-tou."},
     TTerm{P10, Formula, "N = R_S / R_0", "N se rovná R s lomeno R nula",
           "počet prvků jako podíl dvou spolehlivostí", "",
-          "Neplatí: počet prvků sériového systému se ze spolehlivostí získá logaritmem, "
-          "ne podílem."},
+          "Neplatí: počet prvků sériového systému je dán podílem logaritmů spolehlivostí, "
+          "ne podílem spolehlivostí."},
     TTerm{P11, Quantity, "λ", "lambda", "intenzita poruch", "[1/h]", ""},
     TTerm{P12, Quantity, "T_S", "T s", "střední doba bezporuchového provozu", "[h]", ""},
     TTerm{P13, Quantity, "T_α", "T alfa", "zaručená doba bezporuchového provozu", "[h]", ""},
@@ -52,33 +55,40 @@ constexpr std::array kTerms{
           "pravděpodobnost, se kterou objekt vydrží zaručenou dobu bez poruchy", "[1]", ""},
     TTerm{P15, Formula, "λ = −(1/t) · ln(1 − F(t))",
           "lambda se rovná minus jedna lomeno t krát přirozený logaritmus z jedna minus F od t",
-          "intenzitu poruch z pravděpodobnosti poruchy F(t) do času t", "", kExponential},
+          "intenzitu poruch z pravděpodobnosti poruchy F(t) do času t", "", kExponential,
+          "intenzitu poruch z pravděpodobnosti poruchy F od t do času t"},
     TTerm{P16, Formula, "λ = 1/T_S", "lambda se rovná jedna lomeno T s",
           "intenzitu poruch ze střední doby bezporuchového provozu", "", kExponential},
     TTerm{P17, Formula, "λ_S(t) = N_1 · λ_1 + N_2 · λ_2",
           "lambda s od t se rovná N jedna krát lambda jedna plus N dva krát lambda dva",
           "intenzitu poruch sériového systému ze dvou skupin stejných prvků", "",
-          "Platí pro sériový systém, jehož prvky mají stálé intenzity poruch."},
+          "Platí pro každý sériový systém ze vzájemně nezávislých prvků, nejen při stálých "
+          "intenzitách poruch."},
     TTerm{P18, Formula, "R_S(t) = e^(−λ_s · t)", "R s od t se rovná e na minus lambda s krát t",
           "pravděpodobnost bezporuchového provozu systému do času t z intenzity poruch systému", "",
-          "Platí pro systém se stálou intenzitou poruch λ_s (exponenciální zákon)."},
+          "Platí pro systém se stálou intenzitou poruch λ_s (exponenciální zákon).", nullptr,
+          "Platí pro systém se stálou intenzitou poruch lambda s (exponenciální zákon)."},
     TTerm{P19, Formula, "R_S(t) = 1 − (F_0(t))^N",
           "R s od t se rovná jedna minus F nula od t na N-tou",
           "pravděpodobnost bezporuchového provozu paralelního systému z N stejných prvků", "",
           "Platí pro paralelní systém, který selže, až když selžou všechny prvky; pro sériový "
           "systém neplatí."},
-    TTerm{P20, Quantity, "ρ", "ró", "poměr intenzity poruch a intenzity obnovy", "[1]", ""},
+    TTerm{P20, Quantity, "ρ", "ró", "poměr intenzity poruch k intenzitě obnovy (ρ = λ/μ)", "[1]",
+          "", "poměr intenzity poruch k intenzitě obnovy, ró je lambda lomeno mí"},
     TTerm{P21, Quantity, "μ", "mí", "intenzita obnovy", "[1/h]", ""},
     TTerm{P22, Formula, "T_α = (1/λ) · ln(1/α)",
           "T alfa se rovná jedna lomeno lambda krát přirozený logaritmus z jedna lomeno alfa",
           "zaručenou dobu bezporuchového provozu s pravděpodobností α z intenzity poruch", "",
-          kExponential},
+          kExponential,
+          "zaručenou dobu bezporuchového provozu s pravděpodobností alfa z intenzity poruch"},
     TTerm{P23, Formula, "T_S = 1/λ", "T s se rovná jedna lomeno lambda",
           "střední dobu bezporuchového provozu z intenzity poruch", "", kExponential},
     TTerm{P24, Formula, "λ = ln(1/α) / T_α",
           "lambda se rovná přirozený logaritmus z jedna lomeno alfa, to celé lomeno T alfa",
           "intenzitu poruch ze zaručené doby bezporuchového provozu T_α a pravděpodobnosti α", "",
-          kExponential},
+          kExponential,
+          "intenzitu poruch ze zaručené doby bezporuchového provozu T alfa a pravděpodobnosti "
+          "alfa"},
     TTerm{P25, Formula, "f(t) = λ · e^(−λ · t)",
           "f od t se rovná lambda krát e na minus lambda krát t",
           "hustotu pravděpodobnosti poruch v čase t z intenzity poruch", "", kExponential},
@@ -90,17 +100,47 @@ constexpr std::array kTerms{
           "provozu."},
     TTerm{P28, Formula, "λ = f / e^(−λt)", "lambda se rovná f lomeno e na minus lambda t",
           "intenzitu poruch z hustoty pravděpodobnosti poruch f v čase t", "",
-          "Platí při exponenciálním zákonu rozdělení, když je známa hodnota součinu λt."},
+          "Platí při exponenciálním zákonu rozdělení, když je známa hodnota součinu λt.", nullptr,
+          "Platí při exponenciálním zákonu rozdělení, když je známa hodnota součinu lambda t."},
     TTerm{P29, Formula, "R(t) = e^(−λt)", "R od t se rovná e na minus lambda t",
           "pravděpodobnost bezporuchového provozu do času t z intenzity poruch", "", kExponential},
     TTerm{P30, Formula, "λ = 1/T_S", "lambda se rovná jedna lomeno T s",
           "intenzitu poruch ze střední doby bezporuchového provozu", "", kExponential},
     TTerm{P31, Formula, "t = −ln[R(t)] / λ",
           "t se rovná minus přirozený logaritmus z R od t, to celé lomeno lambda",
-          "čas, do kterého objekt pracuje bez poruchy s pravděpodobností R(t)", "", kExponential},
+          "čas, do kterého objekt pracuje bez poruchy s pravděpodobností R(t)", "", kExponential,
+          "čas, do kterého objekt pracuje bez poruchy s pravděpodobností R od t"},
+};
+
+// How a screen reader says each unit of the course after "udává se".
+struct TUnitWords {
+    const char* Written;
+    const char* Spoken;
+};
+constexpr std::array kUnits{
+    TUnitWords{"[1/h]", "za hodinu"},
+    TUnitWords{"[h]", "v hodinách"},
+    TUnitWords{"[1]", "bez jednotky"},
 };
 
 }  // namespace
+
+std::string TTerm::MeaningIn(TNotation notation) const {
+    return notation == TNotation::Spoken && SpokenMeaning ? SpokenMeaning : Meaning;
+}
+
+std::string TTerm::AppliesIn(TNotation notation) const {
+    return notation == TNotation::Spoken && SpokenApplies ? SpokenApplies : Applies;
+}
+
+std::string TTerm::UnitIn(TNotation notation) const {
+    if (notation == TNotation::Written) return Unit;
+    const auto it = std::find_if(kUnits.begin(), kUnits.end(), [this](const TUnitWords& unit) {
+        return std::string_view(unit.Written) == Unit;
+    });
+    // A unit without words reads as nothing rather than as brackets.
+    return it != kUnits.end() ? it->Spoken : "";
+}
 
 TTermKey TermKey(const TSymbol& symbol) {
     if (const auto* picture = std::get_if<TPictureId>(&symbol)) return *picture;

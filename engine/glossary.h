@@ -14,6 +14,9 @@ TTermKey TermKey(const TSymbol& symbol);
 
 enum class TTermKind { Quantity, Formula };
 
+// Symbols as the eye reads them ("T_S") or as a screen reader should say them ("T s").
+enum class TNotation { Written, Spoken };
+
 // One symbol or formula of the course: how it is written and read aloud, and what it means.
 // Texts are UTF-8 Czech.
 struct TTerm {
@@ -26,6 +29,16 @@ struct TTerm {
     const char* Meaning;
     const char* Unit;     // "[1/h]"; empty for a formula and for a pure count
     const char* Applies;  // formula: one sentence on when it holds; empty for a quantity
+    // The meaning and the sentence in words, where they hold notation a screen reader
+    // would spell out ("T_α", "λt"); null where the written text reads aloud as it is.
+    const char* SpokenMeaning = nullptr;
+    const char* SpokenApplies = nullptr;
+
+    std::string MeaningIn(TNotation notation) const;
+    std::string AppliesIn(TNotation notation) const;
+    // The unit as written ("[1/h]"), or as a screen reader says it after "udává se"
+    // ("za hodinu"); empty for a formula and a pure count.
+    std::string UnitIn(TNotation notation) const;
 };
 
 // Every symbol and formula that stands beside a box in any task.

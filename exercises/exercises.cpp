@@ -1,7 +1,9 @@
 #include "exercises/exercises.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,8 +15,6 @@ namespace {
 using enum TPictureId;
 
 constexpr const char* kRight = "SPRÁVNĚ";
-// Some rows of the course material spell the positive mark without the accent; kept as shown.
-constexpr const char* kRightUnaccented = "SPRAVNĚ";
 
 // Letters beside value boxes: 13 px regular unless the row makes them stand out.
 constexpr TLetter N13{'N', 13, false}, N15{'N', 15, false};
@@ -26,21 +26,31 @@ constexpr TLetter g13{'g', 13, false};
 
 const char* const kStepCaptions[] = {"1. krok", "2. krok", "3. krok"};
 
-// `given` names the kind of quantity the row's number is, for explaining a wrong tick.
+// `given` names what the row's number is ("čas"), the hint after a second wrong tick.
 TChoiceRow Value(std::size_t index, std::string caption,
-                 const std::array<TSymbol, kCellsPerRow>& symbols, int rightBox, std::string given,
-                 const char* positive = kRight) {
+                 const std::array<TSymbol, kCellsPerRow>& symbols, int rightBox, std::string given) {
     TChoiceRow row =
-        MakeChoiceRow(TRowKind::Value, index, std::move(caption), symbols, rightBox, positive);
+        MakeChoiceRow(TRowKind::Value, index, std::move(caption), symbols, rightBox, kRight);
     row.Goal = std::move(given);
     return row;
 }
 
-// `goal` says what the step has to find; `worked` is the step with the task's numbers in.
+// The symbol beside box `box` of the row reads the given number truly too, as `why` says.
+TChoiceRow AlsoTrue(TChoiceRow row, int box, std::string why, std::string whySpoken) {
+    const auto cell = std::find_if(row.Cells.begin(), row.Cells.end(),
+                                   [box](const TChoiceCell& c) { return c.Box == box; });
+    if (cell == row.Cells.end() || cell - row.Cells.begin() == std::ptrdiff_t(row.Correct))
+        throw std::invalid_argument("second reading " + std::to_string(box) +
+                                    " is no other box of the row of " + row.Caption);
+    row.SecondReading = TSecondReading{cell->Symbol, std::move(why), std::move(whySpoken)};
+    return row;
+}
+
+// `goal` names what the step has to find; `worked` is the step with the task's numbers in.
 TChoiceRow Step(std::size_t index, const std::array<TSymbol, kCellsPerRow>& symbols, int rightBox,
-                std::string goal, TWorkedStep worked, const char* positive = kRight) {
+                std::string goal, TWorkedStep worked) {
     TChoiceRow row =
-        MakeChoiceRow(TRowKind::Step, index, kStepCaptions[index], symbols, rightBox, positive);
+        MakeChoiceRow(TRowKind::Step, index, kStepCaptions[index], symbols, rightBox, kRight);
     row.Goal = std::move(goal);
     row.Worked = std::move(worked);
     return row;
@@ -100,8 +110,8 @@ TExercise Task1() {
                           Value(1, "10", {P05, P03, N13, P02, P04}, 8, "počet prvků systému")},
             .StepRows = {Step(
                 0, {P06, P07, P08, P09, P10}, 19,
-                "V tomto kroku se hledá pravděpodobnost bezporuchového provozu jednoho "
-                "prvku, když je dána pravděpodobnost celého systému.",
+                "pravděpodobnost bezporuchového provozu jednoho prvku, když je dána "
+                "pravděpodobnost celého systému",
                 {R"(R_0 = \sqrt[10]{0{,}9})", "R nula se rovná desátá odmocnina z nula celá devět",
                  0})},
             .Results = {Result(
@@ -125,23 +135,20 @@ TExercise Task2() {
             .ValueRows = {Value(0, "1000 hodin", {P11, t15, P12, P13, P14}, 2, "čas"),
                           Value(1, "30", {P14, N13, R15Bold, P11, F13}, 7, "počet obvodů typu TS1"),
                           Value(2, "10⁻⁶ [1/h]", {P11, f13, P12, P20, P21}, 11,
-                                "intenzita poruch jednoho obvodu typu TS1", kRightUnaccented),
-                          Value(3, "100", {N13, t13, F13, P14, R13}, 26, "počet obvodů typu TS2",
-                                kRightUnaccented),
+                                "intenzita poruch jednoho obvodu typu TS1"),
+                          Value(3, "100", {N13, t13, F13, P14, R13}, 26, "počet obvodů typu TS2"),
                           Value(4, "10⁻⁷ [1/h]", {P20, N13, g13, P11, f13}, 34,
-                                "intenzita poruch jednoho obvodu typu TS2", kRightUnaccented)},
+                                "intenzita poruch jednoho obvodu typu TS2")},
             .StepRows =
                 {Step(
                      0, {P10, P15, P16, P09, P17}, 20,
-                     "V tomto kroku se hledá intenzita poruch celé jednotky složené ze dvou skupin "
-                     "obvodů.",
+                     "intenzita poruch celé jednotky složené ze dvou skupin obvodů",
                      {R"(\lambda_S = 30 \cdot 10^{-6} + 100 \cdot 10^{-7} = 4 \cdot 10^{-5}\ \mathrm{[1/h]})",
                       "lambda s se rovná třicet krát deset na minus šestou plus sto krát deset na "
                       "minus sedmou, to je čtyři krát deset na minus pátou za hodinu",
                       std::nullopt}),
                  Step(1, {P07, P09, P18, P19, P06}, 23,
-                      "V tomto kroku se hledá pravděpodobnost bezporuchového provozu jednotky do "
-                      "času 1000 hodin.",
+                      "pravděpodobnost bezporuchového provozu jednotky do času 1000 hodin",
                       {R"(R_S(1000) = e^{-4 \cdot 10^{-5} \cdot 1000} = e^{-0{,}04})",
                        "R s v čase tisíc hodin se rovná e na minus čtyři krát deset na minus pátou "
                        "krát tisíc, to je e na minus nula celá nula čtyři",
@@ -166,26 +173,23 @@ TExercise Task3() {
         "0,0001818 [1/h].",
         {
             .Number = 3,
-            .ValueRows = {Value(0, "0.0001818 [1/h]", {P11, t15, P12, P13, f15Bold}, 5,
+            .ValueRows = {Value(0, "0,0001818 [1/h]", {P11, t15, P12, P13, f15Bold}, 5,
                                 "hustota pravděpodobnosti poruch v čase rovném střední době "
                                 "bezporuchového provozu")},
             .StepRows =
                 {Step(0, {P22, P27, P23, P24, P25}, 18,
-                      "V tomto kroku se hledá, jak spolu souvisí střední doba "
-                      "bezporuchového provozu a intenzita poruch.",
+                      "vztah mezi střední dobou bezporuchového provozu a intenzitou poruch",
                       {R"(\lambda \cdot T_S = 1)", "lambda krát T s se rovná jedna", std::nullopt}),
                  Step(1, {P25, P23, P26, P16, P27}, 25,
-                      "V tomto kroku se určuje, pro jaký čas je hustota poruch dána.",
+                      "čas, pro který je hustota pravděpodobnosti poruch zadána",
                       {R"(\lambda t = \lambda \cdot T_S = 1)",
                        "lambda t se rovná lambda krát T s, to je jedna", std::nullopt}),
                  Step(2, {P28, P25, P22, P29, P30}, 26,
-                      "V tomto kroku se z hustoty poruch v tomto čase počítá intenzita "
-                      "poruch.",
+                      "intenzita poruch z hustoty pravděpodobnosti poruch v tomto čase",
                       {R"(\lambda = \frac{0{,}0001818}{e^{-1}})",
                        "lambda se rovná nula celá nula nula nula jedna osm jedna osm lomeno "
                        "e na minus jedna",
-                       0},
-                      kRightUnaccented)},
+                       0})},
             // With t = T_S = 1/λ the exponent -λt is exactly -1.
             .Results = {Result(
                 "Intenzita poruch  = ", [] { return Stored(0.0001818L / std::exp(-1.0L)); },
@@ -206,16 +210,18 @@ TExercise Task4() {
             .Number = 4,
             .ValueRows = {Value(0, "250 000 hodin", {P11, t15, P12, P13, P14}, 3,
                                 "střední doba bezporuchového provozu"),
-                          Value(1, "96 %", {P14, R13, f15Bold, P11, F13}, 7,
-                                "podíl objektů, které se neporouchají (pravděpodobnost "
-                                "bezporuchového provozu)")},
+                          AlsoTrue(Value(1, "96 %", {P14, R13, f15Bold, P11, F13}, 7,
+                                         "podíl objektů, které se neporouchají (pravděpodobnost "
+                                         "bezporuchového provozu)"),
+                                   6, "hledaná doba je zaručená doba T_α pro α = 0,96",
+                                   "hledaná doba je zaručená doba T alfa pro alfa rovné nula "
+                                   "celá devadesát šest")},
             .StepRows = {Step(0, {P22, P15, P23, P30, P25}, 19,
-                              "V tomto kroku se ze střední doby bezporuchového provozu počítá "
-                              "intenzita poruch.",
+                              "intenzita poruch ze střední doby bezporuchového provozu",
                               {R"(\lambda = \frac{1}{250\,000})",
                                "lambda se rovná jedna lomeno dvě stě padesát tisíc", 0}),
                          Step(1, {P25, P23, P31, P29, P15}, 23,
-                              "V tomto kroku se hledá doba, po kterou se 96 % objektů neporouchá.",
+                              "doba, po kterou se 96 % objektů neporouchá",
                               {R"(t = \frac{-\ln 0{,}96}{0{,}000004})",
                                "t se rovná minus přirozený logaritmus z nula celá devadesát šest, "
                                "to celé lomeno nula celá nula nula nula nula nula čtyři",
@@ -241,20 +247,23 @@ TExercise Task5() {
         "dobu bezporuchového provozu.",
         {
             .Number = 5,
-            .ValueRows = {Value(0, "500 hodin", {P11, t15, P12, P13, P14}, 4,
-                                "zaručená doba bezporuchového provozu"),
-                          Value(1, "0,8", {P14, R13, f15Bold, P11, F13}, 6,
-                                "pravděpodobnost, se kterou je tato doba zaručena")},
+            .ValueRows = {AlsoTrue(Value(0, "500 hodin", {P11, t15, P12, P13, P14}, 4,
+                                         "zaručená doba bezporuchového provozu"),
+                                   2, "R(t) = 0,8 v čase t = 500 h",
+                                   "R od t je nula celá osm v čase t rovném pět set hodin"),
+                          AlsoTrue(Value(1, "0,8", {P14, R13, f15Bold, P11, F13}, 6,
+                                         "pravděpodobnost, se kterou je zaručena doba "
+                                         "bezporuchového provozu 500 hodin"),
+                                   7, "R(500 h) = 0,8", "R v čase pět set hodin je nula celá osm")},
             .StepRows = {Step(0, {P22, P15, P23, P24, P25}, 19,
-                              "V tomto kroku se ze zaručené doby bezporuchového provozu a její "
-                              "pravděpodobnosti počítá intenzita poruch.",
+                              "intenzita poruch ze zaručené doby bezporuchového provozu a její "
+                              "pravděpodobnosti",
                               {R"(\lambda = \frac{\ln\dfrac{1}{0{,}8}}{500})",
                                "lambda se rovná přirozený logaritmus z jedna lomeno nula celá osm, "
                                "to celé lomeno pět set",
                                0}),
                          Step(1, {P25, P23, P26, P29, P15}, 22,
-                              "V tomto kroku se z intenzity poruch počítá střední doba "
-                              "bezporuchového provozu.",
+                              "střední doba bezporuchového provozu z intenzity poruch",
                               {R"(T_S = \frac{1}{\lambda} = \frac{500}{\ln 1{,}25})",
                                "T s se rovná jedna lomeno lambda, to je pět set lomeno přirozený "
                                "logaritmus z jedna celá dvacet pět",
@@ -280,26 +289,22 @@ TExercise Task6() {
                           Value(1, "500 [h]", {P14, R13, f15Bold, P11, t13}, 10, "čas")},
             .StepRows = {Step(
                              0, {P22, P29, P23, P24, P25}, 17,
-                             "V tomto kroku se hledá pravděpodobnost bezporuchového provozu do "
-                             "času 500 hodin.",
+                             "pravděpodobnost bezporuchového provozu do času 500 hodin",
                              {R"(R(500) = e^{-0{,}00025 \cdot 500} = e^{-0{,}125})",
                               "R v čase pět set hodin se rovná e na minus nula celá nula nula nula "
                               "dvacet pět krát pět set, to je e na minus nula celá sto dvacet pět",
                               0}),
                          Step(
                              1, {P25, P23, P26, P29, P15}, 21,
-                             "V tomto kroku se hledá hustota pravděpodobnosti poruch v čase 500 "
-                             "hodin.",
+                             "hustota pravděpodobnosti poruch v čase 500 hodin",
                              {R"(f(500) = 0{,}00025 \cdot e^{-0{,}125})",
                               "f v čase pět set hodin se rovná nula celá nula nula nula dvacet pět "
                               "krát e na minus nula celá sto dvacet pět",
                               1}),
                          Step(2, {P26, P23, P22, P29, P30}, 27,
-                              "V tomto kroku se z intenzity poruch počítá střední doba "
-                              "bezporuchového provozu.",
+                              "střední doba bezporuchového provozu z intenzity poruch",
                               {R"(T_S = \frac{1}{0{,}00025})",
-                               "T s se rovná jedna lomeno nula celá nula nula nula dvacet pět", 2},
-                              kRightUnaccented)},
+                               "T s se rovná jedna lomeno nula celá nula nula nula dvacet pět", 2})},
             // -λt = -0.00025 × 500 as that product rounds in extended precision.
             .Results = {Result(
                             "Pravděpodobnost bezporuchového provozu  = ",
@@ -308,7 +313,7 @@ TExercise Task6() {
                         Result(
                             "Hustota pravděpodobnosti poruch = ",
                             [] { return Stored(std::exp(-0.125L) * 0.00025L); }, "%4.6f",
-                            " [1/hodin]"),
+                            " [1/hodina]"),
                         Result(
                             "Střední doba bezporuchového provozu =", [] { return 4000.0; }, "%4.5f",
                             "  [hodin]")},

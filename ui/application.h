@@ -29,7 +29,7 @@ class TDrillProgram : public QObject {
     Q_OBJECT
 public:
     // The practice record is kept in the file at `recordPath`; with none, only in memory.
-    // `random` orders the symbols when "Zamíchat nabídky" is on; by default, by chance.
+    // `random` orders the symbols when "Zamíchat možnosti" is on; by default, by chance.
     explicit TDrillProgram(
         TDecimalSeparatorWatcher::TLocaleSource systemLocale = [] { return QLocale::system(); },
         QString recordPath = {}, TRandomIndex random = {}, QObject* parent = nullptr);

@@ -36,7 +36,7 @@ constexpr TTextLook kResultValueLook{11, true, kWhite};
 constexpr TTextLook kHintLook{11, false, kWhite};
 
 const char* const kValueInstruction =
-    "Číselné hodnotě ze zadaní přiřaďte zašktnutím check boxu příslušící značku "
+    "Číselné hodnotě ze zadání přiřaďte zaškrtnutím check boxu příslušnou značku "
     "spolehlivostní veličiny";
 const char* const kStepInstruction = "Přiřaďte jednotlivým krokům řešení vztahy";
 const char* const kHeadingPrefix = "Zadání ";
@@ -300,7 +300,7 @@ void TExerciseWindow::mirrorExplanations() {
     for (std::size_t r = 0; r < Rows.size(); ++r) {
         const TChoiceRow& row = Exercise.Row(r);
         const QString spoken = Text(ExplainWrongRow(row, TNotation::Spoken));
-        Rows[r].Negative->setToolTip(Text(ExplainWrongRow(row)));
+        Rows[r].Negative->setToolTip(Typeset(Text(ExplainWrongRow(row))));
         Rows[r].Negative->setAccessibleDescription(spoken);
         for (QCheckBox* box : Rows[r].Boxes) box->setAccessibleDescription(spoken);
     }
@@ -319,7 +319,7 @@ void TExerciseWindow::showHint() {
     Hint->setVisible(shown.has_value());
     if (!shown) return;
     const TChoiceRow& row = Exercise.Row(*shown);
-    Hint->setText(Text(row.Caption) + QStringLiteral(": ") + Text(ExplainWrongRow(row)));
+    Hint->setText(Typeset(Text(row.Caption) + QStringLiteral(": ") + Text(ExplainWrongRow(row))));
 }
 
 bool TExerciseWindow::eventFilter(QObject* watched, QEvent* event) {

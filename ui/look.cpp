@@ -8,9 +8,14 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include "engine/typography.h"
 #include "ui/screen_fit.h"
 
 namespace drill {
+
+QString Typeset(const QString& text) {
+    return QString::fromStdString(WithNonBreakingSpaces(text.toStdString()));
+}
 
 void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour) {
     QPalette palette = widget.palette();

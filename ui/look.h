@@ -69,6 +69,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, TTe
 QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name, const QString& text, int pixelSize,
                          QRect place);
 // Enter and Space both press a focused button.
+// One of the program's own texts as a label or tooltip shows it: Czech non-breaking spaces
+// (WithNonBreakingSpaces). Texts of the course itself are shown exactly as they are.
+QString Typeset(const QString& text);
+
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect place);
 
 }  // namespace drill

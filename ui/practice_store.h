@@ -8,7 +8,7 @@
 
 namespace drill {
 
-// The practice record of every task and the "Zamíchat nabídky" mode, kept between runs in one
+// The practice record of every task and the "Zamíchat možnosti" mode, kept between runs in one
 // small INI file. Every change is written at once, so a program killed afterwards loses
 // nothing. A file that cannot be read is never written: the record then lives only until
 // the program ends.

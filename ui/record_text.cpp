@@ -16,8 +16,8 @@ QString RecordText(const TTaskRecord& record) {
         how = QStringLiteral("na %1. pokus").arg(best.Checks);
         break;
     case TOutcome::SolvedWithHelp:
-        how = QStringLiteral("s postupem řešení");
-        break;
+        // The best opening needed the worked solution, so every solved one did.
+        return QStringLiteral("vyřešeno %1×, vždy s pomocí postupu řešení").arg(record.TimesSolved);
     }
     return QStringLiteral("vyřešeno %1×, nejlépe %2").arg(record.TimesSolved).arg(how);
 }

@@ -108,11 +108,11 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
     connect(back, &QPushButton::clicked, this, &TSelectionWindow::mainWindowRequested);
     connect(open, &QPushButton::clicked, this, &TSelectionWindow::openChosenTask);
 
-    Shuffle = new QCheckBox(QStringLiteral("Zamíchat nabídky"), this);
+    Shuffle = new QCheckBox(QStringLiteral("Zamíchat možnosti"), this);
     Shuffle->setObjectName(QStringLiteral("ShuffleBox"));
-    Shuffle->setAccessibleName(QStringLiteral("Zamíchat nabídky"));
-    Shuffle->setAccessibleDescription(
-        QStringLiteral("Při každém otevření zadání stojí značky a vztahy v řádku jinde"));
+    Shuffle->setAccessibleName(QStringLiteral("Zamíchat možnosti"));
+    Shuffle->setAccessibleDescription(QStringLiteral(
+        "Při každém otevření zadání se značky a vztahy v řádcích náhodně přeskupí."));
     SetColour(*Shuffle, QPalette::WindowText, kWhite);
     Shuffle->setGeometry(kShufflePlace);
     connect(Shuffle, &QCheckBox::toggled, this, &TSelectionWindow::shuffleChanged);
@@ -147,7 +147,7 @@ int TSelectionWindow::chosenTask() const {
 void TSelectionWindow::showRecord(int task, const TTaskRecord& record) {
     QLabel* status = Statuses.at(static_cast<std::size_t>(task - 1));
     const QString text = RecordText(record);
-    status->setText(text);
+    status->setText(Typeset(text));
     status->setVisible(!text.isEmpty());
     // Heard with the name "Stav zadání N", and when the task's choice is reached.
     status->setAccessibleDescription(text);
@@ -160,7 +160,7 @@ void TSelectionWindow::showShuffle(bool on) {
 }
 
 void TSelectionWindow::showNotice(const QString& text) {
-    Notice->setText(text);
+    Notice->setText(Typeset(text));
     Notice->setAccessibleDescription(text);
     Notice->setVisible(!text.isEmpty());
 }
@@ -169,8 +169,8 @@ void TSelectionWindow::askToClearRecord() {
     // Window-modal and not waited for, so nothing else stops while the question is open.
     if (Question) return;
     auto* question = new QMessageBox(QMessageBox::Question, QStringLiteral("Smazat záznam"),
-                                     QStringLiteral("Opravdu smazat záznam procvičování "
-                                                    "u všech zadání?"),
+                                     Typeset(QStringLiteral("Opravdu smazat záznam procvičování "
+                                                            "u všech zadání?")),
                                      QMessageBox::NoButton, this);
     question->setObjectName(QStringLiteral("ClearRecordQuestion"));
     question->setAttribute(Qt::WA_DeleteOnClose);

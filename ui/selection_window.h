@@ -25,7 +25,7 @@ public:
 
     // Beside the task: how it has gone so far.
     void showRecord(int task, const TTaskRecord& record);
-    // "Zamíchat nabídky" as kept from the last run; not a change of the learner's.
+    // "Zamíchat možnosti" as kept from the last run; not a change of the learner's.
     void showShuffle(bool on);
     // A line that says something went wrong, without stopping anyone.
     void showNotice(const QString& text);

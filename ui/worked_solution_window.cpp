@@ -38,11 +38,13 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text, TTextLo
     return MakeLabel(parent, name, text, look, {});
 }
 
-// What the term is, with its unit: "intenzita poruch [1/h]".
-QString Meaning(const TTerm& term) {
-    QString text = QString::fromUtf8(term.Meaning);
+// What the given value is in this task, with its unit: "počet obvodů typu TS1",
+// "intenzita poruch jednoho obvodu typu TS1 [1/h]".
+QString GivenMeaning(const TChoiceRow& row) {
+    QString text = Text(row.Goal);
+    const TTerm& term = Term(row.Cells[row.Correct].Symbol);
     if (*term.Unit) text += QStringLiteral(" ") + QString::fromUtf8(term.Unit);
-    return text;
+    return Typeset(text);
 }
 
 QGridLayout* MakeGrid() {
@@ -84,7 +86,7 @@ TWorkedSolutionWindow::TWorkedSolutionWindow(const TExercise& exercise, QWidget*
         given->addWidget(MakeSymbolView(this, symbol, QStringLiteral("GivenSymbol%1").arg(r + 1)),
                          line, 1, Qt::AlignCenter);
         given->addWidget(Label(this, QStringLiteral("GivenMeaning%1").arg(r + 1),
-                               Meaning(Term(symbol)), kTextLook),
+                               GivenMeaning(row), kTextLook),
                          line, 2);
     }
     given->setColumnStretch(3, 1);

@@ -1,10 +1,13 @@
-// Why a ticked choice is wrong: for every task, row and wrong cell, the explanation speaks of
-// the ticked symbol and of what the row asks for, and never gives the right answer away.
+// Why a ticked choice is wrong, in steps: after a row's first failed check the explanation
+// speaks of the ticked symbol alone, the same in every row, and gives nothing of the right
+// answer away; from the second it adds the row's goal as a hint. Only the rows where the ticked
+// symbol reads the given value truly too say so.
 #include "engine/explanation.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -37,57 +40,145 @@ std::vector<WrongCell> EveryWrongCell() {
     return cases;
 }
 
+// The rows whose other symbol is a valid reading too, written out here rather than read from
+// the tasks' data, so that a reading lost or added there shows.
+struct SecondReadingRow {
+    int task;
+    const char* caption;
+    const char* ticked;  // the symbol as written
+};
+const SecondReadingRow kSecondReadings[] = {
+    {4, "96 %", "α"},
+    {5, "0,8", "R"},
+    {5, "500 hodin", "t"},
+};
+
+bool HasSecondReading(int task, const TChoiceRow& row, const TTerm& ticked) {
+    return std::any_of(std::begin(kSecondReadings), std::end(kSecondReadings),
+                       [&](const SecondReadingRow& s) {
+                           return s.task == task && row.Caption == s.caption &&
+                                  std::string(ticked.Written) == s.ticked;
+                       });
+}
+
+// Where the second-reading sentence begins, as the program words it.
+constexpr const char* kSecondReadingStart = " I značka ";
+constexpr const char* kSecondReadingClaim = "by zadanou hodnotu popsala správně";
+
+// The words every first explanation of its kind has, whatever was ticked.
+constexpr const char* kFrameWords = "Zaškrtnutá značka je udává se Zaškrtnutý vztah dává";
+
 // The text with punctuation turned into blanks and a blank at each end, so that a symbol can
 // be looked up as whole words: "t" must not match inside "čas".
-std::string Words(const std::string& text) {
+std::string Blanked(const std::string& text) {
     std::string words = " " + text + " ";
     for (char& ch : words)
         if (std::string(",;.:()[]").find(ch) != std::string::npos) ch = ' ';
     return words;
 }
 
-// A quantity's symbol is matched as whole words; a formula as it is written.
-bool Names(const std::string& text, const std::string& symbol, TTermKind kind) {
-    return kind == TTermKind::Quantity
-               ? Words(text).find(" " + symbol + " ") != std::string::npos
-               : text.find(symbol) != std::string::npos;
+// `words` stand in `text` as whole words, punctuation aside.
+bool HasWord(const std::string& text, const std::string& words) {
+    return Blanked(text).find(Blanked(words)) != std::string::npos;
 }
 
-class WrongCellTest : public ::testing::TestWithParam<WrongCell> {
-protected:
-    // The task with the wrong cell ticked in its row, the right cell in every other, checked.
-    TExercise Checked() const {
-        const WrongCell& c = GetParam();
-        TExercise ex = MakeExercise(c.task);
-        for (std::size_t r = 0; r < ex.RowCount(); ++r)
-            ex.ClickCell(r, r == c.row ? c.cell : ex.Row(r).Correct);
-        ex.CheckSolution();
-        return ex;
-    }
-};
+// A quantity's symbol is matched as whole words; a formula as it is written.
+bool Names(const std::string& text, const std::string& symbol, TTermKind kind) {
+    return kind == TTermKind::Quantity ? HasWord(text, symbol)
+                                       : text.find(symbol) != std::string::npos;
+}
 
-TEST_P(WrongCellTest, NamesTheTickedSymbolAndHidesTheRightOne) {
+std::set<std::string> WordsOf(const std::string& text) {
+    std::set<std::string> words;
+    std::string word;
+    for (char ch : Blanked(text) + " ") {
+        if (ch != ' ') {
+            word += ch;
+        } else if (!word.empty()) {
+            // One- and two-letter words ("a", "z", "do") say nothing of a meaning.
+            if (word.size() > 2) words.insert(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// Every text of the ticked symbol's own entry, in both notations.
+std::string OwnTexts(const TTerm& term) {
+    std::string own;
+    for (TNotation n : {TNotation::Written, TNotation::Spoken})
+        own += term.MeaningIn(n) + " " + term.AppliesIn(n) + " " + term.UnitIn(n) + " ";
+    return own + term.Written + " " + term.Spoken;
+}
+
+// The task with `cell` ticked in `row` and the right cell in every other row, checked `checks`
+// times.
+TExercise Checked(const WrongCell& c, int checks) {
+    TExercise ex = MakeExercise(c.task);
+    for (std::size_t r = 0; r < ex.RowCount(); ++r)
+        ex.ClickCell(r, r == c.row ? c.cell : ex.Row(r).Correct);
+    for (int i = 0; i < checks; ++i) ex.CheckSolution();
+    return ex;
+}
+
+// The explanation without its second-reading sentence, if it has one.
+std::string WithoutSecondReading(const std::string& text) {
+    return text.substr(0, text.find(kSecondReadingStart));
+}
+
+class WrongCellTest : public ::testing::TestWithParam<WrongCell> {};
+
+TEST_P(WrongCellTest, FirstCheckSpeaksOfTheTickedChoiceAlone) {
     const WrongCell& c = GetParam();
-    const TExercise ex = Checked();
+    const TExercise ex = Checked(c, 1);
     const TChoiceRow& row = ex.Row(c.row);
     ASSERT_EQ(row.Verdict, TVerdict::Wrong);
     const TTerm& ticked = Term(row.Cells[c.cell].Symbol);
     const TTerm& right = Term(row.Cells[row.Correct].Symbol);
+    const bool secondReading = HasSecondReading(c.task, row, ticked);
 
-    const std::string written = ExplainWrongRow(row);
-    EXPECT_TRUE(Names(written, ticked.Written, ticked.Kind)) << written;
-    EXPECT_NE(written.find(ticked.Meaning), std::string::npos) << written;
-    EXPECT_NE(written.find(row.Goal), std::string::npos) << written;
-    EXPECT_FALSE(Names(written, right.Written, right.Kind)) << written;
-
-    const std::string spoken = ExplainWrongRow(row, TNotation::Spoken);
-    EXPECT_TRUE(Names(spoken, ticked.Spoken, ticked.Kind)) << spoken;
-    EXPECT_FALSE(Names(spoken, right.Spoken, right.Kind)) << spoken;
-
-    for (std::size_t r = 0; r < ex.RowCount(); ++r) {
-        if (r != c.row) {
-            EXPECT_EQ(ExplainWrongRow(ex.Row(r)), "") << "right row " << r;
+    for (TNotation n : {TNotation::Written, TNotation::Spoken}) {
+        const std::string text = ExplainWrongRow(row, n);
+        const std::string choice = WithoutSecondReading(text);
+        const std::string tickedSymbol = n == TNotation::Written ? ticked.Written : ticked.Spoken;
+        const std::string rightSymbol = n == TNotation::Written ? right.Written : right.Spoken;
+        EXPECT_TRUE(Names(choice, tickedSymbol, ticked.Kind)) << text;
+        EXPECT_NE(choice.find(ticked.MeaningIn(n)), std::string::npos) << text;
+        EXPECT_EQ(text.find(kHintLead), std::string::npos) << text;
+        EXPECT_FALSE(HasWord(text, row.Goal)) << text;
+        // The right symbol is named only where the ticked one is defined by it ("ρ = λ/μ"),
+        // or where the second reading says which one the task uses.
+        if (!Names(OwnTexts(ticked), rightSymbol, right.Kind)) {
+            EXPECT_FALSE(Names(choice, rightSymbol, right.Kind)) << text;
+            if (!secondReading) {
+                EXPECT_FALSE(Names(text, rightSymbol, right.Kind)) << text;
+            }
         }
+        // Not a word of the right symbol's meaning or of the goal, unless the ticked
+        // symbol's own entry or the frame every explanation has uses it too.
+        std::set<std::string> own = WordsOf(OwnTexts(ticked));
+        own.merge(WordsOf(kFrameWords));
+        const std::set<std::string> said = WordsOf(choice);
+        for (const std::string& word : WordsOf(right.Meaning + std::string(" ") + row.Goal))
+            if (!own.count(word)) {
+                EXPECT_FALSE(said.count(word)) << "\"" << word << "\" in: " << text;
+            }
+    }
+}
+
+TEST_P(WrongCellTest, SecondCheckAddsTheGoalAndTheThirdNothingMore) {
+    const WrongCell& c = GetParam();
+    const TExercise once = Checked(c, 1);
+    const TExercise twice = Checked(c, 2);
+    const TExercise thrice = Checked(c, 3);
+    const TChoiceRow& row = twice.Row(c.row);
+    for (TNotation n : {TNotation::Written, TNotation::Spoken}) {
+        const std::string first = ExplainWrongRow(once.Row(c.row), n);
+        const std::string second = ExplainWrongRow(row, n);
+        const std::string lead = row.Kind == TRowKind::Value ? "zadaná hodnota je "
+                                                             : "v tomto kroku se hledá ";
+        EXPECT_EQ(second, first + " " + kHintLead + lead + row.Goal + ".");
+        EXPECT_EQ(ExplainWrongRow(thrice.Row(c.row), n), second);
     }
 }
 
@@ -95,10 +186,10 @@ TEST_P(WrongCellTest, NamesTheTickedSymbolAndHidesTheRightOne) {
 // ticked, and so does it when the learner changes the boxes before the next check.
 TEST_P(WrongCellTest, FollowsTheTickedSymbolNotItsBox) {
     const WrongCell& c = GetParam();
-    TExercise ex = Checked();
+    TExercise ex = Checked(c, 1);
     TChoiceRow& row = ex.Row(c.row);
     const std::string before = ExplainWrongRow(row);
-    std::rotate(row.Cells.begin(), row.Cells.begin() + 1, row.Cells.end());
+    row.Arrange({1, 2, 3, 4, 0});
     ex.ClickCell(c.row, (c.cell + 2) % kCellsPerRow);
     EXPECT_EQ(ExplainWrongRow(row), before);
 }
@@ -110,22 +201,159 @@ INSTANTIATE_TEST_SUITE_P(AllTasks, WrongCellTest, ::testing::ValuesIn(EveryWrong
                                     std::to_string(p.param.cell);
                          });
 
-TEST(ExplanationTest, ValueRowReadsAsTheCourseSaysIt) {
-    TExercise ex = MakeExercise(2);
-    ex.ClickCell(0, 0);  // λ beside "1000 hodin"
-    ex.CheckSolution();
-    EXPECT_EQ(ExplainWrongRow(ex.Row(0)),
-              "Zaškrtnutá značka λ je intenzita poruch [1/h]; 1000 hodin je čas.");
+// The first explanation cannot point at the answer if it is one sentence per ticked symbol,
+// whatever the row: compared across every row of every task. A row with a valid second
+// reading adds exactly its one sentence, and no other row has one.
+TEST(ExplanationTest, FirstStepDependsOnTheTickedSymbolAlone) {
+    for (TNotation n : {TNotation::Written, TNotation::Spoken}) {
+        std::map<TTermKey, std::set<std::string>> plain;  // rows without a second reading
+        std::vector<std::pair<TTermKey, std::string>> withSecondReading;
+        for (const WrongCell& c : EveryWrongCell()) {
+            const TExercise ex = Checked(c, 1);
+            const TChoiceRow& row = ex.Row(c.row);
+            const TTerm& ticked = Term(row.Cells[c.cell].Symbol);
+            const std::string text = ExplainWrongRow(row, n);
+            const bool claims = text.find(kSecondReadingClaim) != std::string::npos;
+            if (HasSecondReading(c.task, row, ticked)) {
+                EXPECT_TRUE(claims) << text;
+                withSecondReading.emplace_back(ticked.Key, text);
+            } else {
+                EXPECT_FALSE(claims) << "task " << c.task << " " << row.Caption << ": " << text;
+                plain[ticked.Key].insert(text);
+            }
+        }
+        for (const auto& [key, texts] : plain)
+            EXPECT_EQ(texts.size(), 1u) << ::testing::PrintToString(texts);
+        EXPECT_EQ(withSecondReading.size(), std::size(kSecondReadings));
+        for (const auto& [key, text] : withSecondReading) {
+            ASSERT_EQ(plain[key].size(), 1u) << text;
+            const std::string& common = *plain[key].begin();
+            EXPECT_EQ(text.substr(0, common.size() + 1), common + " ") << text;
+            // One sentence more, ending the text.
+            const std::string added = text.substr(common.size());
+            EXPECT_TRUE(added.starts_with(kSecondReadingStart)) << added;
+            EXPECT_EQ(added.find(". "), std::string::npos) << added;
+            EXPECT_TRUE(added.ends_with(".")) << added;
+        }
+    }
 }
 
-TEST(ExplanationTest, EmptyRowSaysSoAndResetForgets) {
+// The texts a proofreader reads, at both steps, pinned once.
+TEST(ExplanationTest, ReadsAsWritten) {
+    TExercise two = MakeExercise(2);
+    two.ClickCell(0, 0);  // λ beside "1000 hodin"
+    two.ClickCell(5, 1);  // λ = −(1/t) · ln(1 − F(t)) in "1. krok"
+    two.CheckSolution();
+    EXPECT_EQ(ExplainWrongRow(two.Row(0)), "Zaškrtnutá značka λ [1/h] je intenzita poruch.");
+    EXPECT_EQ(ExplainWrongRow(two.Row(0), TNotation::Spoken),
+              "Zaškrtnutá značka lambda je intenzita poruch, udává se za hodinu.");
+    EXPECT_EQ(ExplainWrongRow(two.Row(5)),
+              "Zaškrtnutý vztah λ = −(1/t) · ln(1 − F(t)) dává intenzitu poruch z pravděpodobnosti "
+              "poruchy F(t) do času t. Platí při exponenciálním zákonu rozdělení doby do poruchy.");
+    two.CheckSolution();
+    EXPECT_EQ(ExplainWrongRow(two.Row(0)),
+              "Zaškrtnutá značka λ [1/h] je intenzita poruch. Nápověda: zadaná hodnota je čas.");
+    EXPECT_EQ(ExplainWrongRow(two.Row(5)),
+              "Zaškrtnutý vztah λ = −(1/t) · ln(1 − F(t)) dává intenzitu poruch z pravděpodobnosti "
+              "poruchy F(t) do času t. Platí při exponenciálním zákonu rozdělení doby do poruchy. "
+              "Nápověda: v tomto kroku se hledá intenzita poruch celé jednotky složené ze dvou "
+              "skupin obvodů.");
+
+    TExercise four = MakeExercise(4);
+    four.ClickCell(1, 0);  // α beside "96 %"
+    four.CheckSolution();
+    EXPECT_EQ(ExplainWrongRow(four.Row(1)),
+              "Zaškrtnutá značka α [1] je pravděpodobnost, se kterou objekt vydrží zaručenou dobu "
+              "bez poruchy. I značka α by zadanou hodnotu popsala správně (hledaná doba je "
+              "zaručená doba T_α pro α = 0,96); postup tohoto příkladu ale počítá s R.");
+    EXPECT_EQ(ExplainWrongRow(four.Row(1), TNotation::Spoken),
+              "Zaškrtnutá značka alfa je pravděpodobnost, se kterou objekt vydrží zaručenou dobu "
+              "bez poruchy, udává se bez jednotky. I značka alfa by zadanou hodnotu popsala "
+              "správně (hledaná doba je zaručená doba T alfa pro alfa rovné nula celá devadesát "
+              "šest); postup tohoto příkladu ale počítá s R.");
+}
+
+// Right for a while does not start a row over; a new opening does.
+TEST(ExplanationTest, StepsCountFailuresOfTheOpening) {
+    TExercise ex = MakeExercise(2);
+    ex.ClickCell(0, 0);
+    ex.CheckSolution();
+    ex.ClickCell(0, 1);  // t, right
+    ex.CheckSolution();
+    EXPECT_EQ(ExplainWrongRow(ex.Row(0)), "");
+    ex.ClickCell(0, 0);
+    ex.CheckSolution();
+    EXPECT_NE(ExplainWrongRow(ex.Row(0)).find(kHintLead), std::string::npos);
+    // Other rows keep their own counts: every other row has failed three times, nothing ticked.
+    EXPECT_EQ(ex.Row(1).Failures, 3);
+    EXPECT_EQ(ex.Row(0).Failures, 2);
+
+    ex.ResetExercise();
+    ex.ClickCell(0, 0);
+    ex.CheckSolution();
+    EXPECT_EQ(ExplainWrongRow(ex.Row(0)), "Zaškrtnutá značka λ [1/h] je intenzita poruch.");
+}
+
+TEST(ExplanationTest, EmptyRowSaysSoThenHintsAndResetForgets) {
     TExercise ex = MakeExercise(4);
     ex.CheckSolution();
     for (std::size_t r = 0; r < ex.RowCount(); ++r)
         EXPECT_EQ(ExplainWrongRow(ex.Row(r)), "Není zaškrtnuta žádná možnost.");
+    ex.CheckSolution();
+    EXPECT_EQ(ExplainWrongRow(ex.Row(0)),
+              "Není zaškrtnuta žádná možnost. Nápověda: zadaná hodnota je střední doba "
+              "bezporuchového provozu.");
     ex.ResetExercise();
     for (std::size_t r = 0; r < ex.RowCount(); ++r) EXPECT_EQ(ExplainWrongRow(ex.Row(r)), "");
 }
+
+// What a screen reader is given is words: none of the written notation it would spell out.
+struct SpokenSource {
+    const char* name;
+    std::vector<std::string> (*texts)();
+};
+
+std::vector<std::string> SpokenExplanations() {
+    std::vector<std::string> texts;
+    for (const WrongCell& c : EveryWrongCell())
+        for (int checks : {1, 2}) {
+            const TExercise ex = Checked(c, checks);
+            texts.push_back(ExplainWrongRow(ex.Row(c.row), TNotation::Spoken));
+        }
+    return texts;
+}
+
+std::vector<std::string> SpokenGlossary() {
+    std::vector<std::string> texts;
+    for (const TTerm& term : Glossary())
+        texts.push_back(term.Spoken + (" " + term.MeaningIn(TNotation::Spoken)) + " " +
+                        term.AppliesIn(TNotation::Spoken) + " " + term.UnitIn(TNotation::Spoken));
+    return texts;
+}
+
+std::vector<std::string> SpokenWorkedSteps() {
+    std::vector<std::string> texts;
+    for (int task = 1; task <= kExerciseCount; ++task)
+        for (const TChoiceRow& row : MakeExercise(task).StepRows) texts.push_back(row.Worked.Spoken);
+    return texts;
+}
+
+class SpokenTextTest : public ::testing::TestWithParam<SpokenSource> {};
+
+TEST_P(SpokenTextTest, HoldsNoWrittenNotation) {
+    const std::vector<std::string> texts = GetParam().texts();
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& text : texts) {
+        for (const char* mark : {"_", "^", "[", "]", "λ", "α", "μ", "ρ"})
+            EXPECT_EQ(text.find(mark), std::string::npos) << mark << " in: " << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoken, SpokenTextTest,
+                         ::testing::Values(SpokenSource{"Explanations", SpokenExplanations},
+                                           SpokenSource{"Glossary", SpokenGlossary},
+                                           SpokenSource{"WorkedSteps", SpokenWorkedSteps}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // The glossary and the tasks agree both ways: every symbol of a row has its entry with the
 // texts an explanation needs, and every entry stands in some row.
@@ -153,6 +381,8 @@ TEST(GlossaryTest, CoversExactlyTheSymbolsOfTheRows) {
         EXPECT_STRNE(term.Meaning, "");
         EXPECT_EQ(*term.Applies != '\0', term.Kind == TTermKind::Formula) << term.Written;
         EXPECT_EQ(*term.Unit != '\0' && term.Kind == TTermKind::Formula, false) << term.Written;
+        // Every written unit has its words.
+        EXPECT_EQ(*term.Unit != '\0', !term.UnitIn(TNotation::Spoken).empty()) << term.Written;
     }
     EXPECT_EQ(used.size(), Glossary().size());
 }

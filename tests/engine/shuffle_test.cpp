@@ -1,4 +1,4 @@
-// "Zamíchat nabídky": every reset with a random source puts each row's symbols in a new order
+// "Zamíchat možnosti": every reset with a random source puts each row's symbols in a new order
 // beside the same boxes; the right answer follows its symbol.
 #include <gtest/gtest.h>
 

@@ -86,15 +86,14 @@ TEST(TaskTextTest, MarksAndBlanksAreKept) {
     const TExercise two = MakeExercise(2);
     std::vector<std::string> marks;
     for (std::size_t r = 0; r < two.RowCount(); ++r) marks.push_back(two.Row(r).PositiveMark);
-    EXPECT_EQ(marks, (std::vector<std::string>{"SPRÁVNĚ", "SPRÁVNĚ", "SPRAVNĚ", "SPRAVNĚ",
-                                               "SPRAVNĚ", "SPRÁVNĚ", "SPRÁVNĚ"}));
+    EXPECT_EQ(marks, std::vector<std::string>(two.RowCount(), "SPRÁVNĚ"));
     EXPECT_EQ(two.TaskText.at(3).front(), ' ');
-    EXPECT_EQ(MakeExercise(3).Row(3).PositiveMark, "SPRAVNĚ");
-    EXPECT_EQ(MakeExercise(6).Row(4).PositiveMark, "SPRAVNĚ");
+    EXPECT_EQ(MakeExercise(3).Row(3).PositiveMark, "SPRÁVNĚ");
+    EXPECT_EQ(MakeExercise(6).Row(4).PositiveMark, "SPRÁVNĚ");
     EXPECT_EQ(MakeExercise(6).TaskText.size(), 4u);
     EXPECT_EQ(MakeExercise(6).TaskText.back(), "");
     EXPECT_EQ(MakeExercise(5).Results.at(1).Caption, "Střední doba bezporuchového provozu  =");
-    EXPECT_EQ(MakeExercise(3).ValueRows.at(0).Caption, "0.0001818 [1/h]");
+    EXPECT_EQ(MakeExercise(3).ValueRows.at(0).Caption, "0,0001818 [1/h]");
 }
 
 // The given rates are written as powers of ten, as the task text gives them: "10e-6" would read

@@ -15,6 +15,7 @@
 #include "exercises/exercises.h"
 #include "ui/exercise_labels.h"
 #include "ui/exercise_window.h"
+#include "ui/look.h"
 #include "ui/worked_solution_window.h"
 #include "window_probe.h"
 
@@ -24,6 +25,18 @@ using namespace drill::test;
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// A screen reader would spell these out rather than read them.
+void VerifySpokenWords(QWidget& window) {
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets << &window;
+    for (QWidget* widget : widgets) {
+        const QString description = widget->accessibleDescription();
+        for (const char* mark : {"_", "^", "[", "]"})
+            QVERIFY2(!description.contains(QLatin1String(mark)),
+                     qPrintable(widget->objectName() + ": " + description));
+    }
+}
 
 // The "ŠPATNĚ" label of row `row` (check order).
 QString NegativeMark(const TExercise& exercise, std::size_t row) {
@@ -98,16 +111,17 @@ private slots:
         Open(task);
         const auto r = static_cast<std::size_t>(row);
         Answer(r, cell < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(cell)));
-        Click(*Window, "Button3");
+        // Up to the longest text: the row's hint is added at its second failed check.
+        for (int check = 0; check < TExercise::kChecksBeforeHelp; ++check) Click(*Window, "Button3");
 
         const TChoiceRow& judged = Exercise().Row(r);
         const QString written = Text(ExplainWrongRow(judged));
         QVERIFY(!written.isEmpty());
-        if (cell < 0) QCOMPARE(written, QString::fromUtf8(kNothingTicked));
+        if (cell < 0) QVERIFY(written.startsWith(QString::fromUtf8(kNothingTicked)));
 
         QLabel* negative = Child<QLabel>(*Window, NegativeMark(Exercise(), r));
         QVERIFY(negative->isVisible());
-        QCOMPARE(negative->toolTip(), written);
+        QCOMPARE(negative->toolTip(), Typeset(written));
         const QString spoken = Text(ExplainWrongRow(judged, TNotation::Spoken));
         QCOMPARE(QAccessible::queryAccessibleInterface(negative)->text(QAccessible::Description),
                  spoken);
@@ -115,7 +129,7 @@ private slots:
 
         // The only wrong row is the first wrong row: the hint line shows it, whole.
         QVERIFY(Hint()->isVisible());
-        QCOMPARE(Hint()->text(), Text(judged.Caption) + ": " + written);
+        QCOMPARE(Hint()->text(), Typeset(Text(judged.Caption) + ": " + written));
         QVERIFY2(Hint()->heightForWidth(Hint()->width()) <= Hint()->height(),
                  qPrintable(QStringLiteral("the hint needs %1 px, has %2")
                                 .arg(Hint()->heightForWidth(Hint()->width()))
@@ -130,14 +144,105 @@ private slots:
     void focusedWrongRowTakesTheHintLine() {
         Open(1);
         Click(*Window, "Button3");  // every row wrong, nothing ticked
-        QCOMPARE(Hint()->text(), QStringLiteral("0,9: ") + kNothingTicked);
+        QCOMPARE(Hint()->text(), Typeset(QStringLiteral("0,9: ") + kNothingTicked));
         Box(17)->setFocus();  // a box of "1. krok"
-        QCOMPARE(Hint()->text(), QStringLiteral("1. krok: ") + kNothingTicked);
+        QCOMPARE(Hint()->text(), Typeset(QStringLiteral("1. krok: ") + kNothingTicked));
         Click(*Window, "CheckBox19");
         Click(*Window, "Button3");  // now step 1 is right; the first wrong row is shown again
-        QCOMPARE(Hint()->text(), QStringLiteral("0,9: ") + kNothingTicked);
+        QVERIFY(Hint()->text().startsWith(Typeset(QStringLiteral("0,9: ") + kNothingTicked)));
         SolveInWindow();
         QVERIFY(!Hint()->isVisible());
+    }
+
+    // The steps of the feedback as the learner meets them, on task 2's "1000 hodin" with λ
+    // ticked: the mark's tooltip, the spoken descriptions and the hint line say the same, more
+    // with each failed check of the row, and the worked solution comes with the third.
+    void feedbackGrowsWithTheRowsFailedChecks() {
+        Open(2);
+        Answer(0, 0);
+        QLabel* negative = Child<QLabel>(*Window, NegativeMark(Exercise(), 0));
+        const QString choice = QStringLiteral("Zaškrtnutá značka λ [1/h] je intenzita poruch.");
+        const QString spokenChoice =
+            QStringLiteral("Zaškrtnutá značka lambda je intenzita poruch, udává se za hodinu.");
+        const QString hint = QStringLiteral(" Nápověda: zadaná hodnota je čas.");
+        const struct {
+            QString written;
+            QString spoken;
+            bool solutionOffered;
+        } steps[] = {{choice, spokenChoice, false},
+                     {choice + hint, spokenChoice + hint, false},
+                     {choice + hint, spokenChoice + hint, true}};
+        for (const auto& step : steps) {
+            Click(*Window, "Button3");
+            QCOMPARE(negative->toolTip(), Typeset(step.written));
+            QCOMPARE(QAccessible::queryAccessibleInterface(negative)->text(QAccessible::Description),
+                     step.spoken);
+            for (int box = 1; box <= 5; ++box)
+                QCOMPARE(Box(box)->accessibleDescription(), step.spoken);
+            QCOMPARE(Hint()->text(), Typeset("1000 hodin: " + step.written));
+            QCOMPARE(SolutionButton()->isVisible(), step.solutionOffered);
+        }
+        // The typesetting is real: no line may end after "v" or between a number and its unit.
+        QVERIFY(Hint()->text().startsWith(QStringLiteral("1000\u00A0hodin: ")));
+    }
+
+    // Right for a while, then wrong again: the row goes on from its step.
+    void rowRightForAWhileKeepsItsStep() {
+        Open(2);
+        Answer(0, 0);
+        Click(*Window, "Button3");
+        QVERIFY(!Hint()->text().contains(QStringLiteral("Nápověda")));
+        Click(*Window, "CheckBox2");  // t, right
+        Click(*Window, "CheckBox7");  // "30" left empty, so the task stays unsolved
+        Click(*Window, "Button3");
+        QVERIFY(Exercise().Row(0).Verdict == TVerdict::Correct);
+        Click(*Window, "CheckBox1");  // λ again
+        Click(*Window, "Button3");
+        Box(1)->setFocus();  // the hint line shows the focused wrong row
+        QVERIFY(Hint()->text().contains(QStringLiteral("Nápověda: zadaná hodnota je čas.")));
+        // A new opening starts every row over.
+        Window->reset();
+        Answer(0, 0);
+        Click(*Window, "Button3");
+        QVERIFY(!Hint()->text().contains(QStringLiteral("Nápověda")));
+    }
+
+    // Every spoken text of an exercise window, after one and after two failed checks of every
+    // row, and of its worked solution: words only, none of the written notation.
+    void spokenTextsHoldNoNotation_data() {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<int>("cell");  // ticked in every row; -1 nothing
+        for (int task = 1; task <= kExerciseCount; ++task)
+            for (int cell = -1; cell < static_cast<int>(kCellsPerRow); ++cell)
+                QTest::addRow("task %d cell %d", task, cell) << task << cell;
+    }
+    void spokenTextsHoldNoNotation() {
+        QFETCH(int, task);
+        QFETCH(int, cell);
+        Open(task);
+        if (cell >= 0)
+            for (std::size_t r = 0; r < Exercise().RowCount(); ++r)
+                Click(*Window, QStringLiteral("CheckBox%1")
+                                   .arg(Exercise().Row(r).Cells[static_cast<std::size_t>(cell)].Box));
+        for (int check = 1; check <= 3; ++check) {
+            Click(*Window, "Button3");
+            VerifySpokenWords(*Window);
+        }
+        QWidget* solution = Window->openWorkedSolution();
+        VerifySpokenWords(*solution);
+        solution->close();
+    }
+
+    void workedSolutionNamesTheCircuitsOfTask2() {
+        Open(2);
+        QWidget* solution = Window->openWorkedSolution();
+        QCOMPARE(Child<QLabel>(*solution, "GivenMeaning2")->text(),
+                 Typeset(QStringLiteral("počet obvodů typu TS1")));
+        QCOMPARE(Child<QLabel>(*solution, "GivenMeaning4")->text(),
+                 Typeset(QStringLiteral("počet obvodů typu TS2")));
+        QCOMPARE(Child<QLabel>(*solution, "GivenMeaning3")->text(),
+                 Typeset(QStringLiteral("intenzita poruch jednoho obvodu typu TS1 [1/h]")));
+        solution->close();
     }
 
     void solutionIsOfferedWhenSolvedOrAfterThreeFailedChecks() {

@@ -30,7 +30,8 @@ class TLayoutTest : public QObject {
     std::unique_ptr<TDrillProgram> Program;
 
     // Boxes that leave one row wrong, the one whose explanation is the longest the window can
-    // show in its hint line: the right box of every other row and that row's wrong box.
+    // show in its hint line (with its hint, after the checks that offer the worked solution):
+    // the right box of every other row and that row's wrong box.
     static std::vector<int> LongestExplanationBoxes(const TExercise& exercise) {
         std::vector<int> boxes;
         std::size_t longest = 0;
@@ -39,7 +40,7 @@ class TLayoutTest : public QObject {
                 TExercise trial = exercise;
                 for (std::size_t o = 0; o < trial.RowCount(); ++o)
                     trial.ClickCell(o, o == r ? c : trial.Row(o).Correct);
-                trial.CheckSolution();
+                for (int i = 0; i < TExercise::kChecksBeforeHelp; ++i) trial.CheckSolution();
                 const std::size_t length = ExplainWrongRow(trial.Row(r)).size();
                 if (length <= longest) continue;
                 longest = length;
@@ -267,9 +268,10 @@ private slots:
     void nothingClippedOrCovered_data() {
         QTest::addColumn<QString>("window");
         // An index into states below. Marked: nothing ticked, every row wrong. Wrong: one row
-        // wrong, with the longest explanation the window can show. Help: three failed checks,
-        // so the hint line, the check and the worked-solution button at once. Worked solution:
-        // its own window. (Shuffled windows: shuffled_layout_test.)
+        // wrong three times, with the longest explanation the window can show (its hint
+        // included) beside the worked-solution button. Help: three failed checks, so the hint
+        // line, the check and the worked-solution button at once. Worked solution: its own
+        // window. (Shuffled windows: shuffled_layout_test.)
         QTest::addColumn<int>("state");
         QTest::newRow("Form1") << "Form1" << 0;
         QTest::newRow("Form2") << "Form2" << 0;
@@ -294,7 +296,9 @@ private slots:
             if (state == 3)
                 for (int box : LongestExplanationBoxes(ex))
                     Click(*exercise, QStringLiteral("CheckBox%1").arg(box));
-            const int checks = state == 0 ? 0 : state == 4 ? TExercise::kChecksBeforeHelp : 1;
+            const int checks = state == 0                  ? 0
+                               : state == 3 || state == 4 ? TExercise::kChecksBeforeHelp
+                                                          : 1;
             for (int i = 0; i < checks; ++i) Click(*exercise, "Button3");
             if (state == 5) shownWindow = exercise->openWorkedSolution();
         }

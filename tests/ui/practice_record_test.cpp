@@ -1,6 +1,6 @@
 // The practice record as the learner meets it: kept in its file after every opening, shown
 // beside each task, cleared after a question, and a file that cannot be read or written never
-// stops the program nor gets overwritten. "Zamíchat nabídky" is kept with it.
+// stops the program nor gets overwritten. "Zamíchat možnosti" is kept with it.
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,6 +12,7 @@
 
 #include "ui/application.h"
 #include "ui/exercise_window.h"
+#include "ui/look.h"
 #include "ui/main_window.h"
 #include "ui/practice_store.h"
 #include "ui/record_text.h"
@@ -242,7 +243,7 @@ private slots:
             << TTaskRecord{2, TOpeningResult{TOutcome::SolvedAfterChecks, 4}}
             << "vyřešeno 2×, nejlépe na 4. pokus";
         QTest::newRow("with help") << TTaskRecord{1, TOpeningResult{TOutcome::SolvedWithHelp, 1}}
-                                   << "vyřešeno 1×, nejlépe s postupem řešení";
+                                   << "vyřešeno 1×, vždy s pomocí postupu řešení";
     }
     void recordTexts() {
         QFETCH(TTaskRecord, record);
@@ -266,7 +267,7 @@ private slots:
         Click(Selection(), "ClearRecordButton");
         auto* question = Child<QMessageBox>(Selection(), "ClearRecordQuestion");
         QVERIFY(question->isVisible());
-        QCOMPARE(question->text(), "Opravdu smazat záznam procvičování u všech zadání?");
+        QCOMPARE(question->text(), Typeset(QStringLiteral("Opravdu smazat záznam procvičování u všech zadání?")));
         QCOMPARE(StatusText(1), "vyřešeno 1×, nejlépe napoprvé");  // not before the answer
         Click(*question, answer);
         QCOMPARE(StatusText(1), status);
@@ -279,7 +280,7 @@ private slots:
         StartProgram();
         Click(Program->mainWindow(), "Button2");
         auto* box = Child<QAbstractButton>(Selection(), "ShuffleBox");
-        QCOMPARE(box->accessibleName(), "Zamíchat nabídky");
+        QCOMPARE(box->accessibleName(), "Zamíchat možnosti");
         QVERIFY(!box->isChecked());
         Click(Selection(), "ShuffleBox");
         QVERIFY(TPracticeStore(Path()).shuffle());

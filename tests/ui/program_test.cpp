@@ -64,7 +64,6 @@ class TProgramTest : public QObject {
             QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
         QVERIFY(VisibleLabelsReading(window, "ŠPATNĚ").isEmpty());
         QVERIFY(VisibleLabelsReading(window, "SPRÁVNĚ").isEmpty());
-        QVERIFY(VisibleLabelsReading(window, "SPRAVNĚ").isEmpty());
         QVERIFY(VisibleLabelsReading(window, "Výsledky").isEmpty());
         QVERIFY(Child(window, "Button3")->isVisible());
     }
@@ -237,9 +236,7 @@ private slots:
 
         QWidget& window = Window(task);
         QCOMPARE(VisibleLabelsReading(window, "ŠPATNĚ"), QStringList{wrongMark});
-        const qsizetype right = VisibleLabelsReading(window, "SPRÁVNĚ").size() +
-                                VisibleLabelsReading(window, "SPRAVNĚ").size();
-        QCOMPARE(right, boxes.size() - 1);
+        QCOMPARE(VisibleLabelsReading(window, "SPRÁVNĚ").size(), boxes.size() - 1);
         QVERIFY(VisibleLabelsReading(window, "Výsledky").isEmpty());
         for (const char* value : {"Label31", "Label33", "Label8"})
             if (auto* label = window.findChild<QLabel*>(value)) QVERIFY(!label->isVisible());

@@ -43,7 +43,7 @@ QString Disagreement(TExerciseWindow& window) {
     const QStringList texts = VisibleTexts(window);
     qsizetype wrong = 0;
     qsizetype right = 0;
-    QSet<QString> rightMarks;  // "SPRÁVNĚ", in some rows "SPRAVNĚ"
+    QSet<QString> rightMarks;  // each row's own, in case rows ever differ
     for (std::size_t r = 0; r < exercise.RowCount(); ++r) {
         const TChoiceRow& row = exercise.Row(r);
         rightMarks << QString::fromStdString(row.PositiveMark);

@@ -1,7 +1,7 @@
 // Writes a PNG of every window: the main and selection windows, and each task's window
-// fresh, marked after a wrong answer (with its hint line), after three failed checks (worked
-// solution offered), solved, and its worked solution; then each task's window shuffled in a few
-// orders, the same ones on every run. On a real screen (not the offscreen
+// fresh, marked after a wrong answer (with its hint line), after two failed checks (the hint
+// added), after three (worked solution offered), solved, and its worked solution; then each
+// task's window shuffled in a few orders, the same ones on every run. On a real screen (not the offscreen
 // platform) also the tooltip of a wrong row's mark. For people to look at, not for tests.
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <random>
 
+#include "engine/explanation.h"
 #include "exercises/exercises.h"
 #include "ui/application.h"
 #include "ui/exercise_window.h"
@@ -102,6 +103,9 @@ int main(int argc, char* argv[]) {
         ok = Save(window, dir, QStringLiteral("-marked")) && ok;
         if (QApplication::platformName() != QStringLiteral("offscreen"))
             ok = SaveTooltip(window, dir) && ok;
+        // The second failed check of the row adds its hint.
+        Answer(window, true, kFailuresBeforeHint);
+        ok = Save(window, dir, QStringLiteral("-hinted")) && ok;
         Answer(window, true, TExercise::kChecksBeforeHelp);
         ok = Save(window, dir, QStringLiteral("-help")) && ok;
         Answer(window, false);
@@ -111,7 +115,7 @@ int main(int argc, char* argv[]) {
         solution->close();
     }
 
-    // With a record and shuffling on, and every task opened from there a few times.
+    // With a record and "Zamíchat možnosti" on, and every task opened from there a few times.
     TSelectionWindow& selection = program.selectionWindow();
     selection.findChild<QAbstractButton*>(QStringLiteral("ShuffleBox"))->click();
     ok = Save(selection, dir, QStringLiteral("-record")) && ok;

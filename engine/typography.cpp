@@ -1,0 +1,87 @@
+#include "engine/typography.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <vector>
+
+namespace drill {
+
+namespace {
+
+constexpr std::array<std::string_view, 8> kOneLetterWords{"k", "s", "v", "z", "o", "u", "a", "i"};
+// The units that follow a number in our texts; a bracketed unit ("[1/h]") is one as well.
+constexpr std::array<std::string_view, 7> kUnits{"%",      "h",      "hodin", "hodina",
+                                                 "hodiny", "hodinu", "ks"};
+
+bool IsDigit(char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; }
+bool IsAsciiLetter(char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; }
+
+std::string_view WithoutLeading(std::string_view word, std::string_view marks) {
+    const auto from = word.find_first_not_of(marks);
+    return from == std::string_view::npos ? std::string_view{} : word.substr(from);
+}
+
+std::string_view WithoutTrailing(std::string_view word, std::string_view marks) {
+    const auto to = word.find_last_not_of(marks);
+    return to == std::string_view::npos ? std::string_view{} : word.substr(0, to + 1);
+}
+
+bool IsOneLetterWord(std::string_view word) {
+    word = WithoutLeading(word, "(");
+    if (word.size() != 1) return false;
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+    return std::find(kOneLetterWords.begin(), kOneLetterWords.end(),
+                     std::string_view(&lower, 1)) != kOneLetterWords.end();
+}
+
+// A number, also one that closes a word such as "R(500"; digits with decimal commas, points
+// and superscripts ("10⁻⁶"), but no letters.
+bool EndsInNumber(std::string_view word) {
+    const auto open = word.rfind('(');
+    if (open != std::string_view::npos) word = word.substr(open + 1);
+    return !word.empty() && IsDigit(word.front()) &&
+           std::none_of(word.begin(), word.end(), IsAsciiLetter);
+}
+
+bool StartsNumber(std::string_view word) { return !word.empty() && IsDigit(word.front()); }
+
+bool IsUnit(std::string_view word) {
+    if (word.starts_with('[')) return true;
+    word = WithoutTrailing(word, ",.;:)");
+    return std::find(kUnits.begin(), kUnits.end(), word) != kUnits.end();
+}
+
+// "2." as in "na 2. pokus" or "1. krok".
+bool IsOrdinal(std::string_view word) {
+    return word.size() >= 2 && word.back() == '.' &&
+           std::all_of(word.begin(), word.end() - 1, IsDigit);
+}
+
+bool KeepTogether(std::string_view left, std::string_view right) {
+    return IsOneLetterWord(left) || (EndsInNumber(left) && (IsUnit(right) || StartsNumber(right))) ||
+           IsOrdinal(left) || IsOrdinal(right);
+}
+
+}  // namespace
+
+std::string WithNonBreakingSpaces(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (std::size_t from = 0;;) {
+        const auto blank = text.find(' ', from);
+        words.push_back(text.substr(from, blank - from));
+        if (blank == std::string_view::npos) break;
+        from = blank + 1;
+    }
+    std::string out(words.front());
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        // Several blanks in a row are left as they are.
+        const bool tie = !words[i - 1].empty() && !words[i].empty() &&
+                         KeepTogether(words[i - 1], words[i]);
+        out += tie ? kNonBreakingSpace : std::string_view(" ");
+        out += words[i];
+    }
+    return out;
+}
+
+}  // namespace drill
