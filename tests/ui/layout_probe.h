@@ -3,6 +3,7 @@
 // What the layout tests look for in a shown window: a control that leaves the window, a text
 // too large for its control, or controls running into each other.
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,9 +42,15 @@ inline QRect Footprint(const QWidget& control) {
     return control.geometry();
 }
 
-// Where a picture's drawing lands in the window; its box around it is see-through.
+// Where a picture's drawing lands in the window; its box around it is see-through. Found in
+// the drawn pixels, so that it holds wherever the recording came from.
 inline QRect DrawingRect(const TPictureBox& picture) {
-    return PictureDrawingRect(picture.pictureId()).toAlignedRect().translated(picture.pos());
+    const QImage image = RenderPicture(picture.pictureId(), 1);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) ink |= QRect(x, y, 1, 1);
+    return ink.translated(picture.pos());
 }
 
 inline QString Describe(const QWidget& control, QRect r) {

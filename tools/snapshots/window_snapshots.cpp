@@ -1,8 +1,9 @@
 // Writes a PNG of every window: the main and selection windows, and each task's window
 // fresh, marked after a wrong answer (with its hint line), after two failed checks (the hint
 // added), after three (worked solution offered), solved, and its worked solution; then each
-// task's window shuffled in a few orders, the same ones on every run. On a real screen (not the offscreen
-// platform) also the tooltip of a wrong row's mark. For people to look at, not for tests.
+// task's window shuffled in a few orders, the same ones on every run. On a real screen (not
+// the offscreen platform) also the tooltip of a wrong row's mark. For people to look at, not
+// for tests.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
