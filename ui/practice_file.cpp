@@ -74,9 +74,7 @@ std::optional<TTaskRecord> ReadTask(const TGroup& group) {
     return TTaskRecord{*timesSolved, TOpeningResult{known->Outcome, *checks}};
 }
 
-QByteArray Line(const QByteArray& key, const QByteArray& value) {
-    return key + '=' + value + '\n';
-}
+QByteArray Line(const QByteArray& key, const QByteArray& value) { return key + '=' + value + '\n'; }
 
 }  // namespace
 
@@ -107,9 +105,9 @@ QByteArray PracticeFileContents(const TPracticeFile& practice) {
     for (int task = 1; task <= kExerciseCount; ++task) {
         const TTaskRecord& record = practice.record(task);
         if (!record.Best) continue;
-        const auto name = std::find_if(
-            std::begin(kOutcomeNames), std::end(kOutcomeNames),
-            [&](const TOutcomeName& n) { return n.Outcome == record.Best->Outcome; });
+        const auto name =
+            std::find_if(std::begin(kOutcomeNames), std::end(kOutcomeNames),
+                         [&](const TOutcomeName& n) { return n.Outcome == record.Best->Outcome; });
         contents += "\n[" + TaskGroup(task) + "]\n";
         contents += Line(kTimesSolvedKey, QByteArray::number(record.TimesSolved));
         contents += Line(kBestKey, name->Name);
