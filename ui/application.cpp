@@ -79,6 +79,10 @@ TSelectionWindow& TDrillProgram::selectionWindow() {
             showRecord();
         });
         connect(w, &TSelectionWindow::clearRecordRequested, this, &TDrillProgram::clearRecord);
+        connect(w, &TSelectionWindow::shown, this, [this] {
+            Store.reload();
+            showRecord();
+        });
         showRecord();
     }
     return *Selection;

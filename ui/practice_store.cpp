@@ -1,62 +1,51 @@
 #include "ui/practice_store.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QStandardPaths>
-#include <algorithm>
-#include <iterator>
+#include <QThread>
+#include <chrono>
 
 namespace drill {
 
 namespace {
 
-// A file written by a later version may mean something else by its keys: it is left alone.
-constexpr int kFormatVersion = 1;
+using namespace std::chrono_literals;
 
 const char* const kFolder = "seriove-systemy";
 const char* const kFileName = "practice.ini";
-const char* const kVersionKey = "Version";
-const char* const kShuffleKey = "Shuffle";
-// How QSettings writes a bool.
-const QString kOn = QStringLiteral("true");
-const QString kOff = QStringLiteral("false");
-const char* const kTimesSolvedKey = "TimesSolved";
-const char* const kBestKey = "Best";
-const char* const kBestChecksKey = "BestChecks";
 
-struct TOutcomeName {
-    TOutcome Outcome;
-    const char* Name;
+// How long a copy waits for another to finish with the record: far longer than reading and
+// writing it take, short enough that a lock that never comes is only a pause.
+constexpr auto kLockWait = 2s;
+// QLockFile's own waiting doubles its pauses from 100 ms, so against a copy that writes often
+// it can miss every free moment; short, even steps do not.
+constexpr auto kLockRetry = 5ms;
+// A lock this old was left by a copy that can no longer release it. One left by a process
+// that is gone is noticed at once; the age counts where the process cannot be looked up,
+// as on another computer sharing the folder.
+constexpr auto kStaleLock = 10s;
+
+// The record's lock, held from construction, if it could be had, until destruction.
+class TRecordLock {
+public:
+    explicit TRecordLock(const QString& recordPath) : Lock(TPracticeStore::LockPath(recordPath)) {
+        Lock.setStaleLockTime(kStaleLock);
+        const QDeadlineTimer deadline(kLockWait);
+        // Other errors (no folder, no right to write in it) do not pass by waiting.
+        while (!Lock.tryLock() && Lock.error() == QLockFile::LockFailedError &&
+               !deadline.hasExpired())
+            QThread::msleep(static_cast<unsigned long>(kLockRetry.count()));
+    }
+    bool held() const { return Lock.isLocked(); }
+
+private:
+    QLockFile Lock;
 };
-constexpr TOutcomeName kOutcomeNames[] = {
-    {TOutcome::SolvedAtFirstCheck, "first-check"},
-    {TOutcome::SolvedAfterChecks, "after-checks"},
-    {TOutcome::SolvedWithHelp, "with-help"},
-    {TOutcome::NotSolved, "not-solved"},
-};
-
-QString TaskGroup(int task) { return QStringLiteral("Task%1").arg(task); }
-
-// A whole number of at least 0 stored under `key`, if there is one.
-bool ReadCount(const QSettings& settings, const char* key, int& count) {
-    bool ok = false;
-    count = settings.value(key).toInt(&ok);
-    return ok && count >= 0;
-}
-
-// The record of one task as stored; false if anything in it makes no sense.
-bool ReadTask(QSettings& settings, TTaskRecord& record) {
-    if (!ReadCount(settings, kTimesSolvedKey, record.TimesSolved)) return false;
-    const QString name = settings.value(kBestKey).toString();
-    const auto known = std::find_if(std::begin(kOutcomeNames), std::end(kOutcomeNames),
-                                    [&](const TOutcomeName& n) { return name == n.Name; });
-    if (known == std::end(kOutcomeNames)) return false;
-    TOpeningResult best{known->Outcome, 0};
-    if (!ReadCount(settings, kBestChecksKey, best.Checks)) return false;
-    record.Best = best;
-    return true;
-}
 
 }  // namespace
 
@@ -65,83 +54,78 @@ QString TPracticeStore::DefaultPath() {
     return config.filePath(QStringLiteral("%1/%2").arg(kFolder, kFileName));
 }
 
-TPracticeStore::TPracticeStore(QString path) : Path(std::move(path)) {
-    if (!Path.isEmpty()) load();
+QString TPracticeStore::LockPath(const QString& recordPath) {
+    return recordPath + QStringLiteral(".lock");
 }
 
-const TTaskRecord& TPracticeStore::record(int task) const {
-    return Records.at(static_cast<std::size_t>(task - 1));
+TPracticeStore::TPracticeStore(QString path) : Path(std::move(path)) { reload(); }
+
+void TPracticeStore::reload() {
+    if (!kept()) return;
+    const TRecordLock lock(Path);
+    // Without the lock the record stays as last read; the next reading tries again.
+    if (!lock.held()) return;
+    if (const auto practice = read()) Practice = *practice;
 }
 
 void TPracticeStore::addOpening(int task, const TOpeningResult& result) {
-    Records.at(static_cast<std::size_t>(task - 1)).Add(result);
-    save();
+    change([&](TPracticeFile& practice) { practice.record(task).Add(result); });
 }
 
 void TPracticeStore::setShuffle(bool on) {
-    if (on == Shuffle) return;
-    Shuffle = on;
-    save();
+    if (on == Practice.Shuffle) return;
+    change([on](TPracticeFile& practice) { practice.Shuffle = on; });
 }
 
 void TPracticeStore::clearRecord() {
-    Records = {};
-    save();
+    change([](TPracticeFile& practice) { practice.Records = {}; });
 }
 
 void TPracticeStore::fail(TProblem problem) {
     if (Problem == TProblem::None) Problem = problem;
 }
 
-void TPracticeStore::load() {
-    const QFileInfo file(Path);
-    if (!file.exists()) return;  // nothing practised yet
-    QSettings settings(Path, QSettings::IniFormat);
-    int version = 0;
-    bool readable = file.isFile() && file.isReadable() &&
-                    settings.status() == QSettings::NoError &&
-                    ReadCount(settings, kVersionKey, version) && version >= 1 &&
-                    version <= kFormatVersion;
-    decltype(Records) records{};
-    for (int task = 1; readable && task <= kExerciseCount; ++task) {
-        if (!settings.childGroups().contains(TaskGroup(task))) continue;
-        settings.beginGroup(TaskGroup(task));
-        readable = ReadTask(settings, records.at(static_cast<std::size_t>(task - 1)));
-        settings.endGroup();
+std::optional<TPracticeFile> TPracticeStore::read() {
+    const QFileInfo info(Path);
+    if (!info.exists()) return TPracticeFile{};  // nothing practised yet
+    QFile file(Path);
+    std::optional<TPracticeFile> practice;
+    if (info.isFile() && file.open(QIODevice::ReadOnly)) {
+        const QByteArray contents = file.readAll();
+        // Part of a file may make sense and lack what the rest holds.
+        if (file.error() == QFileDevice::NoError) practice = ReadPracticeFile(contents);
     }
-    const QString shuffle = settings.value(kShuffleKey, kOff).toString();
-    readable = readable && (shuffle == kOn || shuffle == kOff);
-    if (!readable) {
+    if (!practice) {
         Readable = false;
-        return fail(TProblem::NotRead);
+        fail(TProblem::NotRead);
     }
-    Records = records;
-    Shuffle = shuffle == kOn;
+    return practice;
 }
 
-void TPracticeStore::save() {
-    if (Path.isEmpty()) return;
-    // Writing would destroy whatever the unreadable file holds.
-    if (!Readable) return;
-    QSettings settings(Path, QSettings::IniFormat);
-    settings.clear();
-    settings.setValue(kVersionKey, kFormatVersion);
-    settings.setValue(kShuffleKey, Shuffle);
-    for (int task = 1; task <= kExerciseCount; ++task) {
-        const TTaskRecord& record = this->record(task);
-        if (!record.Best) continue;
-        const auto name = std::find_if(
-            std::begin(kOutcomeNames), std::end(kOutcomeNames),
-            [&](const TOutcomeName& n) { return n.Outcome == record.Best->Outcome; });
-        settings.beginGroup(TaskGroup(task));
-        settings.setValue(kTimesSolvedKey, record.TimesSolved);
-        settings.setValue(kBestKey, name->Name);
-        settings.setValue(kBestChecksKey, record.Best->Checks);
-        settings.endGroup();
+bool TPracticeStore::write(const TPracticeFile& practice) const {
+    // Written whole beside the record, then put in its place: a copy killed at any moment
+    // leaves the old record or the new one.
+    QSaveFile file(Path);
+    const QByteArray contents = PracticeFileContents(practice);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() &&
+           file.commit();
+}
+
+void TPracticeStore::change(const std::function<void(TPracticeFile&)>& apply) {
+    if (!kept()) return apply(Practice);
+    // The lock stands beside the record, so its folder is made first.
+    QDir().mkpath(QFileInfo(Path).absolutePath());
+    const TRecordLock lock(Path);
+    if (!lock.held()) {
+        apply(Practice);
+        return fail(TProblem::NotSaved);
     }
-    settings.sync();
-    if (settings.status() != QSettings::NoError || !settings.isWritable())
-        fail(TProblem::NotSaved);
+    auto current = read();
+    // Writing would destroy whatever the unreadable file holds.
+    if (!current) return apply(Practice);
+    apply(*current);
+    Practice = *current;
+    if (!write(Practice)) fail(TProblem::NotSaved);
 }
 
 }  // namespace drill

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <array>
 
 #include "exercises/exercises.h"
@@ -185,6 +186,11 @@ void TSelectionWindow::askToClearRecord() {
     });
     Question = question;
     question->open();
+}
+
+void TSelectionWindow::showEvent(QShowEvent* event) {
+    TSecondaryWindow::showEvent(event);
+    emit shown();
 }
 
 void TSelectionWindow::hideEvent(QHideEvent* event) {

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QHideEvent;
+class QShowEvent;
 class QLabel;
 class QRadioButton;
 
@@ -35,8 +36,11 @@ signals:
     void shuffleChanged(bool on);
     // The learner confirmed that the record of every task is to go.
     void clearRecordRequested();
+    // On screen, whether brought by the program or restored by the desktop.
+    void shown();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

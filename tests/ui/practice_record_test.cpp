@@ -1,9 +1,14 @@
 // The practice record as the learner meets it: kept in its file after every opening, shown
 // beside each task, cleared after a question, and a file that cannot be read or written never
-// stops the program nor gets overwritten. "Zamíchat možnosti" is kept with it.
+// stops the program nor gets overwritten. "Zamíchat možnosti" is kept with it. Copies of the
+// program running at once, here stores in one process and helper processes
+// (practice_writer.h), add up in the file.
 #include <QFile>
 #include <QLabel>
+#include <QLockFile>
 #include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +22,7 @@
 #include "ui/practice_store.h"
 #include "ui/record_text.h"
 #include "ui/selection_window.h"
+#include "practice_writer.h"
 #include "window_probe.h"
 
 using namespace drill;
@@ -25,7 +31,12 @@ using namespace drill::test;
 namespace {
 
 constexpr TOpeningResult kFirst{TOutcome::SolvedAtFirstCheck, 1};
+constexpr TOpeningResult kAfter2{TOutcome::SolvedAfterChecks, 2};
+constexpr TOpeningResult kAfter3{TOutcome::SolvedAfterChecks, 3};
 constexpr TOpeningResult kNotSolved{TOutcome::NotSolved, 0};
+
+// How long a helper process may take to answer or to end; only reached when it hangs.
+constexpr int kProcessWaitMs = 60000;
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -35,6 +46,23 @@ QByteArray Contents(const QString& path) {
 bool Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A record as the earlier versions wrote it, through QSettings.
+QByteArray WrittenByQSettings() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("practice.ini");
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue("Version", 1);
+        settings.setValue("Shuffle", true);
+        settings.beginGroup("Task1");
+        settings.setValue("TimesSolved", 2);
+        settings.setValue("Best", "after-checks");
+        settings.setValue("BestChecks", 3);
+        settings.endGroup();
+    }
+    return Contents(path);
 }
 
 // Always the first place: shuffled, yet the same on every run.
@@ -79,6 +107,27 @@ class TPracticeRecordTest : public QObject {
         return Child<QLabel>(Selection(), QStringLiteral("Status%1").arg(task))->text();
     }
 
+    // A helper process on the record, started with `arguments` after the record's path,
+    // once it has said `line`.
+    std::unique_ptr<QProcess> StartWriter(const QStringList& arguments, const char* line) {
+        auto writer = std::make_unique<QProcess>();
+        writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer->start(PRACTICE_WRITER, QStringList{Path()} + arguments);
+        if (!WaitForLine(*writer, line)) return nullptr;
+        return writer;
+    }
+    // Tells a waiting helper to start, at once: what a QProcess is given is otherwise only
+    // sent while it is waited for, so of two helpers one would run after the other.
+    static bool Go(QProcess& writer) {
+        writer.write("go\n");
+        return writer.waitForBytesWritten(kProcessWaitMs);
+    }
+    static bool WaitForLine(QProcess& writer, const char* line) {
+        while (!writer.canReadLine())
+            if (!writer.waitForReadyRead(kProcessWaitMs)) return false;
+        return writer.readLine().trimmed() == line;
+    }
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { Folder = std::make_unique<QTemporaryDir>(); }
@@ -108,44 +157,211 @@ private slots:
         QCOMPARE(again.record(2), TTaskRecord{});
         QCOMPARE(again.record(4), (TTaskRecord{1, TOpeningResult{TOutcome::SolvedWithHelp, 2}}));
         QVERIFY(again.shuffle());
+        // Neither the lock nor a half-written copy stays beside the record.
+        QCOMPARE(QDir(Folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                QDir::Hidden),
+                 QStringList{"practice.ini"});
     }
 
-    // Each kind of file the program cannot read. chmod cannot make a file unreadable to root,
-    // who runs the tests in CI, so unreadable is a folder standing where the file should be.
+    // Files of earlier versions, also as written on Windows or touched by hand.
+    void soundFileIsRead_data() {
+        QTest::addColumn<QByteArray>("contents");
+        const QByteArray settings = WrittenByQSettings();
+        QTest::newRow("written by QSettings") << settings;
+        QTest::newRow("Windows line ends") << QByteArray(settings).replace("\n", "\r\n");
+        QTest::newRow("comments, spaces, unknown keys and groups")
+            << QByteArray("; mine\n[General]\n Version = 1\nShuffle=true\nTheme=dark\n\n"
+                          "[Task1]\nTimesSolved=2\nBest=after-checks\nBestChecks=3\n"
+                          "[Task9]\nTimesSolved=1\n");
+    }
+    void soundFileIsRead() {
+        QFETCH(QByteArray, contents);
+        QVERIFY(Write(Path(), contents));
+        TPracticeStore store(Path());
+        QCOMPARE(store.problem(), TPracticeStore::TProblem::None);
+        QCOMPARE(store.record(1), (TTaskRecord{2, kAfter3}));
+        for (int task = 2; task <= kExerciseCount; ++task)
+            QCOMPARE(store.record(task), TTaskRecord{});
+        QVERIFY(store.shuffle());
+        // Written again in this version's form, nothing is lost.
+        store.addOpening(1, kAfter2);
+        TPracticeStore again(Path());
+        QCOMPARE(again.record(1), (TTaskRecord{3, kAfter2}));
+        QVERIFY(again.shuffle());
+    }
+
+    // Two copies of the program, each started before the other wrote anything: every change
+    // is made to the record as the file holds it then.
+    void twoStoresOnOneFileAddUp() {
+        TPracticeStore first(Path());
+        TPracticeStore second(Path());
+        first.addOpening(1, kAfter3);
+        second.addOpening(1, kFirst);
+        // A store shows what it wrote with what was there; the other sees it once it reads.
+        QCOMPARE(second.record(1), (TTaskRecord{2, kFirst}));
+        QCOMPARE(first.record(1), (TTaskRecord{1, kAfter3}));
+        first.reload();
+        QCOMPARE(first.record(1), (TTaskRecord{2, kFirst}));
+        first.addOpening(2, kAfter2);
+        second.setShuffle(true);
+        TPracticeStore fresh(Path());
+        QCOMPARE(fresh.record(1), (TTaskRecord{2, kFirst}));
+        QCOMPARE(fresh.record(2), (TTaskRecord{1, kAfter2}));
+        QVERIFY(fresh.shuffle());
+
+        // Clearing in one copy clears what the other added; the mode stays.
+        second.clearRecord();
+        first.addOpening(3, kFirst);
+        TPracticeStore cleared(Path());
+        QCOMPARE(cleared.record(1), TTaskRecord{});
+        QCOMPARE(cleared.record(2), TTaskRecord{});
+        QCOMPARE(cleared.record(3), (TTaskRecord{1, kFirst}));
+        QVERIFY(cleared.shuffle());
+        QCOMPARE(first.problem(), TPracticeStore::TProblem::None);
+        QCOMPARE(second.problem(), TPracticeStore::TProblem::None);
+    }
+
+    // The selection window shows what another copy added meanwhile each time it is shown.
+    void selectionShowsWhatAnotherCopyAdded() {
+        StartProgram();
+        Click(Program->mainWindow(), "Button2");
+        QCOMPARE(StatusText(2), "");
+        TPracticeStore(Path()).addOpening(2, kFirst);
+        Click(Selection(), "Button1");
+        Click(Program->mainWindow(), "Button2");
+        QCOMPARE(StatusText(2), "vyřešeno 1×, nejlépe napoprvé");
+
+        TPracticeStore(Path()).addOpening(1, kAfter3);
+        SolveAndCheck(OpenTask1());
+        Click(Program->exerciseWindow(1), "Button2");
+        QCOMPARE(StatusText(1), "vyřešeno 2×, nejlépe napoprvé");
+        QCOMPARE(StatusText(2), "vyřešeno 1×, nejlépe napoprvé");
+    }
+
+    // Two processes writing as fast as they can at the same time.
+    void copiesInTwoProcessesAddUp() {
+        constexpr int kOpenings = 100;
+        auto atThird = StartWriter({writer::kAdd, QString::number(kOpenings), "3"},
+                                   writer::kReadyLine);
+        auto atSecond = StartWriter({writer::kAdd, QString::number(kOpenings), "2"},
+                                    writer::kReadyLine);
+        QVERIFY(atThird && atSecond);
+        // Both are told before either is waited for.
+        QVERIFY(Go(*atThird) && Go(*atSecond));
+        for (QProcess* writer : {atThird.get(), atSecond.get()}) {
+            QVERIFY(writer->waitForFinished(kProcessWaitMs));
+            QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(writer->exitCode(), 0);  // every result saved
+        }
+        const TTaskRecord record = TPracticeStore(Path()).record(1);
+        QCOMPARE(record.TimesSolved, 2 * kOpenings);
+        QCOMPARE(record, (TTaskRecord{2 * kOpenings, kAfter2}));
+    }
+
+    // Whenever a copy is killed, the file stays sound and its lock stops no one.
+    void killedCopyLeavesASoundFileAndNoLock_data() {
+        QTest::addColumn<bool>("holdingTheLock");  // else: killed at some moment of writing
+        QTest::newRow("holding the lock") << true;
+        QTest::newRow("while writing") << false;
+    }
+    void killedCopyLeavesASoundFileAndNoLock() {
+        QFETCH(bool, holdingTheLock);
+        TPracticeStore(Path()).addOpening(2, kAfter3);
+        std::unique_ptr<QProcess> copy;
+        if (holdingTheLock) {
+            copy = StartWriter({writer::kHold}, writer::kHeldLine);
+            QVERIFY(copy);
+        } else {
+            // More than it can write before it is killed.
+            copy = StartWriter({writer::kAdd, "1000", "1"}, writer::kReadyLine);
+            QVERIFY(copy && Go(*copy));
+            QVERIFY(WaitForLine(*copy, writer::kWritingLine));
+        }
+        copy->kill();
+        QVERIFY(copy->waitForFinished(kProcessWaitMs));
+        if (holdingTheLock) QVERIFY(QFileInfo::exists(TPracticeStore::LockPath(Path())));
+
+        TPracticeStore store(Path());
+        QCOMPARE(store.problem(), TPracticeStore::TProblem::None);
+        QCOMPARE(store.record(2), (TTaskRecord{1, kAfter3}));
+        const int solved = store.record(1).TimesSolved;
+        store.addOpening(1, kAfter2);
+        QCOMPARE(store.problem(), TPracticeStore::TProblem::None);
+        QCOMPARE(TPracticeStore(Path()).record(1).TimesSolved, solved + 1);
+    }
+
+    // Another copy holds the lock and never lets go: the learner is told, and nothing stops.
+    void lockThatNeverComesIsNotSaved() {
+        TPracticeStore(Path()).addOpening(2, kFirst);
+        const QByteArray before = Contents(Path());
+        StartProgram();
+        TExerciseWindow& window = OpenTask1();
+        QLockFile otherCopy(TPracticeStore::LockPath(Path()));
+        QVERIFY(otherCopy.tryLock());
+        SolveAndCheck(window);
+        Click(window, "Button2");
+        auto* notice = Child<QLabel>(Selection(), "Notice");
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), "Záznam procvičování se nepodařilo uložit.");
+        QCOMPARE(StatusText(1), "vyřešeno 1×, nejlépe napoprvé");
+        QCOMPARE(StatusText(2), "vyřešeno 1×, nejlépe napoprvé");
+        QCOMPARE(Contents(Path()), before);
+    }
+
+    // Each kind of file the program cannot read, found at start or put there while the
+    // program runs (by a later version, say) and found when the next result is written.
+    // chmod cannot make a file unreadable to root, who runs the tests in CI, so unreadable is
+    // a folder standing where the file should be.
     void unreadableFileIsNeverOverwritten_data() {
         QTest::addColumn<QByteArray>("contents");  // empty: a folder in place of the file
-        QTest::newRow("folder in place of the file") << QByteArray();
-        QTest::newRow("binary garbage") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 12);
-        QTest::newRow("no version") << QByteArray("[Task1]\nTimesSolved=2\nBest=first-check\n"
-                                                  "BestChecks=1\n");
-        QTest::newRow("newer version") << QByteArray("[General]\nVersion=2\nShuffle=true\n");
-        QTest::newRow("count not a number")
-            << QByteArray("[General]\nVersion=1\n[Task1]\nTimesSolved=many\n"
-                          "Best=first-check\nBestChecks=1\n");
-        QTest::newRow("unknown result")
-            << QByteArray("[General]\nVersion=1\n[Task2]\nTimesSolved=1\nBest=brilliant\n"
-                          "BestChecks=1\n");
-        QTest::newRow("shuffle neither on nor off")
-            << QByteArray("[General]\nVersion=1\nShuffle=maybe\n");
+        QTest::addColumn<bool>("whileRunning");
+        const std::pair<const char*, QByteArray> files[] = {
+            {"folder in place of the file", QByteArray()},
+            {"binary garbage", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 12)},
+            {"no version", "[Task1]\nTimesSolved=2\nBest=first-check\nBestChecks=1\n"},
+            {"newer version", "[General]\nVersion=2\nShuffle=true\n"},
+            {"count not a number",
+             "[General]\nVersion=1\n[Task1]\nTimesSolved=many\nBest=first-check\n"
+             "BestChecks=1\n"},
+            {"unknown result",
+             "[General]\nVersion=1\n[Task2]\nTimesSolved=1\nBest=brilliant\nBestChecks=1\n"},
+            {"shuffle neither on nor off", "[General]\nVersion=1\nShuffle=maybe\n"},
+        };
+        for (const auto& [name, contents] : files) {
+            QTest::addRow("%s, at start", name) << contents << false;
+            QTest::addRow("%s, while running", name) << contents << true;
+        }
     }
     void unreadableFileIsNeverOverwritten() {
         QFETCH(QByteArray, contents);
-        if (contents.isEmpty())
-            QVERIFY(QDir(Folder->path()).mkdir("practice.ini"));
-        else
-            QVERIFY(Write(Path(), contents));
+        QFETCH(bool, whileRunning);
+        const auto putFile = [&] {
+            if (contents.isEmpty())
+                QVERIFY(QDir(Folder->path()).mkdir("practice.ini"));
+            else
+                QVERIFY(Write(Path(), contents));
+        };
+        const QString unread =
+            "Záznam procvičování se nepodařilo přečíst; nové výsledky se neuloží.";
 
+        if (!whileRunning) putFile();
         StartProgram();
         Click(Program->mainWindow(), "Button2");
         auto* notice = Child<QLabel>(Selection(), "Notice");
-        QVERIFY(notice->isVisible());
-        QCOMPARE(notice->text(), "Záznam procvičování se nepodařilo přečíst; nové výsledky se "
-                                 "neuloží.");
-        for (int task = 1; task <= kExerciseCount; ++task) QCOMPARE(StatusText(task), "");
+        if (whileRunning) {
+            QVERIFY(!notice->isVisible());
+            putFile();
+        } else {
+            QVERIFY(notice->isVisible());
+            QCOMPARE(notice->text(), unread);
+            for (int task = 1; task <= kExerciseCount; ++task) QCOMPARE(StatusText(task), "");
+        }
 
         // The program works on with a record of this run only.
         SolveAndCheck(OpenTask1());
         Click(Program->exerciseWindow(1), "Button2");
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), unread);
         QCOMPARE(StatusText(1), "vyřešeno 1×, nejlépe napoprvé");
         Click(Selection(), "ShuffleBox");
         Program.reset();
