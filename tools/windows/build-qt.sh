@@ -36,7 +36,7 @@ if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
 fi
 [ "${1:-}" = --cached-only ] && exit 1
 
-"$here/../install-debian-packages.sh" dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev-tools >&2
+"$here/../install-debian-packages.sh" dpkg-dev patch g++-mingw-w64-x86-64-posix qt6-base-dev-tools >&2
 
 # apt-get source needs a source entry: the system's own Debian entries, as deb-src.
 # Nothing of a mirror's address is written here; it is read from the system's sources.
@@ -63,6 +63,14 @@ if [ -z "$src" ]; then
   (cd "$work" && apt-get source -q "qt6-base=$version" >&2)
   src=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$upstream*" | head -n1)
 fi
+
+# Our own mends of Qt's source, each a fault of this Qt version in a configuration that Debian
+# does not build (qt-patches/*.patch); applied once, when the source is unpacked.
+for mend in "$here"/qt-patches/*.patch; do
+  if ! patch -d "$src" -p1 -R -s -f --dry-run <"$mend" >/dev/null; then
+    patch -d "$src" -p1 -s -N <"$mend" >&2
+  fi
+done
 
 build=$work/build-$key
 cmake -S "$src" -B "$build" -G Ninja \
