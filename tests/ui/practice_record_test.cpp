@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 #include "ui/application.h"
 #include "ui/exercise_window.h"
@@ -385,7 +387,9 @@ private slots:
     }
 
     void readOnlyFileForOrdinaryUsers() {
+#ifdef Q_OS_UNIX
         if (geteuid() == 0) QSKIP("root writes read-only files; covered above by a folder");
+#endif
         {
             TPracticeStore store(Path());
             store.addOpening(1, kFirst);
