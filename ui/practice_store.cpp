@@ -1,5 +1,6 @@
 #include "ui/practice_store.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,14 @@ constexpr auto kLockRetry = 5ms;
 // as on another computer sharing the folder.
 constexpr auto kStaleLock = 10s;
 
+// QLockFile makes its file first and writes its process into it after: a copy killed in
+// between leaves a lock that names no owner, which QLockFile cannot tell from a live one until
+// kStaleLock has passed, so the next copy could not save for that long. A live copy names
+// itself at once, so a lock that names no one this long after it was made is left by a dead
+// one. Below kLockWait, so that the copy that finds it still takes the lock in time.
+constexpr auto kOwnerNamed = 1s;
+static_assert(kOwnerNamed < kLockWait);
+
 // The record's lock, held from construction, if it could be had, until destruction.
 class TRecordLock {
 public:
@@ -38,12 +47,30 @@ public:
         const QDeadlineTimer deadline(kLockWait);
         // Other errors (no folder, no right to write in it) do not pass by waiting.
         while (!Lock.tryLock() && Lock.error() == QLockFile::LockFailedError &&
-               !deadline.hasExpired())
+               !deadline.hasExpired()) {
+            if (LeftUnnamed()) RemoveUnnamed();
             QThread::msleep(static_cast<unsigned long>(kLockRetry.count()));
+        }
     }
     bool held() const { return Lock.isLocked(); }
 
 private:
+    // A lock that names its owner is judged by QLockFile itself.
+    bool LeftUnnamed() const {
+        if (Lock.getLockInfo(nullptr, nullptr, nullptr)) return false;
+        const QFileInfo info(Lock.fileName());
+        return info.exists() && info.lastModified().msecsTo(QDateTime::currentDateTimeUtc()) >
+                                    std::chrono::milliseconds(kOwnerNamed).count();
+    }
+    void RemoveUnnamed() {
+        // The lock QLockFile takes before it removes a stale lock: of copies that find it, one
+        // removes it, and only the very file it looked at, not one a live copy has just made.
+        QLockFile removing(Lock.fileName() + QStringLiteral(".rmlock"));
+        // Even then a live copy that holds the file open keeps it (flock on Unix, an open file
+        // on Windows cannot be deleted).
+        if (removing.tryLock() && LeftUnnamed()) Lock.removeStaleLockFile();
+    }
+
     QLockFile Lock;
 };
 

@@ -67,12 +67,17 @@ QByteArray WrittenByQSettings() {
     return Contents(path);
 }
 
+// The moment another copy of the program is killed at.
+enum class TKilled { HoldingTheLock, WhileWriting, BeforeNamingItself };
+
 // Always the first place: shuffled, yet the same on every run.
 TRandomIndex Rotating() {
     return [](std::size_t) { return std::size_t{0}; };
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(TKilled)
 
 class TPracticeRecordTest : public QObject {
     Q_OBJECT
@@ -262,26 +267,34 @@ private slots:
 
     // Whenever a copy is killed, the file stays sound and its lock stops no one.
     void killedCopyLeavesASoundFileAndNoLock_data() {
-        QTest::addColumn<bool>("holdingTheLock");  // else: killed at some moment of writing
-        QTest::newRow("holding the lock") << true;
-        QTest::newRow("while writing") << false;
+        QTest::addColumn<TKilled>("killed");
+        QTest::newRow("holding the lock") << TKilled::HoldingTheLock;
+        QTest::newRow("while writing") << TKilled::WhileWriting;
+        QTest::newRow("before naming itself in the lock") << TKilled::BeforeNamingItself;
     }
     void killedCopyLeavesASoundFileAndNoLock() {
-        QFETCH(bool, holdingTheLock);
+        QFETCH(TKilled, killed);
         TPracticeStore(Path()).addOpening(2, kAfter3);
         std::unique_ptr<QProcess> copy;
-        if (holdingTheLock) {
+        if (killed == TKilled::HoldingTheLock) {
             copy = StartWriter({writer::kHold}, writer::kHeldLine);
             QVERIFY(copy);
-        } else {
+        } else if (killed == TKilled::WhileWriting) {
             // More than it can write before it is killed.
             copy = StartWriter({writer::kAdd, "1000", "1"}, writer::kReadyLine);
             QVERIFY(copy && Go(*copy));
             QVERIFY(WaitForLine(*copy, writer::kWritingLine));
         }
-        copy->kill();
-        QVERIFY(copy->waitForFinished(kProcessWaitMs));
-        if (holdingTheLock) QVERIFY(QFileInfo::exists(TPracticeStore::LockPath(Path())));
+        if (copy) {
+            copy->kill();
+            QVERIFY(copy->waitForFinished(kProcessWaitMs));
+        } else {
+            // QLockFile makes the file before it writes who holds it: the kill above lands
+            // there only now and then, so that state is made here every time.
+            QVERIFY(Write(TPracticeStore::LockPath(Path()), {}));
+        }
+        if (killed != TKilled::WhileWriting)
+            QVERIFY(QFileInfo::exists(TPracticeStore::LockPath(Path())));
 
         TPracticeStore store(Path());
         QCOMPARE(store.problem(), TPracticeStore::TProblem::None);
