@@ -145,7 +145,8 @@ double CurveValue(const TGraph& graph, double hours) {
 }
 
 double ValueAxisEnd(const TGraph& graph) {
-    return graph.Kind == TCurveKind::Reliability ? 1.0 : RoundUp(graph.Rate, kTickSteps);
+    return graph.Kind == TCurveKind::Reliability ? 1.0
+                                                 : RoundUp(graph.Rate * kRangeMargin, kRoundSteps);
 }
 
 std::vector<double> AxisTicks(double end) {

@@ -352,12 +352,17 @@ private slots:
             for (int i = 0; i < checks; ++i) Click(*exercise, "Button3");
             if (state == 5) shownWindow = exercise->openWorkedSolution();
         }
-        QWidget& w = *shownWindow;
-        w.show();
+        shownWindow->show();
+        // The worked solution lays its controls out on a page, which its window scrolls on a
+        // small screen; that page must fit the window, and its controls the page.
+        QWidget* page = shownWindow->findChild<QWidget*>("Page", Qt::FindDirectChildrenOnly);
+        if (page) QVERIFY(shownWindow->rect().contains(page->geometry()));
+        QWidget& w = page ? *page : *shownWindow;
 
         QList<QWidget*> shown;
         for (QWidget* c : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (c->isVisible()) shown << c;
+        if (page) QVERIFY(shown.size() > 1);
         for (QWidget* c : shown) {
             QVERIFY2(w.rect().contains(Footprint(*c)) && w.rect().contains(c->geometry()),
                      qPrintable(Describe(*c) + " leaves the window"));

@@ -7,15 +7,14 @@ namespace drill {
 
 namespace {
 
-// MathJax draws 1000 viewBox units to the em; at 20 px to the em the letters match the
-// catalogue's formula pictures.
-constexpr qreal kEmPixels = 20;
+// MathJax draws 1000 viewBox units to the em.
 constexpr qreal kUnitsPerEm = 1000;
 
 }  // namespace
 
-TFormulaView::TFormulaView(const QString& resource, const QString& spoken, QWidget* parent)
-    : QWidget(parent), Renderer(resource) {
+TFormulaView::TFormulaView(const QString& resource, const QString& spoken, qreal typeSize,
+                           QWidget* parent)
+    : QWidget(parent), Renderer(resource), TypeSize(typeSize) {
     setAccessibleName(spoken);
     setAccessibleDescription(spoken);
     Renderer.setAspectRatioMode(Qt::KeepAspectRatio);
@@ -23,8 +22,14 @@ TFormulaView::TFormulaView(const QString& resource, const QString& spoken, QWidg
 }
 
 QSize TFormulaView::sizeHint() const {
-    const QSizeF box = Renderer.viewBoxF().size() * (kEmPixels / kUnitsPerEm);
+    const QSizeF box = Renderer.viewBoxF().size() * (TypeSize / kUnitsPerEm);
     return {qCeil(box.width()), qCeil(box.height())};
+}
+
+qreal TFormulaView::drawnTypeSize() const {
+    // The drawing keeps its proportions inside the widget, so the narrower fit decides.
+    const QSizeF box = Renderer.viewBoxF().size();
+    return kUnitsPerEm * qMin(width() / box.width(), height() / box.height());
 }
 
 void TFormulaView::paintEvent(QPaintEvent* /*event*/) {
