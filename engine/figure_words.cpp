@@ -18,7 +18,8 @@ constexpr std::array kRoundSteps{1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.
 constexpr std::array kTickSteps{1.0, 2.0, 2.5, 5.0, 10.0};
 constexpr int kTicksWanted = 5;
 constexpr const char* kEquals = " = ";
-constexpr const char* kSpokenEquals = " se rovná ";
+// Read as one says a condition: "T alfa rovno 500 hodin".
+constexpr const char* kSpokenEquals = " rovno ";
 
 std::string Trimmed(std::string text) {
     text.erase(0, text.find_first_not_of(' '));
@@ -201,7 +202,7 @@ std::string GraphDescription(const TGraph& graph) {
                        (graph.Value.Name ? "" : "hodnota ") + value.Spoken + ".";
     for (const TFigureQuantity& mark : graph.TimeMarks) {
         const std::string spoken = QuantityText(mark).Spoken;
-        text += BeyondRange(graph, mark) ? " " + spoken + " leží mimo graf, za koncem časové osy."
+        text += BeyondRange(graph, mark) ? " Za koncem časové osy, mimo graf, leží " + spoken + "."
                                          : " Na časové ose je vyznačeno " + spoken + ".";
     }
     return text;
@@ -219,7 +220,7 @@ std::string BlockDiagramDescription(const TBlockDiagram& diagram) {
     std::vector<std::string> groups;
     for (const TBlockGroup& group : diagram.Groups) {
         const std::string count = std::to_string(group.Count);
-        groups.push_back(count + " " + group.Name.Spoken + ", každý s " +
+        groups.push_back(count + " " + group.Name.Spoken + ", u každého " +
                          QuantityText(group.Known).Spoken);
     }
     std::vector<std::string> system;

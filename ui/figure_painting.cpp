@@ -40,7 +40,7 @@ QFont SubscriptFont(const QFont& font) {
 
 }  // namespace
 
-QFont FigureFont(int pixelSize) { return InterfaceFont(pixelSize); }
+QFont FigureFont() { return InterfaceFont(kFigureTextPixels); }
 
 QSizeF NotationSize(const QFont& font, const QString& text) {
     const QFontMetricsF main(font);

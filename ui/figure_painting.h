@@ -15,8 +15,7 @@ namespace drill {
 // What the graph and the block diagram share: their type, colours and the drawing of the
 // course's notation, where "_" puts the next character as a subscript ("T_α").
 
-inline constexpr int kFigureTextPixels = 13;  // as the exercise window's task text
-inline constexpr int kFigureTickPixels = 12;
+inline constexpr int kFigureTextPixels = 13;  // as the exercise window's task text, ticks too
 // Lines and letters white on the window teal; the marked point yellow and shaped unlike any
 // line, so that it stands out by its shape for every reader.
 inline constexpr QRgb kFigureInk = kWhite;
@@ -24,7 +23,7 @@ inline constexpr QRgb kFigurePoint = kYellow;
 inline constexpr QRgb kFigureGrid = qRgb(64, 160, 160);
 inline constexpr QRgb kFigureBlockFill = qRgb(0, 102, 102);
 
-QFont FigureFont(int pixelSize = kFigureTextPixels);
+QFont FigureFont();
 
 // Width and height of `text` as DrawNotation draws it.
 QSizeF NotationSize(const QFont& font, const QString& text);

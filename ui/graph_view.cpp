@@ -44,7 +44,7 @@ TGraphView::TGraphView(TGraph graph, QWidget* parent)
     PointText = Text(PointLabel(Graph));
 
     const QFont text = FigureFont();
-    const QFontMetricsF tick(FigureFont(kFigureTickPixels));
+    const QFontMetricsF tick(FigureFont());
     qreal widest = 0;
     for (const QString& label : ValueTicks) widest = qMax(widest, tick.horizontalAdvance(label));
     const qreal left = std::ceil(widest + kGap + kTickLength);
@@ -101,7 +101,7 @@ void TGraphView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QFont text = FigureFont();
-    const QFont tickFont = FigureFont(kFigureTickPixels);
+    const QFont tickFont = FigureFont();
     const QFontMetricsF tick(tickFont);
     const qreal left = Crisp(Plot.left());
     const qreal bottom = Crisp(Plot.bottom());

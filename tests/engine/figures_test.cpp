@@ -191,16 +191,20 @@ INSTANTIATE_TEST_SUITE_P(Separators, FigureDescriptionTest, ::testing::Values(",
 TEST(FiguresTest, DescriptionsReadTheFiguresInWords) {
     const Separator comma(",");
     EXPECT_EQ(BlockDiagramDescription(*MakeExercise(2).Figures.Diagram),
-              "Sériový systém od vstupu k výstupu: 30 obvodů typu TS1, každý s lambda 1 se rovná "
-              "10 na minus šestou za hodinu; za nimi 100 obvodů typu TS2, každý s lambda 2 se "
-              "rovná 10 na minus sedmou za hodinu. Celý systém: lambda S se rovná 4 krát 10 na "
-              "minus pátou za hodinu, R s v čase 1000 hodin se rovná 0,9608.");
+              "Sériový systém od vstupu k výstupu: 30 obvodů typu TS1, u každého lambda 1 rovno "
+              "10 na minus šestou za hodinu; za nimi 100 obvodů typu TS2, u každého lambda 2 "
+              "rovno 10 na minus sedmou za hodinu. Celý systém: lambda S rovno 4 krát 10 na "
+              "minus pátou za hodinu, R s v čase 1000 hodin rovno 0,9608.");
     const TGraph five = MakeExercise(5).Figures.Graphs.at(0);
     EXPECT_EQ(GraphName(five), "Graf spolehlivosti R(t)");
     EXPECT_EQ(GraphDescription(five),
               "Křivka " + std::string(FindTerm(TPictureId::P29)->Spoken) +
-                  ", pro čas od 0 do 3000 hodin. Vyznačený bod: čas T alfa se rovná 500 hodin, "
-                  "alfa se rovná 0,8. Na časové ose je vyznačeno T s se rovná 2240,7101 hodiny.");
+                  ", pro čas od 0 do 3000 hodin. Vyznačený bod: čas T alfa rovno 500 hodin, "
+                  "alfa rovno 0,8. Na časové ose je vyznačeno T s rovno 2240,7101 hodiny.");
+    const TGraph four = MakeExercise(4).Figures.Graphs.at(0);
+    EXPECT_NE(GraphDescription(four).find(
+                  "Za koncem časové osy, mimo graf, leží T s rovno 250000 hodin."),
+              std::string::npos);
 }
 
 TEST(FiguresTest, TicksAreRoundNumbersWrittenWithTheSeparator) {

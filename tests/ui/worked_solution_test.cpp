@@ -126,8 +126,8 @@ private slots:
         // Each description holds these texts, as the figure and the results write them.
         QTest::addColumn<QStringList>("numbers");
         QTest::newRow("task 1") << 1 << QStringList{"Blokové schéma systému"}
-                                << QStringList{"10 stejných prvků", "R nula se rovná 0,9895",
-                                               "R s se rovná 0,9"};
+                                << QStringList{"10 stejných prvků", "R nula rovno 0,9895",
+                                               "R s rovno 0,9"};
         QTest::newRow("task 2") << 2
                                 << QStringList{"Blokové schéma systému",
                                                "Graf spolehlivosti systému R S(t)"}
@@ -139,8 +139,8 @@ private slots:
         QTest::newRow("task 4") << 4 << QStringList{"Graf spolehlivosti R(t)"}
                                 << QStringList{"10205,50 hodiny", "0,96", "250000 hodin"};
         QTest::newRow("task 5") << 5 << QStringList{"Graf spolehlivosti R(t)"}
-                                << QStringList{"T alfa se rovná 500 hodin", "alfa se rovná 0,8",
-                                               "T s se rovná 2240,7101 hodiny"};
+                                << QStringList{"T alfa rovno 500 hodin", "alfa rovno 0,8",
+                                               "T s rovno 2240,7101 hodiny"};
         QTest::newRow("task 6")
             << 6
             << QStringList{"Graf spolehlivosti R(t)", "Graf hustoty pravděpodobnosti poruch f(t)"}
