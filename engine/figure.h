@@ -42,7 +42,7 @@ struct TGraph {
     TCurveKind Kind;
     TFigureText Formula;     // the curve's formula; written: its left side, drawn at the curve
     std::string Subject;     // what it is a graph of, in the genitive: "spolehlivosti"
-    TFigureText ValueTitle;  // the value axis: "pravděpodobnost … R [1]"
+    std::string ValueTitle;  // the value axis, written: "pravděpodobnost … R [1]"
     double Rate;             // λ in 1/h, as the results compute it
     TFigureQuantity Time;    // the marked point
     TFigureQuantity Value;

@@ -35,6 +35,7 @@ QString CountText(const TBlockGroup& group) {
 
 TBlockDiagramView::TBlockDiagramView(TBlockDiagram diagram, int maxWidth, QWidget* parent)
     : QWidget(parent), Diagram(std::move(diagram)), Counted(false) {
+    ExposeAsGraphic(*this);
     setAccessibleName(QString::fromUtf8(kBlockDiagramName));
     setAccessibleDescription(Text(BlockDiagramDescription(Diagram)));
     QStringList system;

@@ -1,7 +1,9 @@
 #include "ui/figure_painting.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QWidget>
 
 namespace drill {
 
@@ -32,6 +34,15 @@ QList<TRun> Runs(const QString& text) {
     return runs;
 }
 
+// Widgets marked as figures get the graphic role; any other object is left to Qt.
+constexpr const char* kFigureProperty = "drillFigure";
+
+QAccessibleInterface* FigureInterface(const QString& /*className*/, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !widget->property(kFigureProperty).toBool()) return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Graphic);
+}
+
 QFont SubscriptFont(const QFont& font) {
     QFont small = font;
     small.setPixelSize(qRound(font.pixelSize() * kSubscriptScale));
@@ -41,6 +52,15 @@ QFont SubscriptFont(const QFont& font) {
 }  // namespace
 
 QFont FigureFont() { return InterfaceFont(kFigureTextPixels); }
+
+void ExposeAsGraphic(QWidget& figure) {
+    static const bool installed = [] {
+        QAccessible::installFactory(FigureInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    figure.setProperty(kFigureProperty, true);
+}
 
 QSizeF NotationSize(const QFont& font, const QString& text) {
     const QFontMetricsF main(font);

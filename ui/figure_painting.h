@@ -9,6 +9,7 @@
 #include "ui/look.h"
 
 class QPainter;
+class QWidget;
 
 namespace drill {
 
@@ -24,6 +25,9 @@ inline constexpr QRgb kFigureGrid = qRgb(64, 160, 160);
 inline constexpr QRgb kFigureBlockFill = qRgb(0, 102, 102);
 
 QFont FigureFont();
+
+// A figure is a picture to a screen reader, which then reads its name and description.
+void ExposeAsGraphic(QWidget& figure);
 
 // Width and height of `text` as DrawNotation draws it.
 QSizeF NotationSize(const QFont& font, const QString& text);

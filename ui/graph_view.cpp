@@ -37,6 +37,7 @@ QPen Pen(QRgb colour, qreal width = 1, Qt::PenStyle style = Qt::SolidLine) {
 
 TGraphView::TGraphView(TGraph graph, QWidget* parent)
     : QWidget(parent), Graph(std::move(graph)), ValueEnd(ValueAxisEnd(Graph)) {
+    ExposeAsGraphic(*this);
     setAccessibleName(Text(GraphName(Graph)));
     setAccessibleDescription(Text(GraphDescription(Graph)));
     for (const double tick : AxisTicks(Graph.End)) TimeTicks << Text(TickText(tick, Graph.End));
@@ -48,7 +49,7 @@ TGraphView::TGraphView(TGraph graph, QWidget* parent)
     qreal widest = 0;
     for (const QString& label : ValueTicks) widest = qMax(widest, tick.horizontalAdvance(label));
     const qreal left = std::ceil(widest + kGap + kTickLength);
-    const qreal top = std::ceil(NotationSize(text, Text(Graph.ValueTitle.Written)).height() + 2 * kGap);
+    const qreal top = std::ceil(NotationSize(text, Text(Graph.ValueTitle)).height() + 2 * kGap);
     const qreal right = std::ceil(tick.horizontalAdvance(TimeTicks.constLast()) / 2 + kGap);
     const qreal bottom = std::ceil(kTickLength + kGap + tick.height() + kGap +
                                    NotationSize(text, Text(TimeAxisTitle())).height());
@@ -141,7 +142,7 @@ void TGraphView::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLine(QPointF(left, at(0, ValueEnd).y()), QPointF(left, bottom));
     painter.drawLine(QPointF(left, bottom), QPointF(Plot.right(), bottom));
     painter.setFont(text);
-    DrawNotation(painter, QPointF(0, 0), Text(Graph.ValueTitle.Written));
+    DrawNotation(painter, QPointF(0, 0), Text(Graph.ValueTitle));
     const QString timeTitle = Text(TimeAxisTitle());
     DrawNotation(painter,
                  NotationRect(text, timeTitle, QPointF(Plot.right(), height()),

@@ -1,6 +1,7 @@
 // The worked solution window as a learner sees it: both formula columns at one type size, text
 // as large as the exercise window's, and the block diagram and graphs of each task, named and
 // described for a screen reader, with the marked point drawn where the plot says it is.
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -157,6 +158,7 @@ private slots:
             if (!qobject_cast<TGraphView*>(figure) && !qobject_cast<TBlockDiagramView*>(figure))
                 continue;
             QVERIFY(figure->isVisible());
+            QCOMPARE(QAccessible::queryAccessibleInterface(figure)->role(), QAccessible::Graphic);
             shown << figure->accessibleName();
             const QString description = figure->accessibleDescription();
             QVERIFY2(!description.isEmpty(), qPrintable(figure->accessibleName()));
