@@ -37,8 +37,9 @@ constexpr int kFigureGap = 24;  // between the solution and its figures
 constexpr int kFigureMaxWidth = 620;
 
 // The columns of the one grid that holds given values, steps and results, so that every value
-// stands in one column.
-enum TColumn : int { kCaption, kFormula, kWorked, kEquals, kValue, kColumns };
+// stands in one column. Texts that run across columns reach into the last, stretching one
+// (kRest), so that their length widens none of the others.
+enum TColumn : int { kCaption, kFormula, kWorked, kEquals, kValue, kRest };
 
 const char* const kGivenHeading = "Zadané hodnoty";
 const char* const kStepsHeading = "Postup";
@@ -73,14 +74,14 @@ public:
     explicit TSolutionGrid(QWidget* page) : Page(page), Grid(new QGridLayout) {
         Grid->setHorizontalSpacing(kColumnGap);
         Grid->setVerticalSpacing(kRowGap);
-        Grid->setColumnStretch(kColumns, 1);
+        Grid->setColumnStretch(kRest, 1);
     }
     QGridLayout* grid() const { return Grid; }
 
     void heading(const QString& name, const char* text) {
         if (Row > 0) Grid->setRowMinimumHeight(Row++, kSectionGap - kRowGap);
         Grid->addWidget(Label(Page, name, QString::fromUtf8(text), kSectionLook), Row++, kCaption,
-                        1, kColumns);
+                        1, kRest + 1);
     }
     void given(const TChoiceRow& row, const QString& number) {
         const TSymbol& symbol = row.Cells[row.Correct].Symbol;
@@ -89,7 +90,7 @@ public:
         Grid->addWidget(MakeSymbolView(Page, symbol, "GivenSymbol" + number), Row, kFormula,
                         Qt::AlignCenter);
         Grid->addWidget(Label(Page, "GivenMeaning" + number, Meaning(Term(symbol)), kTextLook),
-                        Row++, kWorked, 1, kColumns - kWorked);
+                        Row++, kWorked, 1, kRest + 1 - kWorked);
     }
     void step(const TExercise& exercise, std::size_t s) {
         const TChoiceRow& row = exercise.StepRows[s];
