@@ -64,8 +64,8 @@ QString GivenMeaning(const TChoiceRow& row) {
 QWidget* GeneralFormula(QWidget* parent, const TSymbol& symbol, const QString& name) {
     const auto* picture = std::get_if<TPictureId>(&symbol);
     if (!picture) return MakeSymbolView(parent, symbol, name);
-    auto* view = new TFormulaView(WorkedGeneralFormulaName(*picture),
-                                  PictureSpokenText(*picture), parent);
+    auto* view =
+        new TFormulaView(WorkedGeneralFormulaName(*picture), PictureSpokenText(*picture), parent);
     view->setObjectName(name);
     return view;
 }
@@ -86,31 +86,28 @@ public:
     }
     void given(const TChoiceRow& row, const QString& number) {
         const TSymbol& symbol = row.Cells[row.Correct].Symbol;
-        Grid->addWidget(Label(Page, "Given" + number, Text(row.Caption), kTextLook), Row,
-                        kCaption);
+        Grid->addWidget(Label(Page, "Given" + number, Text(row.Caption), kTextLook), Row, kCaption);
         Grid->addWidget(MakeSymbolView(Page, symbol, "GivenSymbol" + number), Row, kFormula,
                         Qt::AlignCenter);
-        Grid->addWidget(Label(Page, "GivenMeaning" + number, GivenMeaning(row), kTextLook),
-                        Row++, kWorked, 1, kRest + 1 - kWorked);
+        Grid->addWidget(Label(Page, "GivenMeaning" + number, GivenMeaning(row), kTextLook), Row++,
+                        kWorked, 1, kRest + 1 - kWorked);
     }
     void step(const TExercise& exercise, std::size_t s) {
         const TChoiceRow& row = exercise.StepRows[s];
         const QString number = QString::number(s + 1);
-        Grid->addWidget(Label(Page, "Step" + number, Text(row.Caption), kTextLook), Row,
-                        kCaption);
+        Grid->addWidget(Label(Page, "Step" + number, Text(row.Caption), kTextLook), Row, kCaption);
         Grid->addWidget(GeneralFormula(Page, row.Cells[row.Correct].Symbol, "Formula" + number),
                         Row, kFormula, Qt::AlignLeft | Qt::AlignVCenter);
-        auto* worked = new TFormulaView(WorkedPictureName(exercise.Number, s),
-                                        Text(row.Worked.Spoken), Page);
+        auto* worked =
+            new TFormulaView(WorkedPictureName(exercise.Number, s), Text(row.Worked.Spoken), Page);
         worked->setObjectName("Worked" + number);
         Grid->addWidget(worked, Row, kWorked, Qt::AlignLeft | Qt::AlignVCenter);
         if (row.Worked.Result) {
             const TResultLine& result = exercise.Results.at(*row.Worked.Result);
             Grid->addWidget(Label(Page, "StepEquals" + number, QStringLiteral("="), kValueLook),
                             Row, kEquals);
-            Grid->addWidget(
-                Label(Page, "StepValue" + number, Text(ResultText(result)), kValueLook), Row,
-                kValue);
+            Grid->addWidget(Label(Page, "StepValue" + number, Text(ResultText(result)), kValueLook),
+                            Row, kValue);
         }
         ++Row;
     }

@@ -110,7 +110,8 @@ private slots:
         const int taskText = Child<QPlainTextEdit>(*Window, "Memo1")->font().pixelSize();
         for (QLabel* label : Solution->findChildren<QLabel*>())
             QVERIFY2(label->font().pixelSize() >= taskText,
-                     qPrintable(QStringLiteral("%1: %2 px").arg(label->objectName())
+                     qPrintable(QStringLiteral("%1: %2 px")
+                                    .arg(label->objectName())
                                     .arg(label->font().pixelSize())));
     }
 
@@ -141,18 +142,17 @@ private slots:
                                                "Graf spolehlivosti systému R S(t)"}
                                 << QStringList{"30 obvodů typu TS1", "100 obvodů typu TS2",
                                                "1000 hodin", "0,9608"};
-        QTest::newRow("task 3") << 3
-                                << QStringList{"Graf hustoty pravděpodobnosti poruch f(t)"}
+        QTest::newRow("task 3") << 3 << QStringList{"Graf hustoty pravděpodobnosti poruch f(t)"}
                                 << QStringList{"čas T s", "0,0001818"};
         QTest::newRow("task 4") << 4 << QStringList{"Graf spolehlivosti R(t)"}
                                 << QStringList{"10205,50 hodiny", "0,96", "250000 hodin"};
         QTest::newRow("task 5") << 5 << QStringList{"Graf spolehlivosti R(t)"}
                                 << QStringList{"T alfa rovno 500 hodin", "alfa rovno 0,8",
                                                "T s rovno 2240,7101 hodiny"};
-        QTest::newRow("task 6")
-            << 6
-            << QStringList{"Graf spolehlivosti R(t)", "Graf hustoty pravděpodobnosti poruch f(t)"}
-            << QStringList{"500 hodin", "4000,00000 hodiny"};
+        QTest::newRow("task 6") << 6
+                                << QStringList{"Graf spolehlivosti R(t)",
+                                               "Graf hustoty pravděpodobnosti poruch f(t)"}
+                                << QStringList{"500 hodin", "4000,00000 hodiny"};
     }
     void figuresAreNamedAndDescribed() {
         QFETCH(int, task);

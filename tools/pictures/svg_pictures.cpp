@@ -46,8 +46,8 @@ std::vector<TSvgPicture> SvgPictures() {
     for (const TWorkedPicture& worked : WorkedPictures())
         all.push_back({worked.Name, SvgPath(worked.Name), std::nullopt});
     for (TPictureId formula : WorkedGeneralFormulas())
-        all.push_back({WorkedGeneralFormulaName(formula), SvgPath(PictureName(formula)),
-                       std::nullopt});
+        all.push_back(
+            {WorkedGeneralFormulaName(formula), SvgPath(PictureName(formula)), std::nullopt});
     all.push_back(
         {QLatin1String(kProgramIconRecording), SvgPath(PictureName(kLogo)), std::nullopt, true});
     return all;
