@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/figure.h"
 #include "engine/picture_id.h"
 
 namespace drill {
@@ -132,6 +133,7 @@ public:
     std::vector<TChoiceRow> ValueRows;
     std::vector<TChoiceRow> StepRows;
     std::vector<TResultLine> Results;
+    TFigures Figures = {};  // drawn by the worked solution
     bool CheckOffered = true;
     bool ResultsShown = false;
     // Checks run since the last reset (a check runs only while it is offered).

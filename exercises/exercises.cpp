@@ -1,5 +1,7 @@
 #include "exercises/exercises.h"
 
+#include "engine/figure_words.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -96,6 +98,25 @@ TExercise WithText(const std::string& text, TExercise exercise) {
 // Results are worked in extended precision and kept as doubles.
 double Stored(long double value) { return static_cast<double>(value); }
 
+// A figure's number that is a result: its value, written by the result's own pattern.
+TFigureNumber FromResult(const TExercise& exercise, std::size_t result, TUnit unit = TUnit::None) {
+    const TResultLine& line = exercise.Results.at(result);
+    return {line.Compute(), line.Pattern, unit};
+}
+
+// A whole number of hours given by a task.
+TFigureNumber Hours(double hours) { return {hours, "%.0f", TUnit::Hours}; }
+
+// A rate given as a power of ten, "10⁻⁶ 1/h".
+TFigureNumber PowerOfTenRate(double rate) {
+    return {rate, "%.0f", TUnit::PerHour, TNumberForm::PowerOfTen};
+}
+
+TFigureQuantity Unnamed(TFigureNumber number) { return {std::nullopt, std::move(number)}; }
+
+constexpr long double kTask1System = 0.9L;
+constexpr int kTask1Elements = 10;
+
 TExercise Task1() {
     return WithText(
         "Stanovte požadavek na ukazatel prvků sériového systému se stejnými spolehlivostními "
@@ -116,9 +137,27 @@ TExercise Task1() {
                  0})},
             .Results = {Result(
                 "Pravděpodobnost bezporuchového provozu = ",
-                [] { return Stored(std::exp(std::log(0.9L) * 0.1L)); }, "%4.4f", " [1]")},
+                [] { return Stored(std::exp(std::log(kTask1System) / kTask1Elements)); }, "%4.4f", " [1]")},
         });
 }
+
+// Ten elements R_0 in series, each as reliable as the result says; the system as required.
+TFigures Task1Figures(const TExercise& task) {
+    using enum TPictureId;
+    return {TBlockDiagram{{{kTask1Elements,
+                            {"", "stejných prvků"},
+                            true,
+                            {Symbol(P03), FromResult(task, 0)}}},
+                          {{Symbol(P05), {static_cast<double>(kTask1System), "%.1f"}}}},
+            {}};
+}
+
+constexpr int kTs1Count = 30;
+constexpr int kTs2Count = 100;
+constexpr long double kTs1Rate = 1e-6L;
+constexpr long double kTs2Rate = 1e-7L;
+constexpr long double kTask2Hours = 1000.0L;
+double Task2Rate() { return Stored(kTs1Count * kTs1Rate + kTs2Count * kTs2Rate); }
 
 TExercise Task2() {
     return WithText(
@@ -158,12 +197,32 @@ TExercise Task2() {
             .Results = {Result(
                 "Pravděpodobnost bezporuchového provozu = ",
                 [] {
-                    const long double rate = 30 * 1e-6L + 100 * 1e-7L;
-                    return Stored(std::exp(-rate * 1000.0L));
+                    const long double rate = kTs1Count * kTs1Rate + kTs2Count * kTs2Rate;
+                    return Stored(std::exp(-rate * kTask2Hours));
                 },
                 "%3.4f", " [1]")},
         });
 }
+
+// The two groups of circuits in series; R_S(t) of the whole unit at 1000 hours.
+TFigures Task2Figures(const TExercise& task) {
+    using enum TPictureId;
+    const TFigureNumber hours = Hours(static_cast<double>(kTask2Hours));
+    return {TBlockDiagram{{{kTs1Count,
+                            {"TS1", "obvodů typu TS1"},
+                            false,
+                            {Symbol(P11, "1"), PowerOfTenRate(static_cast<double>(kTs1Rate))}},
+                           {kTs2Count,
+                            {"TS2", "obvodů typu TS2"},
+                            false,
+                            {Symbol(P11, "2"), PowerOfTenRate(static_cast<double>(kTs2Rate))}}},
+                          {{Symbol(P11, "S"), PowerOfTenRate(Task2Rate())},
+                           {SymbolAt(P05, hours), FromResult(task, 0)}}},
+            {MakeGraph(P18, P05, "spolehlivosti systému", Task2Rate(), Unnamed(hours),
+                       Unnamed(FromResult(task, 0)), {}, {hours.Value})}};
+}
+
+constexpr long double kTask3Density = 0.0001818L;
 
 TExercise Task3() {
     return WithText(
@@ -192,13 +251,26 @@ TExercise Task3() {
                        0})},
             // With t = T_S = 1/λ the exponent -λt is exactly -1.
             .Results = {Result(
-                "Intenzita poruch  = ", [] { return Stored(0.0001818L / std::exp(-1.0L)); },
+                "Intenzita poruch  = ", [] { return Stored(kTask3Density / std::exp(-1.0L)); },
                 "%4.6f", " [1/h]")},
         });
 }
 
+// f(t) with the density given at t = T_S, where it is λ/e.
+TFigures Task3Figures(const TExercise& task) {
+    using enum TPictureId;
+    const double rate = task.Results.at(0).Compute();
+    const TFigureQuantity meanTime{Symbol(P12), Hours(1 / rate), false};
+    return {std::nullopt,
+            {MakeGraph(P25, 'f', "hustoty pravděpodobnosti poruch", rate, meanTime,
+                       Unnamed({static_cast<double>(kTask3Density), "%.7f"}), {},
+                       {meanTime.Number.Value})}};
+}
+
 // One over the mean time of 250 000 hours, kept as a double before it is used.
 constexpr double kTask4Rate = 0.000004;
+
+constexpr long double kTask4Share = 0.96L;
 
 TExercise Task4() {
     return WithText(
@@ -231,13 +303,25 @@ TExercise Task4() {
                             " [1/hodina]"),
                         Result(
                             "Doba bezporuchového provozu = ",
-                            [] { return Stored(-std::log(0.96L) / kTask4Rate); }, "%4.2f",
+                            [] { return Stored(-std::log(kTask4Share) / kTask4Rate); }, "%4.2f",
                             " [hodin]")},
         });
 }
 
+// R(t) at the time 96 % survive; the mean time lies far beyond it.
+TFigures Task4Figures(const TExercise& task) {
+    using enum TPictureId;
+    const TFigureNumber time = FromResult(task, 1, TUnit::Hours);
+    return {std::nullopt,
+            {MakeGraph(P29, 'R', "spolehlivosti", kTask4Rate, Unnamed(time),
+                       Unnamed({static_cast<double>(kTask4Share), "%.2f"}),
+                       {{Symbol(P12), Hours(1 / kTask4Rate)}}, {time.Value})}};
+}
+
 // λ = ln(1/α) / T_α with α = 0,8 and T_α = 500 hours, kept as a double.
-double Task5Rate() { return Stored(std::log(1.25L) / 500.0L); }
+constexpr long double kTask5Alpha = 0.8L;
+constexpr long double kTask5Time = 500.0L;
+double Task5Rate() { return Stored(std::log(1 / kTask5Alpha) / kTask5Time); }
 
 TExercise Task5() {
     return WithText(
@@ -274,6 +358,21 @@ TExercise Task5() {
                             [] { return Stored(1.0L / Task5Rate()); }, "%4.4f", " [hodin]")},
         });
 }
+
+// R(t) through (T_α; α), and the mean time that follows from it.
+TFigures Task5Figures(const TExercise& task) {
+    using enum TPictureId;
+    const TFigureNumber meanTime = FromResult(task, 1, TUnit::Hours);
+    return {std::nullopt,
+            {MakeGraph(P29, 'R', "spolehlivosti", Task5Rate(),
+                       {Symbol(P13), Hours(static_cast<double>(kTask5Time))},
+                       {Symbol(P14), {static_cast<double>(kTask5Alpha), "%.1f"}},
+                       {{Symbol(P12), meanTime}},
+                       {static_cast<double>(kTask5Time), meanTime.Value})}};
+}
+
+constexpr long double kTask6Rate = 0.00025L;
+constexpr long double kTask6Time = 500.0L;
 
 TExercise Task6() {
     return WithText(
@@ -312,20 +411,47 @@ TExercise Task6() {
                             "%4.6f", " [1]"),
                         Result(
                             "Hustota pravděpodobnosti poruch = ",
-                            [] { return Stored(std::exp(-0.125L) * 0.00025L); }, "%4.6f",
+                            [] { return Stored(std::exp(-0.125L) * kTask6Rate); }, "%4.6f",
                             " [1/hodina]"),
                         Result(
-                            "Střední doba bezporuchového provozu =", [] { return 4000.0; }, "%4.5f",
+                            "Střední doba bezporuchového provozu =",
+                            [] { return Stored(1 / kTask6Rate); }, "%4.5f",
                             "  [hodin]")},
         });
 }
 
-using TTaskFactory = TExercise (*)();
-constexpr std::array<TTaskFactory, kExerciseCount> kTasks = {Task1, Task2, Task3,
-                                                             Task4, Task5, Task6};
+// R(t) and f(t) at 500 hours, both up to beyond the mean time.
+TFigures Task6Figures(const TExercise& task) {
+    using enum TPictureId;
+    const auto rate = static_cast<double>(kTask6Rate);
+    const TFigureNumber time = Hours(static_cast<double>(kTask6Time));
+    const TFigureQuantity meanTime{Symbol(P12), FromResult(task, 2, TUnit::Hours)};
+    const std::vector<double> reach{time.Value, meanTime.Number.Value};
+    return {std::nullopt,
+            {MakeGraph(P29, 'R', "spolehlivosti", rate, Unnamed(time),
+                       Unnamed(FromResult(task, 0)), {meanTime}, reach),
+             MakeGraph(P25, 'f', "hustoty pravděpodobnosti poruch", rate, Unnamed(time),
+                       Unnamed(FromResult(task, 1)), {meanTime}, reach)}};
+}
+
+struct TTask {
+    TExercise (*Make)();
+    TFigures (*Figures)(const TExercise&);
+};
+constexpr std::array<TTask, kExerciseCount> kTasks{{{Task1, Task1Figures},
+                                                    {Task2, Task2Figures},
+                                                    {Task3, Task3Figures},
+                                                    {Task4, Task4Figures},
+                                                    {Task5, Task5Figures},
+                                                    {Task6, Task6Figures}}};
 
 }  // namespace
 
-TExercise MakeExercise(int number) { return kTasks.at(static_cast<std::size_t>(number - 1))(); }
+TExercise MakeExercise(int number) {
+    const TTask& task = kTasks.at(static_cast<std::size_t>(number - 1));
+    TExercise exercise = task.Make();
+    exercise.Figures = task.Figures(exercise);
+    return exercise;
+}
 
 }  // namespace drill

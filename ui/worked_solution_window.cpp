@@ -6,26 +6,39 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/figure_words.h"
 #include "engine/glossary.h"
+#include "ui/block_diagram_view.h"
+#include "ui/graph_view.h"
 #include "ui/look.h"
 #include "ui/pictures/formula_view.h"
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/screen_fit.h"
 #include "ui/symbol_view.h"
 
 namespace drill {
 
 namespace {
 
+// The text is as large as the exercise window's task text. Both formula columns, the general
+// formula and the one with the task's numbers, are recorded at one type size, kWorkedTypeSize.
+constexpr int kTextPixels = 13;
 constexpr TTextLook kTitleLook{16, true, kYellow};
-constexpr TTextLook kSectionLook{11, true, kYellow};
-constexpr TTextLook kGivenLook{13, false, kWhite};
-constexpr TTextLook kTextLook{11, false, kWhite};
-constexpr TTextLook kValueLook{11, true, kWhite};
+constexpr TTextLook kSectionLook{kTextPixels, true, kYellow};
+constexpr TTextLook kTextLook{kTextPixels, false, kWhite};
+constexpr TTextLook kValueLook{kTextPixels, true, kWhite};
 constexpr int kMargin = 16;
 constexpr QSize kCloseButtonSize{113, 33};
 constexpr int kColumnGap = 16;
 constexpr int kRowGap = 8;
 constexpr int kSectionGap = 16;
+constexpr int kFigureGap = 24;  // between the solution and its figures
+constexpr int kFigureMaxWidth = 620;
+
+// The columns of the one grid that holds given values, steps and results, so that every value
+// stands in one column. Texts that run across columns reach into the last, stretching one
+// (kRest), so that their length widens none of the others.
+enum TColumn : int { kCaption, kFormula, kWorked, kEquals, kValue, kRest };
 
 const char* const kGivenHeading = "Zadané hodnoty";
 const char* const kStepsHeading = "Postup";
@@ -47,11 +60,98 @@ QString GivenMeaning(const TChoiceRow& row) {
     return Typeset(text);
 }
 
-QGridLayout* MakeGrid() {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(kColumnGap);
-    grid->setVerticalSpacing(kRowGap);
-    return grid;
+// A step's general formula, drawn like the formula with the numbers beside it.
+QWidget* GeneralFormula(QWidget* parent, const TSymbol& symbol, const QString& name) {
+    const auto* picture = std::get_if<TPictureId>(&symbol);
+    if (!picture) return MakeSymbolView(parent, symbol, name);
+    auto* view =
+        new TFormulaView(WorkedGeneralFormulaName(*picture), PictureSpokenText(*picture), parent);
+    view->setObjectName(name);
+    return view;
+}
+
+class TSolutionGrid {
+public:
+    explicit TSolutionGrid(QWidget* page) : Page(page), Grid(new QGridLayout) {
+        Grid->setHorizontalSpacing(kColumnGap);
+        Grid->setVerticalSpacing(kRowGap);
+        Grid->setColumnStretch(kRest, 1);
+    }
+    QGridLayout* grid() const { return Grid; }
+
+    void heading(const QString& name, const char* text) {
+        if (Row > 0) Grid->setRowMinimumHeight(Row++, kSectionGap - kRowGap);
+        Grid->addWidget(Label(Page, name, QString::fromUtf8(text), kSectionLook), Row++, kCaption,
+                        1, kRest + 1);
+    }
+    void given(const TChoiceRow& row, const QString& number) {
+        const TSymbol& symbol = row.Cells[row.Correct].Symbol;
+        Grid->addWidget(Label(Page, "Given" + number, Text(row.Caption), kTextLook), Row, kCaption);
+        Grid->addWidget(MakeSymbolView(Page, symbol, "GivenSymbol" + number), Row, kFormula,
+                        Qt::AlignCenter);
+        Grid->addWidget(Label(Page, "GivenMeaning" + number, GivenMeaning(row), kTextLook), Row++,
+                        kWorked, 1, kRest + 1 - kWorked);
+    }
+    void step(const TExercise& exercise, std::size_t s) {
+        const TChoiceRow& row = exercise.StepRows[s];
+        const QString number = QString::number(s + 1);
+        Grid->addWidget(Label(Page, "Step" + number, Text(row.Caption), kTextLook), Row, kCaption);
+        Grid->addWidget(GeneralFormula(Page, row.Cells[row.Correct].Symbol, "Formula" + number),
+                        Row, kFormula, Qt::AlignLeft | Qt::AlignVCenter);
+        auto* worked =
+            new TFormulaView(WorkedPictureName(exercise.Number, s), Text(row.Worked.Spoken), Page);
+        worked->setObjectName("Worked" + number);
+        Grid->addWidget(worked, Row, kWorked, Qt::AlignLeft | Qt::AlignVCenter);
+        if (row.Worked.Result) {
+            const TResultLine& result = exercise.Results.at(*row.Worked.Result);
+            Grid->addWidget(Label(Page, "StepEquals" + number, QStringLiteral("="), kValueLook),
+                            Row, kEquals);
+            Grid->addWidget(Label(Page, "StepValue" + number, Text(ResultText(result)), kValueLook),
+                            Row, kValue);
+        }
+        ++Row;
+    }
+    // The caption ends at the value column; it brings its own "=".
+    void result(const TResultLine& line, const QString& number) {
+        Grid->addWidget(Label(Page, "ResultCaption" + number, Text(line.Caption), kTextLook), Row,
+                        kCaption, 1, kValue, Qt::AlignRight | Qt::AlignVCenter);
+        Grid->addWidget(Label(Page, "ResultValue" + number, Text(ResultText(line)), kValueLook),
+                        Row++, kValue);
+    }
+
+private:
+    QWidget* Page;
+    QGridLayout* Grid;
+    int Row = 0;
+};
+
+QLabel* FigureHeading(QWidget* page, const QString& name, const QString& text) {
+    return Label(page, name, text, kSectionLook);
+}
+
+// The block diagram and the graphs, each under its heading; nothing for a task without them.
+QVBoxLayout* Figures(QWidget* page, const TFigures& figures) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(kRowGap);
+    if (figures.Diagram) {
+        column->addWidget(FigureHeading(page, QStringLiteral("DiagramHeading"),
+                                        QString::fromUtf8(kBlockDiagramName)));
+        auto* diagram = new TBlockDiagramView(*figures.Diagram, kFigureMaxWidth, page);
+        diagram->setObjectName(QStringLiteral("BlockDiagram"));
+        column->addWidget(diagram);
+        column->addSpacing(kSectionGap - kRowGap);
+    }
+    for (std::size_t g = 0; g < figures.Graphs.size(); ++g) {
+        const TGraph& graph = figures.Graphs[g];
+        const QString number = QString::number(g + 1);
+        column->addWidget(FigureHeading(page, "GraphHeading" + number, Text(GraphHeading(graph))));
+        auto* view = new TGraphView(graph, page);
+        view->setObjectName("Graph" + number);
+        column->addWidget(view);
+        column->addSpacing(kSectionGap - kRowGap);
+    }
+    column->addStretch();
+    return column;
 }
 
 }  // namespace
@@ -68,78 +168,46 @@ TWorkedSolutionWindow::TWorkedSolutionWindow(const TExercise& exercise, QWidget*
     // Shown over its exercise window, which waits unchanged until this one closes.
     setWindowModality(Qt::WindowModal);
 
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    page->setSpacing(kRowGap);
-    page->addWidget(Label(this, QStringLiteral("Title"), windowTitle(), kTitleLook));
+    // Everything stands on one page that the window scrolls where a screen is too small.
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("Page"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kRowGap);
+    layout->addWidget(Label(page, QStringLiteral("Title"), windowTitle(), kTitleLook));
+    layout->addSpacing(kSectionGap - kRowGap);
 
-    page->addSpacing(kSectionGap);
-    page->addWidget(Label(this, QStringLiteral("GivenHeading"), kGivenHeading, kSectionLook));
-    auto* given = MakeGrid();
-    for (std::size_t r = 0; r < exercise.ValueRows.size(); ++r) {
-        const TChoiceRow& row = exercise.ValueRows[r];
-        const TSymbol& symbol = row.Cells[row.Correct].Symbol;
-        const int line = static_cast<int>(r);
-        given->addWidget(Label(this, QStringLiteral("Given%1").arg(r + 1), Text(row.Caption),
-                               kGivenLook),
-                         line, 0);
-        given->addWidget(MakeSymbolView(this, symbol, QStringLiteral("GivenSymbol%1").arg(r + 1)),
-                         line, 1, Qt::AlignCenter);
-        given->addWidget(Label(this, QStringLiteral("GivenMeaning%1").arg(r + 1),
-                               GivenMeaning(row), kTextLook),
-                         line, 2);
-    }
-    given->setColumnStretch(3, 1);
-    page->addLayout(given);
+    TSolutionGrid grid(page);
+    grid.heading(QStringLiteral("GivenHeading"), kGivenHeading);
+    for (std::size_t r = 0; r < exercise.ValueRows.size(); ++r)
+        grid.given(exercise.ValueRows[r], QString::number(r + 1));
+    grid.heading(QStringLiteral("StepsHeading"), kStepsHeading);
+    for (std::size_t s = 0; s < exercise.StepRows.size(); ++s) grid.step(exercise, s);
+    grid.heading(QStringLiteral("ResultsHeading"), kResultsHeading);
+    for (std::size_t i = 0; i < exercise.Results.size(); ++i)
+        grid.result(exercise.Results[i], QString::number(i + 1));
 
-    page->addSpacing(kSectionGap);
-    page->addWidget(Label(this, QStringLiteral("StepsHeading"), kStepsHeading, kSectionLook));
-    auto* steps = MakeGrid();
-    for (std::size_t s = 0; s < exercise.StepRows.size(); ++s) {
-        const TChoiceRow& row = exercise.StepRows[s];
-        const int line = static_cast<int>(s);
-        const QString number = QString::number(s + 1);
-        steps->addWidget(Label(this, "Step" + number, Text(row.Caption), kTextLook), line, 0);
-        steps->addWidget(MakeSymbolView(this, row.Cells[row.Correct].Symbol, "Formula" + number),
-                         line, 1, Qt::AlignCenter);
-        auto* worked =
-            new TFormulaView(WorkedPictureName(exercise.Number, s), Text(row.Worked.Spoken), this);
-        worked->setObjectName("Worked" + number);
-        steps->addWidget(worked, line, 2, Qt::AlignVCenter);
-        if (row.Worked.Result) {
-            const TResultLine& result = exercise.Results.at(*row.Worked.Result);
-            steps->addWidget(
-                Label(this, "StepValue" + number, "= " + Text(ResultText(result)), kValueLook),
-                line, 3);
-        }
-    }
-    steps->setColumnStretch(4, 1);
-    page->addLayout(steps);
+    auto* solution = new QVBoxLayout;
+    solution->addLayout(grid.grid());
+    solution->addStretch();
+    auto* body = new QHBoxLayout;
+    body->setSpacing(kFigureGap);
+    body->addLayout(solution);
+    body->addLayout(Figures(page, exercise.Figures));
+    layout->addLayout(body);
 
-    page->addSpacing(kSectionGap);
-    page->addWidget(Label(this, QStringLiteral("ResultsHeading"), kResultsHeading, kSectionLook));
-    auto* results = MakeGrid();
-    for (std::size_t i = 0; i < exercise.Results.size(); ++i) {
-        const TResultLine& line = exercise.Results[i];
-        const QString number = QString::number(i + 1);
-        const int at = static_cast<int>(i);
-        results->addWidget(Label(this, "ResultCaption" + number, Text(line.Caption), kTextLook),
-                           at, 0);
-        results->addWidget(Label(this, "ResultValue" + number, Text(ResultText(line)), kValueLook),
-                           at, 1);
-    }
-    results->setColumnStretch(2, 1);
-    page->addLayout(results);
-
-    page->addSpacing(kSectionGap);
+    layout->addSpacing(kSectionGap - kRowGap);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* close = MakeButton(this, QStringLiteral("CloseButton"), kCloseText, {});
+    auto* close = MakeButton(page, QStringLiteral("CloseButton"), kCloseText, {});
     close->setMinimumSize(kCloseButtonSize);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(close);
-    page->addLayout(buttons);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    page->adjustSize();
+    resize(page->size());
+    new TScreenFit(*this);
     close->setFocus();
 }
 

@@ -315,12 +315,14 @@ private slots:
                      Text(line.Caption));
             QVERIFY(Text(line.Text).contains(separator));
         }
-        // Each step that gives a result shows that result's text.
+        // Each step that gives a result shows that result's text, after its own "=".
         for (std::size_t s = 0; s < exercise.StepRows.size(); ++s) {
             const auto& result = exercise.StepRows[s].Worked.Result;
             if (!result) continue;
+            QCOMPARE(Child<QLabel>(*solution, QStringLiteral("StepEquals%1").arg(s + 1))->text(),
+                     QStringLiteral("="));
             QCOMPARE(Child<QLabel>(*solution, QStringLiteral("StepValue%1").arg(s + 1))->text(),
-                     "= " + Text(exercise.Results[*result].Text));
+                     Text(exercise.Results[*result].Text));
         }
         solution->close();
     }

@@ -302,9 +302,19 @@ private slots:
             for (int i = 0; i < checks; ++i) Click(*exercise, "Button3");
             if (state == 5) shownWindow = exercise->openWorkedSolution();
         }
-        QWidget& w = *shownWindow;
-        w.show();
+        shownWindow->show();
+        // The worked solution lays its controls out on a page, which its window scrolls on a
+        // small screen; that page must fit the window, and its controls the page.
+        QWidget* page = shownWindow->findChild<QWidget*>("Page", Qt::FindDirectChildrenOnly);
+        if (page) QVERIFY(shownWindow->rect().contains(page->geometry()));
+        QWidget& w = page ? *page : *shownWindow;
 
+        if (page) {
+            int shown = 0;
+            for (QWidget* c : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                shown += c->isVisible();
+            QVERIFY(shown > 1);
+        }
         const QString fault = LayoutFault(w);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }

@@ -10,6 +10,7 @@
 #include "ui/exercise_window.h"
 #include "ui/main_window.h"
 #include "ui/selection_window.h"
+#include "ui/worked_solution_window.h"
 #include "window_probe.h"
 
 using namespace drill;
@@ -61,11 +62,16 @@ class TScreenFitTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TDrillProgram> Program;
+    std::unique_ptr<TWorkedSolutionWindow> Solution;
 
-    QWidget& Window(int index) {  // -1 main, 0 selection, else a task
+    // -1 main, 0 selection, then the tasks, then the tasks' worked solutions.
+    QWidget& Window(int index) {
         if (index < 0) return Program->mainWindow();
         if (index == 0) return Program->selectionWindow();
-        return Program->exerciseWindow(index);
+        if (index <= kExerciseCount) return Program->exerciseWindow(index);
+        TExerciseWindow& exercise = Program->exerciseWindow(index - kExerciseCount);
+        Solution = std::make_unique<TWorkedSolutionWindow>(exercise.exercise(), &exercise);
+        return *Solution;
     }
 
 private slots:
@@ -73,7 +79,10 @@ private slots:
         Program = std::make_unique<TDrillProgram>(
             [] { return QLocale(QLocale::Czech, QLocale::Czechia); });
     }
-    void cleanup() { Program.reset(); }
+    void cleanup() {
+        Solution.reset();
+        Program.reset();
+    }
 
     void everyWindow_data() {
         QTest::addColumn<int>("index");
@@ -81,6 +90,8 @@ private slots:
         QTest::newRow("Form2") << 0;
         for (int task = 1; task <= kExerciseCount; ++task)
             QTest::newRow(qPrintable(ExerciseWindowName(task))) << task;
+        for (int task = 1; task <= kExerciseCount; ++task)
+            QTest::addRow("worked solution %d", task) << kExerciseCount + task;
     }
 
     void everyWindow() {
@@ -99,7 +110,9 @@ private slots:
         if (fitsWhole) QCOMPARE(w.size(), laidOut.size());
         // Platforms differ in whether a window moved to a place puts its frame or its client
         // area there; either way it has not been moved away.
-        if (room.contains(QRect(laidOut.topLeft(), laidOut.size() + frame)))
+        // The worked solution has no place of its own: it opens over its exercise window.
+        const bool placed = index <= kExerciseCount;
+        if (placed && room.contains(QRect(laidOut.topLeft(), laidOut.size() + frame)))
             QVERIFY(w.pos() == laidOut.topLeft() || w.geometry().topLeft() == laidOut.topLeft());
 
         // Dragging the bars over their whole range shows every part of every control.

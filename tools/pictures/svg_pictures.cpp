@@ -12,9 +12,6 @@ namespace {
 
 // MathJax measures its drawing in thousandths of an em.
 constexpr qreal kViewBoxUnitsPerEm = 1000;
-// The worked solution's formulas at 20 px to the em, where their letters match the catalogue's
-// formula pictures.
-constexpr qreal kWorkedEmPixels = 20;
 
 constexpr TPictureId kLogo = TPictureId::P01;
 
@@ -48,6 +45,9 @@ std::vector<TSvgPicture> SvgPictures() {
     }
     for (const TWorkedPicture& worked : WorkedPictures())
         all.push_back({worked.Name, SvgPath(worked.Name), std::nullopt});
+    for (TPictureId formula : WorkedGeneralFormulas())
+        all.push_back(
+            {WorkedGeneralFormulaName(formula), SvgPath(PictureName(formula)), std::nullopt});
     all.push_back(
         {QLatin1String(kProgramIconRecording), SvgPath(PictureName(kLogo)), std::nullopt, true});
     return all;
@@ -61,7 +61,7 @@ QRect SvgPictureBox(const TSvgPicture& picture) {
     // Whole pixels, as a widget's size is, with the drawing fitted into them.
     const QSizeF size =
         picture.Icon ? ProgramIconViewBox().size()
-                     : ViewBox(picture.SvgPath).size() * (kWorkedEmPixels / kViewBoxUnitsPerEm);
+                     : ViewBox(picture.SvgPath).size() * (kWorkedTypeSize / kViewBoxUnitsPerEm);
     return {0, 0, qCeil(size.width()), qCeil(size.height())};
 }
 

@@ -17,8 +17,9 @@
 
 namespace drill {
 
-// One picture the program draws: a catalogue picture in its box, a worked-solution formula at
-// the formulas' type size, or the logo on the icon's square.
+// One picture the program draws: a catalogue picture in its box, a worked-solution formula (with
+// the task's numbers, or a step's general formula) at the worked solution's type size, or the
+// logo on the icon's square.
 struct TSvgPicture {
     QString Name;  // its SVG's and its recording's name
     QString SvgPath;

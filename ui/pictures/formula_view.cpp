@@ -7,7 +7,7 @@
 namespace drill {
 
 TFormulaView::TFormulaView(const QString& recording, const QString& spoken, QWidget* parent)
-    : QWidget(parent), Formula(Recording(recording)) {
+    : QWidget(parent), Name(recording), Formula(Recording(recording)) {
     setAccessibleName(spoken);
     setAccessibleDescription(spoken);
     setFixedSize(sizeHint());

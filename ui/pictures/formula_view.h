@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPicture>
+#include <QString>
 #include <QWidget>
 
 namespace drill {
@@ -11,16 +12,18 @@ namespace drill {
 class TFormulaView : public QWidget {
     Q_OBJECT
 public:
-    // `recording`: a worked-solution picture's name ("W2-1"); `spoken`: what a screen reader
-    // says for it.
+    // `recording`: a worked-solution picture's name ("W2-1", or "W-P06" for a step's general
+    // formula); `spoken`: what a screen reader says for it.
     TFormulaView(const QString& recording, const QString& spoken, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    const QString& recording() const { return Name; }  // the name it was made with
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString Name;
     const QPicture& Formula;
 };
 

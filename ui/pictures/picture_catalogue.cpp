@@ -1,6 +1,8 @@
 #include "ui/pictures/picture_catalogue.h"
 
+#include <algorithm>
 #include <array>
+#include <variant>
 
 #include "engine/glossary.h"
 #include "exercises/exercises.h"
@@ -92,6 +94,21 @@ std::vector<TWorkedPicture> WorkedPictures() {
 QString WorkedPictureName(int task, std::size_t step) {
     return QStringLiteral("W%1-%2").arg(task).arg(step + 1);
 }
+
+std::vector<TPictureId> WorkedGeneralFormulas() {
+    std::vector<TPictureId> formulas;
+    for (int task = 1; task <= kExerciseCount; ++task) {
+        const TExercise exercise = MakeExercise(task);
+        for (const TChoiceRow& row : exercise.StepRows)
+            if (const auto* id = std::get_if<TPictureId>(&row.Cells[row.Correct].Symbol))
+                formulas.push_back(*id);
+    }
+    std::sort(formulas.begin(), formulas.end());
+    formulas.erase(std::unique(formulas.begin(), formulas.end()), formulas.end());
+    return formulas;
+}
+
+QString WorkedGeneralFormulaName(TPictureId id) { return "W-" + PictureName(id); }
 
 QString PictureSpokenText(TPictureId id) {
     // Symbols and formulas are read as the glossary names them, so the words a screen reader

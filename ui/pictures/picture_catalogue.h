@@ -24,6 +24,9 @@ enum class TPictureKind {
 inline constexpr qreal kSymbolTypeSize = 14;
 inline constexpr qreal kFormulaTypeSize = 15.5;
 qreal TypeSize(TPictureKind kind);
+// The worked solution sets both its formula columns, each step's general formula and the same
+// formula with the task's numbers put in, at one type size of their own, outside any box.
+inline constexpr qreal kWorkedTypeSize = 18;
 
 // One picture: everything that the generator, the resources, the drawing and the tests know
 // about it comes from this row.
@@ -53,6 +56,10 @@ struct TWorkedPicture {
 };
 std::vector<TWorkedPicture> WorkedPictures();  // every task's, in task and step order
 QString WorkedPictureName(int task, std::size_t step);
+// The steps' general formulas as the worked solution shows them: their catalogue pictures
+// recorded again at kWorkedTypeSize. Each formula that is some step's answer, once, in id order.
+std::vector<TPictureId> WorkedGeneralFormulas();
+QString WorkedGeneralFormulaName(TPictureId id);  // P06 -> "W-P06"
 
 // Catalogue size × devicePixelRatio, white glyphs on a transparent ground, so that a picture
 // sits on whatever window shows it.

@@ -1,0 +1,230 @@
+// The figures of the worked solution: each graph's marked point lies on its curve and inside
+// its range, the block diagrams agree with the tasks' numbers, and every figure is written and
+// spoken with the numbers as the results write them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/figure_words.h"
+#include "engine/format_result.h"
+#include "exercises/exercises.h"
+
+namespace drill {
+namespace {
+
+// A marked point sits at least this far (share of the axis) from the end of its axis, so that
+// it and its label read clearly, and not nearer the start either.
+constexpr double kMargin = 0.08;
+
+class Separator {
+public:
+    explicit Separator(const char* separator) { DecimalSeparator = separator; }
+    ~Separator() { DecimalSeparator = "."; }
+};
+
+std::string ValueText(const TResultLine& line) {
+    std::string text = FormatResult(line.Compute(), line.Pattern, "");
+    return text.erase(0, text.find_first_not_of(' '));
+}
+
+TEST(FiguresTest, EveryTaskHasTheFiguresItsWorkedSolutionShows) {
+    const std::array<std::pair<bool, std::size_t>, kExerciseCount> expected{
+        {{true, 0}, {true, 1}, {false, 1}, {false, 1}, {false, 1}, {false, 2}}};
+    for (int task = 1; task <= kExerciseCount; ++task) {
+        const TFigures figures = MakeExercise(task).Figures;
+        const auto [diagram, graphs] = expected[static_cast<std::size_t>(task - 1)];
+        EXPECT_EQ(figures.Diagram.has_value(), diagram) << "task " << task;
+        EXPECT_EQ(figures.Graphs.size(), graphs) << "task " << task;
+    }
+}
+
+// The curve's value at the marked time, written by the pattern of the marked value, is the
+// marked value's text: the point lies on the curve as far as the results can tell.
+TEST(FiguresTest, MarkedPointLiesOnItsCurve) {
+    const Separator comma(",");
+    for (int task = 1; task <= kExerciseCount; ++task) {
+        for (const TGraph& graph : MakeExercise(task).Figures.Graphs) {
+            const TFigureNumber& value = graph.Value.Number;
+            const TFigureNumber onCurve{CurveValue(graph, graph.Time.Number.Value), value.Pattern};
+            EXPECT_EQ(NumberText(onCurve).Written, NumberText(value).Written)
+                << "task " << task << " " << GraphName(graph);
+        }
+    }
+}
+
+// What each point's label says, under Czech settings; a value that is a result reads as the
+// result does.
+TEST(FiguresTest, PointLabelsReadAsTheResults) {
+    const Separator comma(",");
+    const std::vector<std::pair<int, std::vector<std::string>>> labels{
+        {2, {"(1000 h; 0,9608)"}},
+        {3, {"(T_S; 0,0001818)"}},
+        {4, {"(10205,50 h; 0,96)"}},
+        {5, {"(T_α = 500 h; α = 0,8)"}},
+        {6, {"(500 h; 0,882497)", "(500 h; 0,000221)"}},
+    };
+    for (const auto& [task, expected] : labels) {
+        const TExercise exercise = MakeExercise(task);
+        std::vector<std::string> actual;
+        for (const TGraph& graph : exercise.Figures.Graphs) actual.push_back(PointLabel(graph));
+        EXPECT_EQ(actual, expected) << "task " << task;
+    }
+    EXPECT_EQ(ValueText(MakeExercise(6).Results[1]), "0,000221");
+}
+
+TEST(FiguresTest, RangeHoldsEveryMarkedPointWithAMargin) {
+    for (int task = 1; task <= kExerciseCount; ++task) {
+        for (const TGraph& graph : MakeExercise(task).Figures.Graphs) {
+            const std::string name = "task " + std::to_string(task) + " " + GraphName(graph);
+            const double time = graph.Time.Number.Value / graph.End;
+            EXPECT_GT(time, kMargin) << name;
+            EXPECT_LT(time, 1 - kMargin) << name;
+            const double value = CurveValue(graph, graph.Time.Number.Value) / ValueAxisEnd(graph);
+            // A probability's axis ends at 1, which a high value may come near but not pass.
+            EXPECT_LT(value, 1) << name;
+            EXPECT_GT(value, kMargin) << name;
+            // Every tick lies on the axis, the last one near its end.
+            const std::vector<double> ticks = AxisTicks(graph.End);
+            EXPECT_LE(ticks.back(), graph.End) << name;
+            EXPECT_GT(ticks.back(), graph.End / 2) << name;
+            for (const TFigureQuantity& mark : graph.TimeMarks) {
+                if (BeyondRange(graph, mark)) continue;
+                EXPECT_LT(mark.Number.Value / graph.End, 1 - kMargin) << name;
+            }
+        }
+    }
+}
+
+// Task 4's mean time of 250 000 hours would squeeze its point to the axis: it is said to lie
+// beyond the range instead, which the other tasks' marks never are.
+TEST(FiguresTest, OnlyTask4SaysItsMeanTimeLiesBeyondTheRange) {
+    const Separator comma(",");
+    for (int task = 1; task <= kExerciseCount; ++task)
+        for (const TGraph& graph : MakeExercise(task).Figures.Graphs)
+            for (const TFigureQuantity& mark : graph.TimeMarks)
+                EXPECT_EQ(BeyondRange(graph, mark), task == 4) << "task " << task;
+    const TGraph four = MakeExercise(4).Figures.Graphs.at(0);
+    EXPECT_EQ(TimeMarkLabel(four, four.TimeMarks.at(0)), "T_S = 250000 h leží mimo graf →");
+}
+
+TEST(FiguresTest, Task1DiagramHasTenElementsOfTheResultsReliability) {
+    const Separator comma(",");
+    const TExercise one = MakeExercise(1);
+    const TBlockDiagram& diagram = *one.Figures.Diagram;
+    ASSERT_EQ(diagram.Groups.size(), 1u);
+    const TBlockGroup& elements = diagram.Groups[0];
+    EXPECT_EQ(elements.Count, 10);
+    EXPECT_TRUE(elements.EachDrawn);
+    EXPECT_EQ(ChainCountText(elements), "N = 10");
+    EXPECT_EQ(QuantityText(elements.Known).Written, "R_0 = " + ValueText(one.Results[0]));
+    // R_S = R_0^N: the elements in series give the system's reliability.
+    ASSERT_EQ(diagram.System.size(), 1u);
+    const TFigureNumber& system = diagram.System[0].Number;
+    EXPECT_EQ(NumberText({std::pow(elements.Known.Number.Value, elements.Count), system.Pattern})
+                  .Written,
+              NumberText(system).Written);
+    EXPECT_EQ(QuantityText(diagram.System[0]).Written, "R_S = 0,9");
+}
+
+TEST(FiguresTest, Task2DiagramAddsTheGroupsRatesToTheSystemsResult) {
+    const Separator comma(",");
+    const TExercise two = MakeExercise(2);
+    const TBlockDiagram& diagram = *two.Figures.Diagram;
+    ASSERT_EQ(diagram.Groups.size(), 2u);
+    std::vector<std::string> blocks;
+    double rate = 0;
+    for (const TBlockGroup& group : diagram.Groups) {
+        EXPECT_FALSE(group.EachDrawn);
+        blocks.push_back(GroupBlockText(group) + ", " + QuantityText(group.Known).Written);
+        rate += group.Count * group.Known.Number.Value;
+    }
+    EXPECT_EQ(blocks, (std::vector<std::string>{"30 × TS1, λ_1 = 10⁻⁶ 1/h",
+                                                "100 × TS2, λ_2 = 10⁻⁷ 1/h"}));
+    ASSERT_EQ(diagram.System.size(), 2u);
+    EXPECT_DOUBLE_EQ(diagram.System[0].Number.Value, rate);
+    EXPECT_EQ(QuantityText(diagram.System[0]).Written, "λ_S = 4 · 10⁻⁵ 1/h");
+    EXPECT_EQ(QuantityText(diagram.System[1]).Written, "R_S(1000 h) = 0,9608");
+    // The system's rate over its 1000 hours gives the task's result.
+    const TResultLine& result = two.Results[0];
+    EXPECT_EQ(FormatResult(std::exp(-rate * 1000), result.Pattern, result.Unit), ResultText(result));
+    // The graph is of the same system.
+    EXPECT_DOUBLE_EQ(two.Figures.Graphs.at(0).Rate, rate);
+}
+
+// What a screen reader says of each figure: the point's numbers as written, and no notation.
+class FigureDescriptionTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FigureDescriptionTest, StatesTheNumbersWithoutNotation) {
+    const Separator separator(GetParam());
+    for (int task = 1; task <= kExerciseCount; ++task) {
+        const TFigures figures = MakeExercise(task).Figures;
+        std::vector<std::pair<std::string, std::vector<std::string>>> spoken;
+        for (const TGraph& graph : figures.Graphs) {
+            std::vector<std::string> numbers{NumberText(graph.Value.Number).Written};
+            if (graph.Time.NumberWritten)
+                numbers.push_back(NumberText({graph.Time.Number.Value, graph.Time.Number.Pattern})
+                                      .Written);
+            spoken.emplace_back(GraphName(graph), std::vector<std::string>{});
+            spoken.emplace_back(GraphDescription(graph), numbers);
+        }
+        if (figures.Diagram) {
+            std::vector<std::string> numbers;
+            for (const TFigureQuantity& quantity : figures.Diagram->System)
+                if (quantity.Number.Form == TNumberForm::Fixed)
+                    numbers.push_back(NumberText(quantity.Number).Written);
+            spoken.emplace_back(BlockDiagramDescription(*figures.Diagram), numbers);
+        }
+        for (const auto& [text, numbers] : spoken) {
+            EXPECT_EQ(text.find_first_of("_^[]"), std::string::npos) << text;
+            for (const std::string& number : numbers)
+                EXPECT_NE(text.find(number), std::string::npos) << number << " in " << text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, FigureDescriptionTest, ::testing::Values(",", "."),
+                         [](const auto& p) {
+                             return std::string(p.param) == "," ? "Comma" : "Point";
+                         });
+
+TEST(FiguresTest, DescriptionsReadTheFiguresInWords) {
+    const Separator comma(",");
+    EXPECT_EQ(BlockDiagramDescription(*MakeExercise(2).Figures.Diagram),
+              "Sériový systém od vstupu k výstupu: 30 obvodů typu TS1, u každého lambda 1 rovno "
+              "10 na minus šestou za hodinu; za nimi 100 obvodů typu TS2, u každého lambda 2 "
+              "rovno 10 na minus sedmou za hodinu. Celý systém: lambda S rovno 4 krát 10 na "
+              "minus pátou za hodinu, R s v čase 1000 hodin rovno 0,9608.");
+    const TGraph five = MakeExercise(5).Figures.Graphs.at(0);
+    EXPECT_EQ(GraphName(five), "Graf spolehlivosti R(t)");
+    EXPECT_EQ(GraphDescription(five),
+              "Křivka " + std::string(FindTerm(TPictureId::P29)->Spoken) +
+                  ", pro čas od 0 do 3000 hodin. Vyznačený bod: čas T alfa rovno 500 hodin, "
+                  "alfa rovno 0,8. Na časové ose je vyznačeno T s rovno 2240,7101 hodiny.");
+    const TGraph four = MakeExercise(4).Figures.Graphs.at(0);
+    EXPECT_NE(GraphDescription(four).find(
+                  "Za koncem časové osy, mimo graf, leží T s rovno 250000 hodin."),
+              std::string::npos);
+}
+
+TEST(FiguresTest, TicksAreRoundNumbersWrittenWithTheSeparator) {
+    const Separator comma(",");
+    struct TCase {
+        double End;
+        std::vector<std::string> Ticks;
+    };
+    const std::vector<TCase> cases{
+        {1, {"0", "0,2", "0,4", "0,6", "0,8", "1,0"}},
+        {0.0005, {"0", "0,0001", "0,0002", "0,0003", "0,0004", "0,0005"}},
+        {1200, {"0", "250", "500", "750", "1000"}},
+        {15000, {"0", "5000", "10000", "15000"}},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::string> ticks;
+        for (const double tick : AxisTicks(c.End)) ticks.push_back(TickText(tick, c.End));
+        EXPECT_EQ(ticks, c.Ticks) << c.End;
+    }
+}
+
+}  // namespace
+}  // namespace drill

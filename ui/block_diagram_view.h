@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <QStringList>
+#include <QWidget>
+
+#include "engine/figure.h"
+
+namespace drill {
+
+// A serial system as blocks in a chain from input to output, inside a dashed boundary with what
+// is known of the whole system above it. Each block shows what is known of its elements; a group
+// of identical elements drawn one by one is counted under the chain ("N = 10"), and where the
+// chain is wider than the room it has, its first blocks, an ellipsis and the last block stand
+// for it. Its accessible name and description read the chain in words.
+class TBlockDiagramView : public QWidget {
+    Q_OBJECT
+public:
+    // Takes the width the whole chain needs, or `maxWidth` if that is less.
+    TBlockDiagramView(TBlockDiagram diagram, int maxWidth, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct TBlock {
+        QRectF Place;
+        QStringList Lines;
+        bool EllipsisBefore = false;
+        int Group = 0;  // index into the diagram's groups
+    };
+    // Blocks laid out for a chain `width` wide; groups counted under the chain get a span.
+    QList<TBlock> layOut(qreal width) const;
+    qreal chainWidth(const QList<TBlock>& blocks) const;
+
+    TBlockDiagram Diagram;
+    QString SystemText;
+    qreal LineHeight;
+    qreal BlockHeight;
+    qreal ChainTop;
+    bool Counted;  // some group is counted under the chain
+    QSize Size;
+};
+
+}  // namespace drill
