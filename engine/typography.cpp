@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <vector>
 
 namespace drill {
@@ -14,8 +13,11 @@ constexpr std::array<std::string_view, 8> kOneLetterWords{"k", "s", "v", "z", "o
 constexpr std::array<std::string_view, 7> kUnits{"%",      "h",      "hodin", "hodina",
                                                  "hodiny", "hodinu", "ks"};
 
-bool IsDigit(char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; }
-bool IsAsciiLetter(char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; }
+// ASCII by hand: the C library's classes follow its locale, and Windows' counts the bytes of
+// UTF-8 letters ("⁻" is E2 81 BB) as letters of its code page.
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+char AsciiLower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+bool IsAsciiLetter(char ch) { return AsciiLower(ch) >= 'a' && AsciiLower(ch) <= 'z'; }
 
 std::string_view WithoutLeading(std::string_view word, std::string_view marks) {
     const auto from = word.find_first_not_of(marks);
@@ -30,7 +32,7 @@ std::string_view WithoutTrailing(std::string_view word, std::string_view marks) 
 bool IsOneLetterWord(std::string_view word) {
     word = WithoutLeading(word, "(");
     if (word.size() != 1) return false;
-    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+    const char lower = AsciiLower(word[0]);
     return std::find(kOneLetterWords.begin(), kOneLetterWords.end(),
                      std::string_view(&lower, 1)) != kOneLetterWords.end();
 }

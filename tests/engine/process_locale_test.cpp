@@ -17,6 +17,7 @@ struct LocaleCase {
 
 const LocaleCase kLocales[] = {
     {"cs_CZ.UTF-8", ","},
+    {"cs_CZ", ","},  // ISO 8859-2
     {"de_DE.UTF-8", ","},
     {"ar_EG.UTF-8", "."},
     {"C", "."},
