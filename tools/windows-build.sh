@@ -45,7 +45,12 @@ cmake --build --preset windows
 
 # A Wine prefix of the build's own, so that nothing of a user's Wine set-up is touched.
 export WINEPREFIX=$root/$build/wine WINEDEBUG=-all
-[ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1 || true
+[ -f "$WINEPREFIX/system.reg" ] || { wineboot --init >/dev/null 2>&1 || true; }
+# One Wine server for every test, with Wine's own services started beforehand: started by a
+# test, they would hold its output open, and CTest would wait for them to end.
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wine cmd /c exit >/dev/null 2>&1 </dev/null
 ctest --preset windows
 
 # The learners' ZIP: the one program file and two texts, with Windows line ends.
