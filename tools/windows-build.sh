@@ -48,7 +48,7 @@ export WINEPREFIX=$root/$build/wine WINEDEBUG=-all
 [ -f "$WINEPREFIX/system.reg" ] || { wineboot --init >/dev/null 2>&1 || true; }
 # One Wine server for every test, with Wine's own services started beforehand: started by a
 # test, they would hold its output open, and CTest would wait for them to end.
-wineserver -p
+wineserver -p 2>/dev/null || true  # one may already be running
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wine cmd /c exit >/dev/null 2>&1 </dev/null
 ctest --preset windows
