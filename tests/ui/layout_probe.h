@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "ui/pictures/picture_box.h"
+#include "ui/pictures/picture_cache.h"
 #include "ui/pictures/picture_catalogue.h"
 
 namespace drill::test {
@@ -45,7 +46,7 @@ inline QRect Footprint(const QWidget& control) {
 // Where a picture's drawing lands in the window; its box around it is see-through. Found in
 // the drawn pixels, so that it holds wherever the recording came from.
 inline QRect DrawingRect(const TPictureBox& picture) {
-    const QImage image = RenderPicture(picture.pictureId(), 1);
+    const QImage image = SharedPicture(picture.pictureId(), 1);
     QRect ink;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
