@@ -32,7 +32,8 @@ struct TShownWindow {
 // Two boxes of one row in turn, so every click changes the row.
 void BM_ClickBox(benchmark::State& state) {
     TShownWindow shown;
-    QCheckBox* boxes[] = {shown.Child<QCheckBox>("CheckBox1"), shown.Child<QCheckBox>("CheckBox2")};
+    QCheckBox* boxes[] = {shown.Child<QCheckBox>("valueRow[1].box[1]"),
+                          shown.Child<QCheckBox>("valueRow[1].box[2]")};
     std::size_t next = 0;
     for (auto _ : state) {
         QTest::mouseClick(boxes[next], Qt::LeftButton);
@@ -44,7 +45,7 @@ BENCHMARK(BM_ClickBox);
 // With nothing ticked every row is wrong, so the check stays offered and can be pressed again.
 void BM_Check(benchmark::State& state) {
     TShownWindow shown;
-    auto* check = shown.Child<QPushButton>("Button3");
+    auto* check = shown.Child<QPushButton>("checkButton");
     for (auto _ : state) QTest::mouseClick(check, Qt::LeftButton);
 }
 BENCHMARK(BM_Check);

@@ -84,12 +84,12 @@ int Program(bool allWindows) {
 
     // Each window is drawn once: from a task's window back to the selection and straight on
     // to the next task, before the selection is drawn again.
-    Press(program->mainWindow(), "Button2");
+    Press(program->mainWindow(), "practiceButton");
     watcher.waitForPaint(program->selectionWindow());
     for (int task = 1; task <= kExerciseCount; ++task) {
-        if (task > 1) Press(program->exerciseWindow(task - 1), "Button2");
-        Press(program->selectionWindow(), qPrintable(QStringLiteral("RadioButton%1").arg(task)));
-        Press(program->selectionWindow(), "Button2");
+        if (task > 1) Press(program->exerciseWindow(task - 1), "backToSelectionButton");
+        Press(program->selectionWindow(), qPrintable(QStringLiteral("taskChoice[%1]").arg(task)));
+        Press(program->selectionWindow(), "openTaskButton");
         watcher.waitForPaint(program->exerciseWindow(task));
     }
     return 0;

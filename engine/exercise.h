@@ -126,7 +126,7 @@ struct TCellRef {
 
 class TExercise {
 public:
-    int Number = 0;
+    int Number = 0;  // 1..kExerciseCount: the task's place in the course, set by MakeExercise
     std::vector<std::string> TaskText{};
     // The same words as the selection window breaks them; it wraps what is longer than a line.
     std::vector<std::string> SelectionText{};

@@ -124,7 +124,6 @@ TExercise Task1() {
         "bezporuchového provozu technologického systému rovna hodnotě 0,9 v případě, že počet "
         "prvků tohoto |systému  je 10.",
         {
-            .Number = 1,
             .ValueRows = {Value(
                               0, "0,9", {P02, N15, P03, P04, P05}, 5,
                               "pravděpodobnost bezporuchového provozu požadovaná pro celý systém"),
@@ -170,7 +169,6 @@ TExercise Task2() {
         " funkce je nezbytný bezporuchový provoz všech uvedených obvodů. Poruchovost |ostatních "
         "prvků neuvažujeme.",
         {
-            .Number = 2,
             .ValueRows = {Value(0, "1000 hodin", {P11, t15, P12, P13, P14}, 2, "čas"),
                           Value(1, "30", {P14, N13, R15Bold, P11, F13}, 7, "počet obvodů typu TS1"),
                           Value(2, "10⁻⁶ [1/h]", {P11, f13, P12, P20, P21}, 11,
@@ -231,7 +229,6 @@ TExercise Task3() {
         "čas rovný střední hodnotě mezi poruchami je hustota poruch tohoto objektu rovna  "
         "0,0001818 [1/h].",
         {
-            .Number = 3,
             .ValueRows = {Value(0, "0,0001818 [1/h]", {P11, t15, P12, P13, f15Bold}, 5,
                                 "hustota pravděpodobnosti poruch v čase rovném střední době "
                                 "bezporuchového provozu")},
@@ -279,7 +276,6 @@ TExercise Task4() {
         "bezporuchového provozu 250 000 hodin, určete dobu po kterou se 96% objektů souboru "
         "neporouchá.",
         {
-            .Number = 4,
             .ValueRows = {Value(0, "250 000 hodin", {P11, t15, P12, P13, P14}, 3,
                                 "střední doba bezporuchového provozu"),
                           AlsoTrue(Value(1, "96 %", {P14, R13, f15Bold, P11, F13}, 7,
@@ -330,7 +326,6 @@ TExercise Task5() {
         "exponenciální zákon rozdělení dob do poruchy určete hodnotu intenzity poruch a střední "
         "dobu bezporuchového provozu.",
         {
-            .Number = 5,
             .ValueRows = {AlsoTrue(Value(0, "500 hodin", {P11, t15, P12, P13, P14}, 4,
                                          "zaručená doba bezporuchového provozu"),
                                    2, "R(t) = 0,8 v čase t = 500 h",
@@ -382,7 +377,6 @@ TExercise Task6() {
         "hodin a střední dobu bezporuchového \n"
         "provozu.\n",
         {
-            .Number = 6,
             .ValueRows = {Value(0, "0,00025 [1/h]", {P11, t15, P12, P13, P14}, 1,
                                 "intenzita poruch"),
                           Value(1, "500 [h]", {P14, R13, f15Bold, P11, t13}, 10, "čas")},
@@ -450,6 +444,7 @@ constexpr std::array<TTask, kExerciseCount> kTasks{{{Task1, Task1Figures},
 TExercise MakeExercise(int number) {
     const TTask& task = kTasks.at(static_cast<std::size_t>(number - 1));
     TExercise exercise = task.Make();
+    exercise.Number = number;
     exercise.Figures = task.Figures(exercise);
     return exercise;
 }

@@ -64,8 +64,8 @@ struct TButtonRow {
 
 // Everything that places one exercise window's controls. Rows are in check order, like
 // the exercise's rows.
+// The window of task N is the Nth layout.
 struct TExerciseLayout {
-    int Task;
     QSize OuterSize;  // frame and title bar included
     QPoint Position;
     QSize TaskTextSize;

@@ -13,8 +13,7 @@ namespace {
 const std::vector<TSymbolX> kEndSymbolsNudged{{.Box = 1, .X = 153}, {.Box = 5, .X = 425}};
 
 const std::array<TExerciseLayout, kExerciseCount> kLayouts{{
-    {.Task = 1,
-     .OuterSize = {929, 370},
+    {.OuterSize = {929, 370},
      .Position = {50, 144},
      .TaskTextSize = {825, 41},
      .InstructionY = 88,
@@ -35,8 +34,7 @@ const std::array<TExerciseLayout, kExerciseCount> kLayouts{{
      .ResultLineY = {288},
      .Buttons = {.CheckX = 456, .SelectionX = 600, .MainX = 752, .Y = 296}},
 
-    {.Task = 2,
-     .OuterSize = {927, 547},
+    {.OuterSize = {927, 547},
      .Position = {75, 151},
      .TaskTextSize = {857, 73},
      .InstructionY = 120,
@@ -45,10 +43,8 @@ const std::array<TExerciseLayout, kExerciseCount> kLayouts{{
                    {.Y = 176, .Marks = {.Positive = {504, 184}, .Negative = {584, 184}}},
                    {.Y = 192, .Marks = {.Positive = {504, 200}, .Negative = {584, 200}}},
                    {.Y = 208, .Marks = {.Positive = {504, 216}, .Negative = {584, 216}}}},
-     .SymbolsOffRule = {{.Box = 1, .X = 153},
-                        {.Box = 5, .X = 425},
-                        {.Box = 9, .X = 352},
-                        {.Box = 15, .X = 427}},
+     .SymbolsOffRule =
+         {{.Box = 1, .X = 153}, {.Box = 5, .X = 425}, {.Box = 9, .X = 352}, {.Box = 15, .X = 427}},
      .StepInstruction = {32, 240},
      .StepRows = {{.Caption = {40, 264},
                    .BoxY = 288,
@@ -68,8 +64,7 @@ const std::array<TExerciseLayout, kExerciseCount> kLayouts{{
      .ResultLineY = {448},
      .Buttons = {.CheckX = 480, .SelectionX = 624, .MainX = 776, .Y = 464}},
 
-    {.Task = 3,
-     .OuterSize = {926, 537},
+    {.OuterSize = {926, 537},
      .Position = {52, 145},
      .TaskTextSize = {825, 49},
      .InstructionY = 112,
@@ -99,8 +94,7 @@ const std::array<TExerciseLayout, kExerciseCount> kLayouts{{
      .ResultLineY = {448},
      .Buttons = {.CheckX = 464, .SelectionX = 608, .MainX = 760, .Y = 464}},
 
-    {.Task = 4,
-     .OuterSize = {929, 499},
+    {.OuterSize = {929, 499},
      .Position = {106, 165},
      .TaskTextSize = {857, 49},
      .InstructionY = 112,
@@ -127,8 +121,7 @@ const std::array<TExerciseLayout, kExerciseCount> kLayouts{{
      .ResultLineY = {408, 432},
      .Buttons = {.CheckX = 464, .SelectionX = 608, .MainX = 760, .Y = 424}},
 
-    {.Task = 5,
-     .OuterSize = {926, 467},
+    {.OuterSize = {926, 467},
      .Position = {49, 146},
      .TaskTextSize = {825, 49},
      .InstructionY = 112,
@@ -154,8 +147,7 @@ const std::array<TExerciseLayout, kExerciseCount> kLayouts{{
      .ResultLineY = {376, 400},
      .Buttons = {.CheckX = 464, .SelectionX = 608, .MainX = 760, .Y = 392}},
 
-    {.Task = 6,
-     .OuterSize = {925, 559},
+    {.OuterSize = {925, 559},
      .Position = {50, 149},
      .TaskTextSize = {825, 57},
      .InstructionY = 96,

@@ -1,8 +1,8 @@
 #include "ui/exercise_window.h"
 
 #include <QCheckBox>
-#include <QHideEvent>
 #include <QEvent>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,18 +11,16 @@
 
 #include "engine/explanation.h"
 #include "engine/glossary.h"
-#include "ui/exercise_labels.h"
 #include "ui/look.h"
+#include "ui/pictures/picture_catalogue.h"
 #include "ui/screen_fit.h"
 #include "ui/symbol_view.h"
-#include "ui/pictures/picture_catalogue.h"
+#include "ui/window_titles.h"
 #include "ui/worked_solution_window.h"
 
 namespace drill {
 
 namespace {
-
-constexpr int kFirstExerciseForm = 3;  // task 1 is shown by Form3
 
 constexpr TTextLook kHeadingLook{16, true, kYellow};
 constexpr int kTaskTextPixels = 13;
@@ -39,7 +37,6 @@ const char* const kValueInstruction =
     "Číselné hodnotě ze zadání přiřaďte zaškrtnutím check boxu příslušnou značku "
     "spolehlivostní veličiny";
 const char* const kStepInstruction = "Přiřaďte jednotlivým krokům řešení vztahy";
-const char* const kHeadingPrefix = "Zadání ";
 const char* const kResultsHeadingText = "Výsledky";
 const char* const kCheckText = "Kontrola řešení příkladu";
 const char* const kSelectionText = "Zpět na zadání příkladů";
@@ -79,17 +76,29 @@ QString SpokenBox(const TChoiceRow& row, std::size_t cell) {
     return Text(row.Caption) + QStringLiteral(": ") + SpokenSymbol(row.Cells[cell].Symbol);
 }
 
-// The picture or letter beside a box, not yet placed.
-QWidget* MakeSymbol(QWidget* parent, const TChoiceCell& cell) {
-    const bool picture = std::holds_alternative<TPictureId>(cell.Symbol);
-    return MakeSymbolView(parent, cell.Symbol,
-                          QStringLiteral("%1%2").arg(picture ? "Image" : "Letter").arg(cell.Box));
+// "resultValue[2]": the second line's value.
+QString IndexedName(const char* role, std::size_t index) {
+    return QStringLiteral("%1[%2]").arg(QLatin1String(role)).arg(index + 1);
 }
 
 }  // namespace
 
 QString ExerciseWindowName(int task) {
-    return QStringLiteral("Form%1").arg(task + kFirstExerciseForm - 1);
+    return IndexedName("exerciseWindow", static_cast<std::size_t>(task - 1));
+}
+
+QString RowName(const TExercise& exercise, std::size_t row) {
+    const std::size_t values = exercise.ValueRows.size();
+    return row < values ? IndexedName("valueRow", row) : IndexedName("stepRow", row - values);
+}
+
+QString RowPartName(const TExercise& exercise, std::size_t row, const char* part) {
+    return RowName(exercise, row) + QLatin1Char('.') + QLatin1String(part);
+}
+
+QString RowPartName(const TExercise& exercise, std::size_t row, const char* part,
+                    std::size_t cell) {
+    return RowName(exercise, row) + QLatin1Char('.') + IndexedName(part, cell);
 }
 
 TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layout, QWidget* parent)
@@ -98,35 +107,36 @@ TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layo
     Q_ASSERT(Exercise.StepRows.size() == layout.StepRows.size());
     Q_ASSERT(Exercise.Results.size() == layout.ResultLineY.size());
 
-    DressWindow(*this, ExerciseWindowName(layout.Task), layout.OuterSize, layout.Position);
-    MakeLabel(this, LabelName(kHeadingLabel), kHeadingPrefix + QString::number(Exercise.Number),
-              kHeadingLook, kHeadingPlace);
+    DressWindow(*this, ExerciseWindowName(Exercise.Number), ExerciseWindowTitle(Exercise.Number),
+                layout.OuterSize, layout.Position);
+    MakeLabel(this, QStringLiteral("heading"), TaskHeading(Exercise.Number), kHeadingLook,
+              kHeadingPlace);
     QStringList lines;
     for (const std::string& line : Exercise.TaskText) lines << Text(line);
-    TaskText = MakeMemo(this, QStringLiteral("Memo1"), lines.join(QChar('\n')), kTaskTextPixels,
+    TaskText = MakeMemo(this, QStringLiteral("taskText"), lines.join(QChar('\n')), kTaskTextPixels,
                         QRect(kTaskTextPlace, layout.TaskTextSize));
-    MakeLabel(this, LabelName(kValueInstructionLabel), kValueInstruction, kInstructionLook,
+    MakeLabel(this, QStringLiteral("valueInstruction"), kValueInstruction, kInstructionLook,
               {kInstructionX, layout.InstructionY});
-    MakeLabel(this, LabelName(kStepInstructionLabel), kStepInstruction, kInstructionLook,
+    MakeLabel(this, QStringLiteral("stepInstruction"), kStepInstruction, kInstructionLook,
               layout.StepInstruction);
 
-    for (std::size_t r = 0; r < Exercise.ValueRows.size(); ++r) {
-        const TChoiceRow& row = Exercise.ValueRows[r];
-        const TValueRowLayout& place = layout.ValueRows.at(r);
-        MakeLabel(this, LabelName(kValueCaptionLabels.at(r)), Text(row.Caption),
-                  kValueCaptionLook, {kValueCaptionX, place.Y});
-        addRow(row, place.Marks, kValueMarkLabels.at(r), [&](const TSymbolSizes& sizes) {
-            return ValueRowPlacer(layout, place, row, sizes);
-        });
-    }
-    for (std::size_t r = 0; r < Exercise.StepRows.size(); ++r) {
-        const TChoiceRow& row = Exercise.StepRows[r];
-        const TStepRowLayout& place = layout.StepRows.at(r);
-        MakeLabel(this, LabelName(kStepCaptionLabels.at(r)), Text(row.Caption), kStepCaptionLook,
-                  place.Caption);
-        addRow(row, place.Marks, kStepMarkLabels.at(r), [&](const TSymbolSizes& sizes) {
-            return StepRowPlacer(layout, place, row, sizes);
-        });
+    for (std::size_t r = 0; r < Exercise.RowCount(); ++r) {
+        const TChoiceRow& row = Exercise.Row(r);
+        const QString caption = RowPartName(Exercise, r, "caption");
+        if (r < Exercise.ValueRows.size()) {
+            const TValueRowLayout& place = layout.ValueRows.at(r);
+            MakeLabel(this, caption, Text(row.Caption), kValueCaptionLook,
+                      {kValueCaptionX, place.Y});
+            addRow(r, place.Marks, [&](const TSymbolSizes& sizes) {
+                return ValueRowPlacer(layout, place, row, sizes);
+            });
+        } else {
+            const TStepRowLayout& place = layout.StepRows.at(r - Exercise.ValueRows.size());
+            MakeLabel(this, caption, Text(row.Caption), kStepCaptionLook, place.Caption);
+            addRow(r, place.Marks, [&](const TSymbolSizes& sizes) {
+                return StepRowPlacer(layout, place, row, sizes);
+            });
+        }
     }
     addResults(layout);
     addButtons(layout);
@@ -138,72 +148,73 @@ TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layo
     mirror();
 }
 
-void TExerciseWindow::addRow(const TChoiceRow& row, const TMarkPlaces& marks, TMarkLabels labels,
+void TExerciseWindow::addRow(std::size_t r, const TMarkPlaces& marks,
                              const std::function<TRowPlacer(const TSymbolSizes&)>& placer) {
     TRowControls controls;
     TSymbolSizes sizes;
     for (std::size_t c = 0; c < kCellsPerRow; ++c) {
-        controls.Boxes[c] = addBox(row.Cells[c]);
-        controls.Symbols[c] = MakeSymbol(this, row.Cells[c]);
+        controls.Boxes[c] = addBox(r, c);
+        controls.Symbols[c] = MakeSymbolView(this, Exercise.Row(r).Cells[c].Symbol,
+                                             RowPartName(Exercise, r, "symbol", c));
         sizes[c] = controls.Symbols[c]->size();
     }
     controls.Place = placer(sizes);
     Rows.push_back(controls);
-    addMarks(row, marks, labels);
+    addMarks(r, marks);
 }
 
-QCheckBox* TExerciseWindow::addBox(const TChoiceCell& cell) {
+QCheckBox* TExerciseWindow::addBox(std::size_t r, std::size_t c) {
     auto* box = new QCheckBox(this);
-    box->setObjectName(QStringLiteral("CheckBox%1").arg(cell.Box));
+    box->setObjectName(RowPartName(Exercise, r, "box", c));
     box->resize(kBoxSize);
-    const TCellRef ref = *Exercise.FindBox(cell.Box);
+    const TCellRef ref{r, c};
     // toggled, not clicked: Space and a screen reader's toggle action change the state too.
     connect(box, &QCheckBox::toggled, this, [this, ref] { boxToggled(ref); });
     return box;
 }
 
-void TExerciseWindow::addMarks(const TChoiceRow& row, const TMarkPlaces& places,
-                               TMarkLabels labels) {
-    Rows.back().Positive = MakeLabel(this, LabelName(labels.Positive), Text(row.PositiveMark),
-                                     kPositiveMarkLook, places.Positive);
-    Rows.back().Negative = MakeLabel(this, LabelName(labels.Negative), kNegativeMark,
-                                     kNegativeMarkLook, places.Negative);
+void TExerciseWindow::addMarks(std::size_t r, const TMarkPlaces& places) {
+    Rows.back().PositiveMark =
+        MakeLabel(this, RowPartName(Exercise, r, "positiveMark"),
+                  Text(Exercise.Row(r).PositiveMark), kPositiveMarkLook, places.Positive);
+    Rows.back().NegativeMark = MakeLabel(this, RowPartName(Exercise, r, "negativeMark"),
+                                         kNegativeMark, kNegativeMarkLook, places.Negative);
 }
 
 void TExerciseWindow::addResults(const TExerciseLayout& layout) {
-    ResultsHeading =
-        MakeLabel(this, LabelName(ResultsHeadingLabel(layout.Task)), kResultsHeadingText,
-                  {layout.ResultsHeadingPixels, true, kYellow}, layout.ResultsHeading);
+    ResultsHeading = MakeLabel(this, QStringLiteral("resultsHeading"), kResultsHeadingText,
+                               {layout.ResultsHeadingPixels, true, kYellow}, layout.ResultsHeading);
     for (std::size_t i = 0; i < Exercise.Results.size(); ++i) {
-        const TResultLabels& labels = kResultLabels.at(i);
         const int y = layout.ResultLineY.at(i);
         ResultLines.push_back(
-            {MakeLabel(this, LabelName(labels.Caption), Text(Exercise.Results[i].Caption),
+            {MakeLabel(this, IndexedName("resultCaption", i), Text(Exercise.Results[i].Caption),
                        kResultCaptionLook, {layout.ResultCaptionX, y}),
-             MakeLabel(this, LabelName(labels.Value), {}, kResultValueLook,
+             MakeLabel(this, IndexedName("resultValue", i), {}, kResultValueLook,
                        {layout.ResultValueX, y})});
     }
 }
 
 void TExerciseWindow::addButtons(const TExerciseLayout& layout) {
     const TButtonRow& b = layout.Buttons;
-    CheckButton = MakeButton(this, QStringLiteral("Button3"), kCheckText,
+    CheckButton = MakeButton(this, QStringLiteral("checkButton"), kCheckText,
                              QRect({b.CheckX, b.Y}, kCheckButtonSize));
-    SelectionButton = MakeButton(this, QStringLiteral("Button2"), kSelectionText,
-                                 QRect({b.SelectionX, b.Y}, kSelectionButtonSize));
-    MainButton = MakeButton(this, QStringLiteral("Button1"), kMainText,
-                            QRect({b.MainX, b.Y}, kMainButtonSize));
+    BackToSelectionButton =
+        MakeButton(this, QStringLiteral("backToSelectionButton"), kSelectionText,
+                   QRect({b.SelectionX, b.Y}, kSelectionButtonSize));
+    BackToMainButton = MakeButton(this, QStringLiteral("backToMainButton"), kMainText,
+                                  QRect({b.MainX, b.Y}, kMainButtonSize));
     connect(CheckButton, &QPushButton::clicked, this, &TExerciseWindow::check);
-    connect(SelectionButton, &QPushButton::clicked, this, &TExerciseWindow::selectionRequested);
-    connect(MainButton, &QPushButton::clicked, this, &TExerciseWindow::mainWindowRequested);
+    connect(BackToSelectionButton, &QPushButton::clicked, this,
+            &TExerciseWindow::selectionRequested);
+    connect(BackToMainButton, &QPushButton::clicked, this, &TExerciseWindow::mainWindowRequested);
 }
 
 void TExerciseWindow::addFeedback(const TExerciseLayout& layout) {
-    Hint = MakeLabel(this, QStringLiteral("HintLabel"), {}, kHintLook, {});
+    Hint = MakeLabel(this, QStringLiteral("hint"), {}, kHintLook, {});
     Hint->setWordWrap(true);
     Hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Hint->setGeometry(HintPlace(layout));
-    SolutionButton = MakeButton(this, QStringLiteral("SolutionButton"), kSolutionText,
+    SolutionButton = MakeButton(this, QStringLiteral("solutionButton"), kSolutionText,
                                 SolutionButtonPlace(layout));
     connect(SolutionButton, &QPushButton::clicked, this, [this] { openWorkedSolution(); });
     for (const TRowControls& row : Rows)
@@ -211,7 +222,7 @@ void TExerciseWindow::addFeedback(const TExerciseLayout& layout) {
 }
 
 void TExerciseWindow::setKeyboardOrder() {
-    std::vector<QWidget*> order{MainButton, SelectionButton, TaskText};
+    std::vector<QWidget*> order{BackToMainButton, BackToSelectionButton, TaskText};
     for (const TRowControls& row : Rows)
         order.insert(order.end(), row.Boxes.begin(), row.Boxes.end());
     order.push_back(CheckButton);
@@ -276,8 +287,8 @@ void TExerciseWindow::mirror() {
             Rows[r].Boxes[c]->setGeometry(places.Boxes[c].translated(-scrolled));
             Rows[r].Symbols[c]->move(places.Symbols[c] - scrolled);
         }
-        Rows[r].Positive->setVisible(row.Verdict == TVerdict::Correct);
-        Rows[r].Negative->setVisible(row.Verdict == TVerdict::Wrong);
+        Rows[r].PositiveMark->setVisible(row.Verdict == TVerdict::Correct);
+        Rows[r].NegativeMark->setVisible(row.Verdict == TVerdict::Wrong);
     }
     Mirroring = false;
 
@@ -300,8 +311,8 @@ void TExerciseWindow::mirrorExplanations() {
     for (std::size_t r = 0; r < Rows.size(); ++r) {
         const TChoiceRow& row = Exercise.Row(r);
         const QString spoken = Text(ExplainWrongRow(row, TNotation::Spoken));
-        Rows[r].Negative->setToolTip(Typeset(Text(ExplainWrongRow(row))));
-        Rows[r].Negative->setAccessibleDescription(spoken);
+        Rows[r].NegativeMark->setToolTip(Typeset(Text(ExplainWrongRow(row))));
+        Rows[r].NegativeMark->setAccessibleDescription(spoken);
         for (QCheckBox* box : Rows[r].Boxes) box->setAccessibleDescription(spoken);
     }
     showHint();

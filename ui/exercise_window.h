@@ -6,7 +6,6 @@
 
 #include "engine/exercise.h"
 #include "engine/practice_record.h"
-#include "ui/exercise_labels.h"
 #include "ui/exercise_layout.h"
 #include "ui/row_places.h"
 #include "ui/secondary_window.h"
@@ -17,8 +16,13 @@ class QPushButton;
 
 namespace drill {
 
-// "Form3" for task 1 ... "Form8" for task 6.
+// The object name of task `task`'s window: "exerciseWindow[2]" for task 2.
 QString ExerciseWindowName(int task);
+// The object names of row `row` (check order) of `exercise`'s window and of its parts:
+// "valueRow[1]", "stepRow[2]" and "valueRow[1].box[3]", "stepRow[2].positiveMark" ...
+QString RowName(const TExercise& exercise, std::size_t row);
+QString RowPartName(const TExercise& exercise, std::size_t row, const char* part);
+QString RowPartName(const TExercise& exercise, std::size_t row, const char* part, std::size_t cell);
 
 // One task's window: its rows of boxes, marks, results and buttons, placed by the task's
 // layout. The exercise is the only state; after every operation the window shows it again.
@@ -54,8 +58,8 @@ private:
         std::array<QCheckBox*, kCellsPerRow> Boxes{};
         std::array<QWidget*, kCellsPerRow> Symbols{};  // in laid-out order
         TRowPlacer Place;  // where the boxes and symbols stand for the row's order
-        QLabel* Positive = nullptr;
-        QLabel* Negative = nullptr;
+        QLabel* PositiveMark = nullptr;
+        QLabel* NegativeMark = nullptr;
     };
     struct TResultControls {
         QLabel* Caption = nullptr;
@@ -63,10 +67,10 @@ private:
     };
 
     // The row's boxes, symbols and marks; `placer` places them from the symbols' sizes.
-    void addRow(const TChoiceRow& row, const TMarkPlaces& marks, TMarkLabels labels,
+    void addRow(std::size_t r, const TMarkPlaces& marks,
                 const std::function<TRowPlacer(const TSymbolSizes&)>& placer);
-    QCheckBox* addBox(const TChoiceCell& cell);
-    void addMarks(const TChoiceRow& row, const TMarkPlaces& places, TMarkLabels labels);
+    QCheckBox* addBox(std::size_t r, std::size_t c);
+    void addMarks(std::size_t r, const TMarkPlaces& places);
     void addResults(const TExerciseLayout& layout);
     void addButtons(const TExerciseLayout& layout);
     void addFeedback(const TExerciseLayout& layout);
@@ -85,8 +89,8 @@ private:
     QWidget* TaskText = nullptr;
     QLabel* ResultsHeading = nullptr;
     QPushButton* CheckButton = nullptr;
-    QPushButton* SelectionButton = nullptr;
-    QPushButton* MainButton = nullptr;
+    QPushButton* BackToSelectionButton = nullptr;
+    QPushButton* BackToMainButton = nullptr;
     QLabel* Hint = nullptr;  // why the focused or the first wrong row is wrong
     QPushButton* SolutionButton = nullptr;
     // Set while the boxes are being made to show the exercise: those changes are not clicks.

@@ -66,9 +66,10 @@ void PaintWindow(QWidget& window) {
     window.setFont(InterfaceFont(kWindowFontPixels));
 }
 
-void DressWindow(QWidget& window, const QString& name, QSize outerSize, QPoint position) {
+void DressWindow(QWidget& window, const QString& name, const QString& title, QSize outerSize,
+                 QPoint position) {
     window.setObjectName(name);
-    window.setWindowTitle(name);
+    window.setWindowTitle(title);
     PaintWindow(window);
     window.resize(outerSize - kClassicFrame);
     window.move(position);

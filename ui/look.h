@@ -58,9 +58,10 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour);
 
 // Teal background and the 11 px window font.
 void PaintWindow(QWidget& window);
-// Title, object name, teal background, the 11 px window font, outer size and screen place;
+// Object name, title, teal background, the 11 px window font, outer size and screen place;
 // kept on its screen whenever it is shown.
-void DressWindow(QWidget& window, const QString& name, QSize outerSize, QPoint position);
+void DressWindow(QWidget& window, const QString& name, const QString& title, QSize outerSize,
+                 QPoint position);
 
 // A plain-text label that sizes itself to its text.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, TTextLook look,

@@ -8,6 +8,7 @@
 
 #include "ui/look.h"
 #include "ui/pictures/picture_box.h"
+#include "ui/window_titles.h"
 
 namespace drill {
 
@@ -16,7 +17,7 @@ namespace {
 constexpr QSize kOuterSize{696, 480};
 constexpr QPoint kPosition{175, 144};
 constexpr QRect kLogoPlace{56, 312, 177, 81};
-constexpr QRect kExamplesPlace{264, 152, 137, 65};
+constexpr QRect kPracticePlace{264, 152, 137, 65};
 constexpr QRect kEndPlace{264, 232, 137, 57};
 
 struct TLabelLine {
@@ -29,33 +30,33 @@ struct TLabelLine {
 }  // namespace
 
 TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent) {
-    DressWindow(*this, QStringLiteral("Form1"), kOuterSize, kPosition);
+    DressWindow(*this, QStringLiteral("mainWindow"), ProgramTitle(), kOuterSize, kPosition);
 
     // The version line is drawn in the desktop's highlighted-text colour, whatever that is.
     const QRgb versionColour = QApplication::palette().color(QPalette::HighlightedText).rgb();
     const TLabelLine labels[] = {
-        {"Label1", "Spolehlivost a diagnostika -  příklady", {32, false, kYellow}, {120, 40}},
-        {"Label3", "Kapitola sériové systémy", {19, false, kWhite}, {240, 112}},
-        {"Label4", "Určeno pro projekt", {15, false, kWhite}, {256, 312}},
-        {"Label5", "Operační program Talvenor", {15, false, kWhite}, {256, 336}},
-        {"Label6", "Název: Brindel", {15, false, kWhite}, {256, 360}},
-        {"Label7", "Číslo:\tMarlotik", {15, false, kWhite}, {256, 384}},
-        {"Label2", "Systém Kelvora, verze 1.0, 2009", {11, false, versionColour}, {248, 432}},
+        {"courseTitle", "Spolehlivost a diagnostika -  příklady", {32, false, kYellow}, {120, 40}},
+        {"chapterTitle", "Kapitola sériové systémy", {19, false, kWhite}, {240, 112}},
+        {"projectLine", "Určeno pro projekt", {15, false, kWhite}, {256, 312}},
+        {"programmeLine", "Operační program Talvenor", {15, false, kWhite}, {256, 336}},
+        {"projectNameLine", "Název: Brindel", {15, false, kWhite}, {256, 360}},
+        {"projectNumberLine", "Číslo:\tMarlotik", {15, false, kWhite}, {256, 384}},
+        {"versionLine", "Systém Kelvora, verze 1.0, 2009", {11, false, versionColour}, {248, 432}},
     };
     for (const TLabelLine& line : labels)
         MakeLabel(this, line.Name, QString::fromUtf8(line.Text), line.Look, line.Place);
 
     auto* logo = new TPictureBox(TPictureId::P01, this);
-    logo->setObjectName(QStringLiteral("Image1"));
+    logo->setObjectName(QStringLiteral("logo"));
     logo->setGeometry(kLogoPlace);
 
     // "Konec" comes first in the keyboard order, so Enter at start ends the program.
-    auto* end = MakeButton(this, QStringLiteral("Button1"), QStringLiteral("Konec"), kEndPlace);
-    auto* examples = MakeButton(this, QStringLiteral("Button2"),
-                                QStringLiteral("Příklady k procvičení"), kExamplesPlace);
-    setTabOrder(end, examples);
+    auto* end = MakeButton(this, QStringLiteral("endButton"), QStringLiteral("Konec"), kEndPlace);
+    auto* practice = MakeButton(this, QStringLiteral("practiceButton"),
+                                QStringLiteral("Příklady k procvičení"), kPracticePlace);
+    setTabOrder(end, practice);
     end->setFocus();
-    connect(examples, &QPushButton::clicked, this, &TMainWindow::selectionRequested);
+    connect(practice, &QPushButton::clicked, this, &TMainWindow::selectionRequested);
     connect(end, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -4,7 +4,7 @@
 
 namespace drill {
 
-// Form1: the course title, the way into the tasks and "Konec". Closing it on screen ends the
+// The course title, the way into the tasks and "Konec". Closing it on screen ends the
 // program.
 class TMainWindow : public QWidget {
     Q_OBJECT

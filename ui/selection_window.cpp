@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QHideEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -15,6 +15,7 @@
 #include "exercises/exercises.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
+#include "ui/window_titles.h"
 
 namespace drill {
 
@@ -73,28 +74,28 @@ QString SelectionText(int task) {
 }  // namespace
 
 TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
-    DressWindow(*this, QStringLiteral("Form2"), kOuterSize, kPosition);
+    DressWindow(*this, QStringLiteral("selectionWindow"), SelectionWindowTitle(), kOuterSize,
+                kPosition);
     // The prompt is drawn in the desktop's colour for text-box backgrounds.
     const QRgb promptColour = QApplication::palette().color(QPalette::Base).rgb();
-    MakeLabel(this, QStringLiteral("Label2"),
+    MakeLabel(this, QStringLiteral("choicePrompt"),
               QStringLiteral("Zaškrtnutím check boxu zvol zadání příkladu k řešení "),
               {kPromptPixels, false, promptColour}, kPromptPlace);
-    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Sériové systémy"), kTitleLook,
-              kTitlePlace);
+    MakeLabel(this, QStringLiteral("programTitle"), ProgramTitle(), kTitleLook, kTitlePlace);
 
     std::vector<QWidget*> texts;
     for (int task = 1; task <= kExerciseCount; ++task) {
         const TTaskChoice& choice = kChoices.at(static_cast<std::size_t>(task - 1));
         auto* radio = new QRadioButton(this);
-        radio->setObjectName(QStringLiteral("RadioButton%1").arg(task));
-        radio->setAccessibleName(QStringLiteral("Zadání %1").arg(task));
+        radio->setObjectName(QStringLiteral("taskChoice[%1]").arg(task));
+        radio->setAccessibleName(TaskHeading(task));
         radio->setGeometry(QRect({kChoiceX, choice.ChoiceY}, kChoiceSize));
         Choices.push_back(radio);
-        texts.push_back(MakeMemo(this, QStringLiteral("Memo%1").arg(task), SelectionText(task),
-                                 kTaskTextPixels,
+        texts.push_back(MakeMemo(this, QStringLiteral("taskText[%1]").arg(task),
+                                 SelectionText(task), kTaskTextPixels,
                                  {kTaskTextX, choice.TextY, kTaskTextWidth, choice.TextHeight}));
-        QLabel* status = MakeLabel(this, QStringLiteral("Status%1").arg(task), {}, kStatusLook,
-                                   {kStatusX, choice.TextY});
+        QLabel* status = MakeLabel(this, QStringLiteral("taskStatus[%1]").arg(task), {},
+                                   kStatusLook, {kStatusX, choice.TextY});
         status->setWordWrap(true);
         status->resize(kStatusWidth, choice.TextHeight);
         status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -102,15 +103,15 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
         Statuses.push_back(status);
     }
 
-    auto* back = MakeButton(this, QStringLiteral("Button1"),
+    auto* back = MakeButton(this, QStringLiteral("backToMainButton"),
                             QStringLiteral("Zpět na hlavní stránku"), kBackPlace);
-    auto* open =
-        MakeButton(this, QStringLiteral("Button2"), QStringLiteral("Řešení příkladu"), kOpenPlace);
+    auto* open = MakeButton(this, QStringLiteral("openTaskButton"),
+                            QStringLiteral("Řešení příkladu"), kOpenPlace);
     connect(back, &QPushButton::clicked, this, &TSelectionWindow::mainWindowRequested);
     connect(open, &QPushButton::clicked, this, &TSelectionWindow::openChosenTask);
 
     Shuffle = new QCheckBox(QStringLiteral("Zamíchat možnosti"), this);
-    Shuffle->setObjectName(QStringLiteral("ShuffleBox"));
+    Shuffle->setObjectName(QStringLiteral("shuffleBox"));
     Shuffle->setAccessibleName(QStringLiteral("Zamíchat možnosti"));
     Shuffle->setAccessibleDescription(QStringLiteral(
         "Při každém otevření zadání se značky a vztahy v řádcích náhodně přeskupí."));
@@ -118,12 +119,12 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
     Shuffle->setGeometry(kShufflePlace);
     connect(Shuffle, &QCheckBox::toggled, this, &TSelectionWindow::shuffleChanged);
 
-    auto* clear = MakeButton(this, QStringLiteral("ClearRecordButton"),
+    auto* clear = MakeButton(this, QStringLiteral("clearRecordButton"),
                              QStringLiteral("Smazat záznam"), kClearPlace);
     clear->setAccessibleName(QStringLiteral("Smazat záznam procvičování"));
     connect(clear, &QPushButton::clicked, this, &TSelectionWindow::askToClearRecord);
 
-    Notice = MakeLabel(this, QStringLiteral("Notice"), {}, kNoticeLook, kNoticePlace.topLeft());
+    Notice = MakeLabel(this, QStringLiteral("notice"), {}, kNoticeLook, kNoticePlace.topLeft());
     Notice->setWordWrap(true);
     Notice->setGeometry(kNoticePlace);
     Notice->setAccessibleName(QStringLiteral("Upozornění"));
@@ -173,12 +174,12 @@ void TSelectionWindow::askToClearRecord() {
                                      Typeset(QStringLiteral("Opravdu smazat záznam procvičování "
                                                             "u všech zadání?")),
                                      QMessageBox::NoButton, this);
-    question->setObjectName(QStringLiteral("ClearRecordQuestion"));
+    question->setObjectName(QStringLiteral("clearRecordQuestion"));
     question->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* yes = question->addButton(QStringLiteral("Smazat"), QMessageBox::AcceptRole);
-    yes->setObjectName(QStringLiteral("ClearRecordYes"));
+    yes->setObjectName(QStringLiteral("clearRecordYes"));
     QPushButton* no = question->addButton(QStringLiteral("Ponechat"), QMessageBox::RejectRole);
-    no->setObjectName(QStringLiteral("ClearRecordNo"));
+    no->setObjectName(QStringLiteral("clearRecordNo"));
     question->setDefaultButton(no);
     question->setEscapeButton(no);
     connect(question, &QMessageBox::buttonClicked, this, [this, yes](QAbstractButton* clicked) {

@@ -15,7 +15,7 @@ class QRadioButton;
 
 namespace drill {
 
-// Form2: one radio button and task text per task; "Řešení příkladu" opens the chosen one.
+// One radio button and task text per task; "Řešení příkladu" opens the chosen one.
 class TSelectionWindow : public TSecondaryWindow {
     Q_OBJECT
 public:

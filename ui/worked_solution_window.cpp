@@ -162,7 +162,7 @@ QString WorkedSolutionTitle(int task) {
 
 TWorkedSolutionWindow::TWorkedSolutionWindow(const TExercise& exercise, QWidget* parent)
     : QDialog(parent) {
-    setObjectName(QStringLiteral("WorkedSolution"));
+    setObjectName(QStringLiteral("workedSolutionWindow"));
     setWindowTitle(WorkedSolutionTitle(exercise.Number));
     PaintWindow(*this);
     // Shown over its exercise window, which waits unchanged until this one closes.

@@ -47,13 +47,8 @@ class TExerciseWindowTest : public QObject {
 
     std::unique_ptr<TExerciseWindow> Window;
 
-    void Open(int task) {
-        Window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task));
-        Window->show();
-    }
-    QCheckBox* Box(int number) {
-        return Child<QCheckBox>(*Window, QStringLiteral("CheckBox%1").arg(number));
-    }
+    void Open(int task) { Window = OpenExercise(task); }
+    QCheckBox* Box(int number) { return test::Box(*Window, number); }
     // The boxes show the exercise, box for box.
     void VerifyMirrored() {
         const TExercise& exercise = Window->exercise();
@@ -75,7 +70,7 @@ private slots:
     void everyChangeOfABoxFollowsTheRowRule() {
         QFETCH(TChange, how);
         Open(1);
-        Click(*Window, "CheckBox1");
+        ClickBoxes(*Window, {1});
 
         Change(Box(2), how);  // moves the tick of row 1 to box 2
         QVERIFY(Box(2)->isChecked());
@@ -91,23 +86,25 @@ private slots:
     void showingTheExerciseIsNoClick() {
         Open(1);
         ClickBoxes(*Window, {5, 8, 19});
-        Click(*Window, "Button3");
+        Click(*Window, "checkButton");
         QVERIFY(Window->exercise().Solved());
         Window->reset();
         for (QCheckBox* box : Window->findChildren<QCheckBox*>()) QVERIFY(!box->isChecked());
         VerifyMirrored();
-        QVERIFY(Child(*Window, "Button3")->isVisible());
+        QVERIFY(Child(*Window, "checkButton")->isVisible());
     }
 
     void marksFollowTheLastCheckOnly() {
         Open(1);
         ClickBoxes(*Window, {5});
-        Click(*Window, "Button3");
-        QCOMPARE(VisibleLabelsReading(*Window, "ŠPATNĚ"), (QStringList{"Label18", "Label22"}));
+        Click(*Window, "checkButton");
+        QCOMPARE(VisibleLabelsReading(*Window, "ŠPATNĚ"),
+                 (QStringList{"stepRow[1].negativeMark", "valueRow[2].negativeMark"}));
         ClickBoxes(*Window, {5, 8});  // changes of boxes leave the marks alone
-        QCOMPARE(VisibleLabelsReading(*Window, "SPRÁVNĚ"), QStringList{"Label15"});
-        Click(*Window, "Button3");
-        QCOMPARE(VisibleLabelsReading(*Window, "ŠPATNĚ"), (QStringList{"Label16", "Label22"}));
+        QCOMPARE(VisibleLabelsReading(*Window, "SPRÁVNĚ"), QStringList{"valueRow[1].positiveMark"});
+        Click(*Window, "checkButton");
+        QCOMPARE(VisibleLabelsReading(*Window, "ŠPATNĚ"),
+                 (QStringList{"stepRow[1].negativeMark", "valueRow[1].negativeMark"}));
     }
 
     void accessibleNames_data() {
@@ -150,7 +147,9 @@ private slots:
 
     void marksAndResultsArePlainText() {
         Open(6);
-        for (const char* name : {"Label15", "Label16", "Label27", "Label29", "Label5", "Label8"})
+        for (const char* name :
+             {"valueRow[1].positiveMark", "valueRow[1].negativeMark", "stepRow[3].positiveMark",
+              "resultsHeading", "resultCaption[3]", "resultValue[3]"})
             QCOMPARE(Child<QLabel>(*Window, name)->textFormat(), Qt::PlainText);
     }
 };

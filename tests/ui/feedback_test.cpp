@@ -4,16 +4,15 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QPointer>
 #include <memory>
 #include <optional>
 
 #include "engine/explanation.h"
 #include "engine/format_result.h"
 #include "exercises/exercises.h"
-#include "ui/exercise_labels.h"
 #include "ui/exercise_window.h"
 #include "ui/look.h"
 #include "ui/worked_solution_window.h"
@@ -40,10 +39,7 @@ void VerifySpokenWords(QWidget& window) {
 
 // The "ŠPATNĚ" label of row `row` (check order).
 QString NegativeMark(const TExercise& exercise, std::size_t row) {
-    const std::size_t values = exercise.ValueRows.size();
-    const TMarkLabels marks =
-        row < values ? kValueMarkLabels.at(row) : kStepMarkLabels.at(row - values);
-    return LabelName(marks.Negative);
+    return RowPartName(exercise, row, "negativeMark");
 }
 
 }  // namespace
@@ -53,36 +49,29 @@ class TFeedbackTest : public QObject {
 
     std::unique_ptr<TExerciseWindow> Window;
 
-    void Open(int task) {
-        Window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task));
-        Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
-    }
+    void Open(int task) { Window = OpenExercise(task); }
     const TExercise& Exercise() { return Window->exercise(); }
-    QCheckBox* Box(int number) {
-        return Child<QCheckBox>(*Window, QStringLiteral("CheckBox%1").arg(number));
-    }
+    QCheckBox* Box(int number) { return test::Box(*Window, number); }
     // Ticks the right box of every row but `wrongRow`, where it ticks `cell` (if any).
     void Answer(std::size_t wrongRow, std::optional<std::size_t> cell) {
         for (std::size_t r = 0; r < Exercise().RowCount(); ++r) {
             const TChoiceRow& row = Exercise().Row(r);
             if (r != wrongRow) {
-                Click(*Window, QStringLiteral("CheckBox%1").arg(row.Cells[row.Correct].Box));
+                ClickBoxes(*Window, {row.Cells[row.Correct].Box});
             } else if (cell) {
-                Click(*Window, QStringLiteral("CheckBox%1").arg(row.Cells[*cell].Box));
+                ClickBoxes(*Window, {row.Cells[*cell].Box});
             }
         }
     }
-    QLabel* Hint() { return Child<QLabel>(*Window, "HintLabel"); }
-    QWidget* SolutionButton() { return Child(*Window, "SolutionButton"); }
+    QLabel* Hint() { return Child<QLabel>(*Window, "hint"); }
+    QWidget* SolutionButton() { return Child(*Window, "solutionButton"); }
     void SolveInWindow() {
         for (std::size_t r = 0; r < Exercise().RowCount(); ++r) {
             const TChoiceRow& row = Exercise().Row(r);
             // A second click would take the tick away again.
-            if (!row.Cells[row.Correct].Checked)
-                Click(*Window, QStringLiteral("CheckBox%1").arg(row.Cells[row.Correct].Box));
+            if (!row.Cells[row.Correct].Checked) ClickBoxes(*Window, {row.Cells[row.Correct].Box});
         }
-        Click(*Window, "Button3");
+        Click(*Window, "checkButton");
         QVERIFY(Exercise().Solved());
     }
 
@@ -112,7 +101,8 @@ private slots:
         const auto r = static_cast<std::size_t>(row);
         Answer(r, cell < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(cell)));
         // Up to the longest text: the row's hint is added at its second failed check.
-        for (int check = 0; check < TExercise::kChecksBeforeHelp; ++check) Click(*Window, "Button3");
+        for (int check = 0; check < TExercise::kChecksBeforeHelp; ++check)
+            Click(*Window, "checkButton");
 
         const TChoiceRow& judged = Exercise().Row(r);
         const QString written = Text(ExplainWrongRow(judged));
@@ -143,12 +133,12 @@ private slots:
 
     void focusedWrongRowTakesTheHintLine() {
         Open(1);
-        Click(*Window, "Button3");  // every row wrong, nothing ticked
+        Click(*Window, "checkButton");  // every row wrong, nothing ticked
         QCOMPARE(Hint()->text(), Typeset(QStringLiteral("0,9: ") + kNothingTicked));
         Box(17)->setFocus();  // a box of "1. krok"
         QCOMPARE(Hint()->text(), Typeset(QStringLiteral("1. krok: ") + kNothingTicked));
-        Click(*Window, "CheckBox19");
-        Click(*Window, "Button3");  // now step 1 is right; the first wrong row is shown again
+        ClickBoxes(*Window, {19});
+        Click(*Window, "checkButton");  // now step 1 is right; the first wrong row is shown again
         QVERIFY(Hint()->text().startsWith(Typeset(QStringLiteral("0,9: ") + kNothingTicked)));
         SolveInWindow();
         QVERIFY(!Hint()->isVisible());
@@ -173,7 +163,7 @@ private slots:
                      {choice + hint, spokenChoice + hint, false},
                      {choice + hint, spokenChoice + hint, true}};
         for (const auto& step : steps) {
-            Click(*Window, "Button3");
+            Click(*Window, "checkButton");
             QCOMPARE(negative->toolTip(), Typeset(step.written));
             QCOMPARE(QAccessible::queryAccessibleInterface(negative)->text(QAccessible::Description),
                      step.spoken);
@@ -190,20 +180,20 @@ private slots:
     void rowRightForAWhileKeepsItsStep() {
         Open(2);
         Answer(0, 0);
-        Click(*Window, "Button3");
+        Click(*Window, "checkButton");
         QVERIFY(!Hint()->text().contains(QStringLiteral("Nápověda")));
-        Click(*Window, "CheckBox2");  // t, right
-        Click(*Window, "CheckBox7");  // "30" left empty, so the task stays unsolved
-        Click(*Window, "Button3");
+        ClickBoxes(*Window, {2});  // t, right
+        ClickBoxes(*Window, {7});  // "30" left empty, so the task stays unsolved
+        Click(*Window, "checkButton");
         QVERIFY(Exercise().Row(0).Verdict == TVerdict::Correct);
-        Click(*Window, "CheckBox1");  // λ again
-        Click(*Window, "Button3");
+        ClickBoxes(*Window, {1});  // λ again
+        Click(*Window, "checkButton");
         Box(1)->setFocus();  // the hint line shows the focused wrong row
         QVERIFY(Hint()->text().contains(QStringLiteral("Nápověda: zadaná hodnota je čas.")));
         // A new opening starts every row over.
         Window->reset();
         Answer(0, 0);
-        Click(*Window, "Button3");
+        Click(*Window, "checkButton");
         QVERIFY(!Hint()->text().contains(QStringLiteral("Nápověda")));
     }
 
@@ -222,10 +212,9 @@ private slots:
         Open(task);
         if (cell >= 0)
             for (std::size_t r = 0; r < Exercise().RowCount(); ++r)
-                Click(*Window, QStringLiteral("CheckBox%1")
-                                   .arg(Exercise().Row(r).Cells[static_cast<std::size_t>(cell)].Box));
+                ClickBoxes(*Window, {Exercise().Row(r).Cells[static_cast<std::size_t>(cell)].Box});
         for (int check = 1; check <= 3; ++check) {
-            Click(*Window, "Button3");
+            Click(*Window, "checkButton");
             VerifySpokenWords(*Window);
         }
         QWidget* solution = Window->openWorkedSolution();
@@ -250,12 +239,12 @@ private slots:
         QVERIFY(!SolutionButton()->isVisible());
         for (int check = 1; check <= 3; ++check) {
             QCOMPARE(SolutionButton()->isVisible(), false);
-            Click(*Window, "Button3");
+            Click(*Window, "checkButton");
         }
         QVERIFY(SolutionButton()->isVisible());
-        QVERIFY(Child(*Window, "Button3")->isVisible());  // the check stays offered
+        QVERIFY(Child(*Window, "checkButton")->isVisible());  // the check stays offered
         QVERIFY(!Exercise().HelpUsed);
-        Click(*Window, "SolutionButton");
+        Click(*Window, "solutionButton");
         QVERIFY(Exercise().HelpUsed);  // solved with help, whatever comes next
         Window->findChild<TWorkedSolutionWindow*>()->close();
 
@@ -269,7 +258,7 @@ private slots:
     void escapeClosesTheSolutionAndLeavesTheWindowAsItWas() {
         Open(1);
         ClickBoxes(*Window, {2});
-        for (int check = 0; check < 3; ++check) Click(*Window, "Button3");
+        for (int check = 0; check < 3; ++check) Click(*Window, "checkButton");
         const QStringList marks = VisibleLabelsReading(*Window, "ŠPATNĚ");
         const QString hint = Hint()->text();
 
@@ -308,7 +297,7 @@ private slots:
         for (std::size_t i = 0; i < exercise.Results.size(); ++i) {
             const TResultLine& line = exercise.Results[i];
             const QString number = QString::number(i + 1);
-            QCOMPARE(Child<QLabel>(*Window, LabelName(kResultLabels.at(i).Value))->text(),
+            QCOMPARE(Child<QLabel>(*Window, QStringLiteral("resultValue[%1]").arg(i + 1))->text(),
                      Text(line.Text));
             QCOMPARE(Child<QLabel>(*solution, "ResultValue" + number)->text(), Text(line.Text));
             QCOMPARE(Child<QLabel>(*solution, "ResultCaption" + number)->text(),

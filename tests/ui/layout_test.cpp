@@ -6,13 +6,12 @@
 #include <memory>
 
 #include "engine/explanation.h"
+#include "layout_probe.h"
 #include "ui/application.h"
-#include "ui/exercise_labels.h"
 #include "ui/exercise_window.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
 #include "ui/selection_window.h"
-#include "layout_probe.h"
 #include "window_probe.h"
 
 using namespace drill;
@@ -54,8 +53,8 @@ class TLayoutTest : public QObject {
     }
 
     QWidget& Window(const QString& name) {
-        if (name == "Form1") return Program->mainWindow();
-        if (name == "Form2") return Program->selectionWindow();
+        if (name == "mainWindow") return Program->mainWindow();
+        if (name == "selectionWindow") return Program->selectionWindow();
         for (int task = 1; task <= kExerciseCount; ++task)
             if (ExerciseWindowName(task) == name) return Program->exerciseWindow(task);
         qFatal("no window %s", qPrintable(name));
@@ -82,21 +81,38 @@ private slots:
 
     void windowPlaces_data() {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QRect>("outer");  // screen position and outer size
-        QTest::newRow("Form1") << "Form1" << QRect(175, 144, 696, 480);
-        QTest::newRow("Form2") << "Form2" << QRect(231, 119, 824, 532);
-        QTest::newRow("Form3") << "Form3" << QRect(50, 144, 929, 370);
-        QTest::newRow("Form4") << "Form4" << QRect(75, 151, 927, 547);
-        QTest::newRow("Form5") << "Form5" << QRect(52, 145, 926, 537);
-        QTest::newRow("Form6") << "Form6" << QRect(106, 165, 929, 499);
-        QTest::newRow("Form7") << "Form7" << QRect(49, 146, 926, 467);
-        QTest::newRow("Form8") << "Form8" << QRect(50, 149, 925, 559);
+        QTest::newRow("mainWindow") << "mainWindow"
+                                    << "Sériové systémy" << QRect(175, 144, 696, 480);
+        QTest::newRow("selectionWindow")
+            << "selectionWindow"
+            << "Výběr zadání – Sériové systémy" << QRect(231, 119, 824, 532);
+        QTest::newRow("exerciseWindow[1]")
+            << "exerciseWindow[1]"
+            << "Zadání 1 – Sériové systémy" << QRect(50, 144, 929, 370);
+        QTest::newRow("exerciseWindow[2]")
+            << "exerciseWindow[2]"
+            << "Zadání 2 – Sériové systémy" << QRect(75, 151, 927, 547);
+        QTest::newRow("exerciseWindow[3]")
+            << "exerciseWindow[3]"
+            << "Zadání 3 – Sériové systémy" << QRect(52, 145, 926, 537);
+        QTest::newRow("exerciseWindow[4]")
+            << "exerciseWindow[4]"
+            << "Zadání 4 – Sériové systémy" << QRect(106, 165, 929, 499);
+        QTest::newRow("exerciseWindow[5]")
+            << "exerciseWindow[5]"
+            << "Zadání 5 – Sériové systémy" << QRect(49, 146, 926, 467);
+        QTest::newRow("exerciseWindow[6]")
+            << "exerciseWindow[6]"
+            << "Zadání 6 – Sériové systémy" << QRect(50, 149, 925, 559);
     }
     void windowPlaces() {
         QFETCH(QString, window);
+        QFETCH(QString, title);
         QFETCH(QRect, outer);
         QWidget& w = Window(window);
-        QCOMPARE(w.windowTitle(), window);
+        QCOMPARE(w.windowTitle(), title);
         QCOMPARE(w.pos(), outer.topLeft());
         // The client area is the outer size less a classic Windows frame and title bar.
         QCOMPARE(w.size(), outer.size() - QSize(8, 34));
@@ -106,132 +122,132 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("place");  // kAny: not fixed
-        AddPlace("Form1", "Label1", 120, 40);
-        AddPlace("Form1", "Label3", 240, 112);
-        AddPlace("Form1", "Button2", 264, 152, 137, 65);
-        AddPlace("Form1", "Button1", 264, 232, 137, 57);
-        AddPlace("Form1", "Image1", 56, 312, 177, 81);
-        AddPlace("Form1", "Label4", 256, 312);
-        AddPlace("Form1", "Label7", 256, 384);
-        AddPlace("Form1", "Label2", 248, 432);
+        AddPlace("mainWindow", "courseTitle", 120, 40);
+        AddPlace("mainWindow", "chapterTitle", 240, 112);
+        AddPlace("mainWindow", "practiceButton", 264, 152, 137, 65);
+        AddPlace("mainWindow", "endButton", 264, 232, 137, 57);
+        AddPlace("mainWindow", "logo", 56, 312, 177, 81);
+        AddPlace("mainWindow", "projectLine", 256, 312);
+        AddPlace("mainWindow", "projectNumberLine", 256, 384);
+        AddPlace("mainWindow", "versionLine", 248, 432);
 
-        AddPlace("Form2", "Label2", 24, 24);
-        AddPlace("Form2", "Label1", 552, 16);
-        AddPlace("Form2", "RadioButton1", 16, 56, 17, 17);
-        AddPlace("Form2", "Memo1", 40, 56, 609, 49);
-        AddPlace("Form2", "RadioButton2", 16, 120, 17, 17);
-        AddPlace("Form2", "Memo2", 40, 112, 609, 73);
-        AddPlace("Form2", "Button1", 232, 432, 129, 57);
-        AddPlace("Form2", "Button2", 384, 432, 145, 57);
-        AddPlace("Form2", "Status1", 664, 56);
-        AddPlace("Form2", "Status6", 664, 360);
+        AddPlace("selectionWindow", "choicePrompt", 24, 24);
+        AddPlace("selectionWindow", "programTitle", 552, 16);
+        AddPlace("selectionWindow", "taskChoice[1]", 16, 56, 17, 17);
+        AddPlace("selectionWindow", "taskText[1]", 40, 56, 609, 49);
+        AddPlace("selectionWindow", "taskChoice[2]", 16, 120, 17, 17);
+        AddPlace("selectionWindow", "taskText[2]", 40, 112, 609, 73);
+        AddPlace("selectionWindow", "backToMainButton", 232, 432, 129, 57);
+        AddPlace("selectionWindow", "openTaskButton", 384, 432, 145, 57);
+        AddPlace("selectionWindow", "taskStatus[1]", 664, 56);
+        AddPlace("selectionWindow", "taskStatus[6]", 664, 360);
 
-        AddPlace("Form3", "Label1", 8, 8);
-        AddPlace("Form3", "Memo1", 24, 32, 825, 41);
-        AddPlace("Form3", "Label2", 24, 88);
-        AddPlace("Form3", "CheckBox1", 128, 112, 17, 17);
-        AddPlace("Form3", "CheckBox8", 264, 136, 17, 17);
-        AddPlace("Form3", "Letter2", 208, kAny);
-        AddPlace("Form3", "Image5", 424, kAny);
-        AddPlace("Form3", "Label15", 504, 112);
-        AddPlace("Form3", "Label18", 584, 140);
-        AddPlace("Form3", "Label13", 16, 176);
-        AddPlace("Form3", "CheckBox16", 40, 224, 17, 17);
-        AddPlace("Form3", "CheckBox20", 608, 224, 17, 17);
-        AddPlace("Form3", "Image16", 64, 216);
-        AddPlace("Form3", "Image19", 496, 208);
-        AddPlace("Form3", "Image20", 640, 200);
-        AddPlace("Form3", "Label21", 832, 216);
-        AddPlace("Form3", "Label22", 834, 238);
-        AddPlace("Form3", "Label7", 24, 256);
-        AddPlace("Form3", "Label30", 24, 288);
-        AddPlace("Form3", "Label31", 240, 288);
-        AddPlace("Form3", "Button3", 456, 296, 137, 33);
-        AddPlace("Form3", "Button2", 600, 296, 145, 33);
-        AddPlace("Form3", "Button1", 752, 296, 137, 33);
+        AddPlace("exerciseWindow[1]", "heading", 8, 8);
+        AddPlace("exerciseWindow[1]", "taskText", 24, 32, 825, 41);
+        AddPlace("exerciseWindow[1]", "valueInstruction", 24, 88);
+        AddPlace("exerciseWindow[1]", "valueRow[1].box[1]", 128, 112, 17, 17);
+        AddPlace("exerciseWindow[1]", "valueRow[2].box[3]", 264, 136, 17, 17);
+        AddPlace("exerciseWindow[1]", "valueRow[1].symbol[2]", 208, kAny);
+        AddPlace("exerciseWindow[1]", "valueRow[1].symbol[5]", 424, kAny);
+        AddPlace("exerciseWindow[1]", "valueRow[1].positiveMark", 504, 112);
+        AddPlace("exerciseWindow[1]", "valueRow[2].negativeMark", 584, 140);
+        AddPlace("exerciseWindow[1]", "stepInstruction", 16, 176);
+        AddPlace("exerciseWindow[1]", "stepRow[1].box[1]", 40, 224, 17, 17);
+        AddPlace("exerciseWindow[1]", "stepRow[1].box[5]", 608, 224, 17, 17);
+        AddPlace("exerciseWindow[1]", "stepRow[1].symbol[1]", 64, 216);
+        AddPlace("exerciseWindow[1]", "stepRow[1].symbol[4]", 496, 208);
+        AddPlace("exerciseWindow[1]", "stepRow[1].symbol[5]", 640, 200);
+        AddPlace("exerciseWindow[1]", "stepRow[1].positiveMark", 832, 216);
+        AddPlace("exerciseWindow[1]", "stepRow[1].negativeMark", 834, 238);
+        AddPlace("exerciseWindow[1]", "resultsHeading", 24, 256);
+        AddPlace("exerciseWindow[1]", "resultCaption[1]", 24, 288);
+        AddPlace("exerciseWindow[1]", "resultValue[1]", 240, 288);
+        AddPlace("exerciseWindow[1]", "checkButton", 456, 296, 137, 33);
+        AddPlace("exerciseWindow[1]", "backToSelectionButton", 600, 296, 145, 33);
+        AddPlace("exerciseWindow[1]", "backToMainButton", 752, 296, 137, 33);
 
-        AddPlace("Form4", "Memo1", 24, 32, 857, 73);
-        AddPlace("Form4", "Label2", 24, 120);
-        AddPlace("Form4", "CheckBox1", 128, 144, 17, 17);
-        AddPlace("Form4", "Image1", 153, kAny);
-        AddPlace("Form4", "Image5", 425, kAny);
-        AddPlace("Form4", "Image9", 352, kAny);
-        AddPlace("Form4", "CheckBox15", 400, 176, 17, 17);
-        AddPlace("Form4", "Image15", 427, kAny);
-        AddPlace("Form4", "CheckBox35", 400, 208, 17, 17);
-        AddPlace("Form4", "Label40", 504, 216);
-        AddPlace("Form4", "Label41", 584, 216);
-        AddPlace("Form4", "Label13", 32, 240);
-        AddPlace("Form4", "CheckBox16", 56, 288, 17, 17);
-        AddPlace("Form4", "Image20", 616, 280);
-        AddPlace("Form4", "Label21", 848, 280);
-        AddPlace("Form4", "Label22", 850, 302);
-        AddPlace("Form4", "CheckBox25", 632, 368, 17, 17);
-        AddPlace("Form4", "Image25", 664, 360);
-        AddPlace("Form4", "Label25", 848, 384);
-        AddPlace("Form4", "Label29", 40, 424);
-        AddPlace("Form4", "Label30", 40, 448);
-        AddPlace("Form4", "Label31", 264, 448);
-        AddPlace("Form4", "Button3", 480, 464, 137, 33);
-        AddPlace("Form4", "Button1", 776, 464, 137, 33);
+        AddPlace("exerciseWindow[2]", "taskText", 24, 32, 857, 73);
+        AddPlace("exerciseWindow[2]", "valueInstruction", 24, 120);
+        AddPlace("exerciseWindow[2]", "valueRow[1].box[1]", 128, 144, 17, 17);
+        AddPlace("exerciseWindow[2]", "valueRow[1].symbol[1]", 153, kAny);
+        AddPlace("exerciseWindow[2]", "valueRow[1].symbol[5]", 425, kAny);
+        AddPlace("exerciseWindow[2]", "valueRow[2].symbol[4]", 352, kAny);
+        AddPlace("exerciseWindow[2]", "valueRow[3].box[5]", 400, 176, 17, 17);
+        AddPlace("exerciseWindow[2]", "valueRow[3].symbol[5]", 427, kAny);
+        AddPlace("exerciseWindow[2]", "valueRow[5].box[5]", 400, 208, 17, 17);
+        AddPlace("exerciseWindow[2]", "valueRow[5].positiveMark", 504, 216);
+        AddPlace("exerciseWindow[2]", "valueRow[5].negativeMark", 584, 216);
+        AddPlace("exerciseWindow[2]", "stepInstruction", 32, 240);
+        AddPlace("exerciseWindow[2]", "stepRow[1].box[1]", 56, 288, 17, 17);
+        AddPlace("exerciseWindow[2]", "stepRow[1].symbol[5]", 616, 280);
+        AddPlace("exerciseWindow[2]", "stepRow[1].positiveMark", 848, 280);
+        AddPlace("exerciseWindow[2]", "stepRow[1].negativeMark", 850, 302);
+        AddPlace("exerciseWindow[2]", "stepRow[2].box[5]", 632, 368, 17, 17);
+        AddPlace("exerciseWindow[2]", "stepRow[2].symbol[5]", 664, 360);
+        AddPlace("exerciseWindow[2]", "stepRow[2].negativeMark", 848, 384);
+        AddPlace("exerciseWindow[2]", "resultsHeading", 40, 424);
+        AddPlace("exerciseWindow[2]", "resultCaption[1]", 40, 448);
+        AddPlace("exerciseWindow[2]", "resultValue[1]", 264, 448);
+        AddPlace("exerciseWindow[2]", "checkButton", 480, 464, 137, 33);
+        AddPlace("exerciseWindow[2]", "backToMainButton", 776, 464, 137, 33);
 
-        AddPlace("Form5", "Memo1", 24, 32, 825, 49);
-        AddPlace("Form5", "Label2", 24, 112);
-        AddPlace("Form5", "Letter5", 425, kAny);
-        AddPlace("Form5", "Label16", 584, 136);
-        AddPlace("Form5", "Label13", 16, 176);
-        AddPlace("Form5", "CheckBox19", 432, 224, 17, 17);
-        AddPlace("Form5", "Image19", 464, 192);
-        AddPlace("Form5", "CheckBox25", 584, 304, 17, 17);
-        AddPlace("Form5", "Image25", 608, 296);
-        AddPlace("Form5", "CheckBox26", 32, 384, 17, 17);
-        AddPlace("Form5", "Image26", 56, 368);
-        AddPlace("Form5", "Label27", 800, 376);
-        AddPlace("Form5", "Label28", 800, 400);
-        AddPlace("Form5", "Label29", 24, 424);
-        AddPlace("Form5", "Label31", 240, 448);
-        AddPlace("Form5", "Button3", 464, 464, 137, 33);
+        AddPlace("exerciseWindow[3]", "taskText", 24, 32, 825, 49);
+        AddPlace("exerciseWindow[3]", "valueInstruction", 24, 112);
+        AddPlace("exerciseWindow[3]", "valueRow[1].symbol[5]", 425, kAny);
+        AddPlace("exerciseWindow[3]", "valueRow[1].negativeMark", 584, 136);
+        AddPlace("exerciseWindow[3]", "stepInstruction", 16, 176);
+        AddPlace("exerciseWindow[3]", "stepRow[1].box[4]", 432, 224, 17, 17);
+        AddPlace("exerciseWindow[3]", "stepRow[1].symbol[4]", 464, 192);
+        AddPlace("exerciseWindow[3]", "stepRow[2].box[5]", 584, 304, 17, 17);
+        AddPlace("exerciseWindow[3]", "stepRow[2].symbol[5]", 608, 296);
+        AddPlace("exerciseWindow[3]", "stepRow[3].box[1]", 32, 384, 17, 17);
+        AddPlace("exerciseWindow[3]", "stepRow[3].symbol[1]", 56, 368);
+        AddPlace("exerciseWindow[3]", "stepRow[3].positiveMark", 800, 376);
+        AddPlace("exerciseWindow[3]", "stepRow[3].negativeMark", 800, 400);
+        AddPlace("exerciseWindow[3]", "resultsHeading", 24, 424);
+        AddPlace("exerciseWindow[3]", "resultValue[1]", 240, 448);
+        AddPlace("exerciseWindow[3]", "checkButton", 464, 464, 137, 33);
 
-        AddPlace("Form6", "Memo1", 24, 32, 857, 49);
-        AddPlace("Form6", "CheckBox6", 128, 152, 17, 17);
-        AddPlace("Form6", "Label17", 504, 156);
-        AddPlace("Form6", "Label13", 16, 200);
-        AddPlace("Form6", "CheckBox20", 656, 248, 17, 17);
-        AddPlace("Form6", "Image20", 680, 240);
-        AddPlace("Form6", "CheckBox23", 304, 328, 17, 17);
-        AddPlace("Form6", "CheckBox24", 480, 336, 17, 17);
-        AddPlace("Form6", "Image24", 504, 320);
-        AddPlace("Form6", "Label25", 832, 344);
-        AddPlace("Form6", "Label29", 24, 384);
-        AddPlace("Form6", "Label32", 24, 432);
-        AddPlace("Form6", "Label33", 240, 432);
-        AddPlace("Form6", "Button3", 464, 424, 137, 33);
+        AddPlace("exerciseWindow[4]", "taskText", 24, 32, 857, 49);
+        AddPlace("exerciseWindow[4]", "valueRow[2].box[1]", 128, 152, 17, 17);
+        AddPlace("exerciseWindow[4]", "valueRow[2].positiveMark", 504, 156);
+        AddPlace("exerciseWindow[4]", "stepInstruction", 16, 200);
+        AddPlace("exerciseWindow[4]", "stepRow[1].box[5]", 656, 248, 17, 17);
+        AddPlace("exerciseWindow[4]", "stepRow[1].symbol[5]", 680, 240);
+        AddPlace("exerciseWindow[4]", "stepRow[2].box[3]", 304, 328, 17, 17);
+        AddPlace("exerciseWindow[4]", "stepRow[2].box[4]", 480, 336, 17, 17);
+        AddPlace("exerciseWindow[4]", "stepRow[2].symbol[4]", 504, 320);
+        AddPlace("exerciseWindow[4]", "stepRow[2].negativeMark", 832, 344);
+        AddPlace("exerciseWindow[4]", "resultsHeading", 24, 384);
+        AddPlace("exerciseWindow[4]", "resultCaption[2]", 24, 432);
+        AddPlace("exerciseWindow[4]", "resultValue[2]", 240, 432);
+        AddPlace("exerciseWindow[4]", "checkButton", 464, 424, 137, 33);
 
-        AddPlace("Form7", "Label13", 8, 184);
-        AddPlace("Form7", "CheckBox16", 32, 232, 17, 17);
-        AddPlace("Form7", "Image19", 536, 200);
-        AddPlace("Form7", "Label22", 826, 246);
-        AddPlace("Form7", "CheckBox21", 32, 312, 17, 17);
-        AddPlace("Form7", "Image25", 648, 296);
-        AddPlace("Form7", "Label24", 824, 304);
-        AddPlace("Form7", "Label29", 24, 352);
-        AddPlace("Form7", "Label33", 240, 400);
-        AddPlace("Form7", "Button2", 608, 392, 145, 33);
+        AddPlace("exerciseWindow[5]", "stepInstruction", 8, 184);
+        AddPlace("exerciseWindow[5]", "stepRow[1].box[1]", 32, 232, 17, 17);
+        AddPlace("exerciseWindow[5]", "stepRow[1].symbol[4]", 536, 200);
+        AddPlace("exerciseWindow[5]", "stepRow[1].negativeMark", 826, 246);
+        AddPlace("exerciseWindow[5]", "stepRow[2].box[1]", 32, 312, 17, 17);
+        AddPlace("exerciseWindow[5]", "stepRow[2].symbol[5]", 648, 296);
+        AddPlace("exerciseWindow[5]", "stepRow[2].positiveMark", 824, 304);
+        AddPlace("exerciseWindow[5]", "resultsHeading", 24, 352);
+        AddPlace("exerciseWindow[5]", "resultValue[2]", 240, 400);
+        AddPlace("exerciseWindow[5]", "backToSelectionButton", 608, 392, 145, 33);
 
-        AddPlace("Form8", "Memo1", 24, 32, 825, 57);
-        AddPlace("Form8", "Label2", 24, 96);
-        AddPlace("Form8", "CheckBox10", 400, 136, 17, 17);
-        AddPlace("Form8", "Label17", 504, 140);
-        AddPlace("Form8", "CheckBox17", 208, 232, 17, 17);
-        AddPlace("Form8", "Image17", 232, 224);
-        AddPlace("Form8", "CheckBox30", 640, 392, 17, 17);
-        AddPlace("Form8", "Image30", 664, 376);
-        AddPlace("Form8", "Label27", 832, 384);
-        AddPlace("Form8", "Label28", 832, 408);
-        AddPlace("Form8", "Label29", 24, 432);
-        AddPlace("Form8", "Label5", 24, 504);
-        AddPlace("Form8", "Label8", 240, 504);
-        AddPlace("Form8", "Button1", 760, 472, 137, 33);
+        AddPlace("exerciseWindow[6]", "taskText", 24, 32, 825, 57);
+        AddPlace("exerciseWindow[6]", "valueInstruction", 24, 96);
+        AddPlace("exerciseWindow[6]", "valueRow[2].box[5]", 400, 136, 17, 17);
+        AddPlace("exerciseWindow[6]", "valueRow[2].positiveMark", 504, 140);
+        AddPlace("exerciseWindow[6]", "stepRow[1].box[2]", 208, 232, 17, 17);
+        AddPlace("exerciseWindow[6]", "stepRow[1].symbol[2]", 232, 224);
+        AddPlace("exerciseWindow[6]", "stepRow[3].box[5]", 640, 392, 17, 17);
+        AddPlace("exerciseWindow[6]", "stepRow[3].symbol[5]", 664, 376);
+        AddPlace("exerciseWindow[6]", "stepRow[3].positiveMark", 832, 384);
+        AddPlace("exerciseWindow[6]", "stepRow[3].negativeMark", 832, 408);
+        AddPlace("exerciseWindow[6]", "resultsHeading", 24, 432);
+        AddPlace("exerciseWindow[6]", "resultCaption[3]", 24, 504);
+        AddPlace("exerciseWindow[6]", "resultValue[3]", 240, 504);
+        AddPlace("exerciseWindow[6]", "backToMainButton", 760, 472, 137, 33);
     }
     void controlPlaces() {
         QFETCH(QString, window);
@@ -252,10 +268,10 @@ private slots:
     }
     void valueCaptionsHaveEveryGlyph() {
         QFETCH(int, task);
-        QWidget& window = Program->exerciseWindow(task);
+        TExerciseWindow& window = Program->exerciseWindow(task);
         const std::size_t rows = MakeExercise(task).ValueRows.size();
         for (std::size_t r = 0; r < rows; ++r) {
-            auto* caption = Child<QLabel>(window, LabelName(kValueCaptionLabels.at(r)));
+            auto* caption = Child<QLabel>(window, RowPartName(window.exercise(), r, "caption"));
             const QFontMetrics metrics(caption->font());
             for (const char32_t c : caption->text().toUcs4())
                 QVERIFY2(metrics.inFontUcs4(c),
@@ -273,8 +289,8 @@ private slots:
         // line, the check and the worked-solution button at once. Worked solution: its own
         // window. (Shuffled windows: shuffled_layout_test.)
         QTest::addColumn<int>("state");
-        QTest::newRow("Form1") << "Form1" << 0;
-        QTest::newRow("Form2") << "Form2" << 0;
+        QTest::newRow("mainWindow") << "mainWindow" << 0;
+        QTest::newRow("selectionWindow") << "selectionWindow" << 0;
         const char* states[] = {"fresh", "marked", "solved", "wrong", "help", "worked solution"};
         for (int task = 1; task <= kExerciseCount; ++task)
             for (int state = 0; state < int(std::size(states)); ++state)
@@ -294,12 +310,11 @@ private slots:
                     ClickBoxes(*exercise, {ex.Row(r).Cells[ex.Row(r).Correct].Box});
             }
             if (state == 3)
-                for (int box : LongestExplanationBoxes(ex))
-                    Click(*exercise, QStringLiteral("CheckBox%1").arg(box));
+                for (int box : LongestExplanationBoxes(ex)) ClickBoxes(*exercise, {box});
             const int checks = state == 0                  ? 0
                                : state == 3 || state == 4 ? TExercise::kChecksBeforeHelp
                                                           : 1;
-            for (int i = 0; i < checks; ++i) Click(*exercise, "Button3");
+            for (int i = 0; i < checks; ++i) Click(*exercise, "checkButton");
             if (state == 5) shownWindow = exercise->openWorkedSolution();
         }
         shownWindow->show();

@@ -96,9 +96,9 @@ class TPracticeRecordTest : public QObject {
 
     // From the main window into task 1, as the learner goes.
     TExerciseWindow& OpenTask1() {
-        if (!Selection().isVisible()) Click(Program->mainWindow(), "Button2");
-        Click(Selection(), "RadioButton1");
-        Click(Selection(), "Button2");
+        if (!Selection().isVisible()) Click(Program->mainWindow(), "practiceButton");
+        Click(Selection(), "taskChoice[1]");
+        Click(Selection(), "openTaskButton");
         return Program->exerciseWindow(1);
     }
     // Ticks the box beside the right symbol of every row, wherever it stands now.
@@ -108,10 +108,10 @@ class TPracticeRecordTest : public QObject {
             const TChoiceRow& row = exercise.Row(r);
             ClickBoxes(window, {row.Cells[row.Correct].Box});
         }
-        Click(window, "Button3");
+        Click(window, "checkButton");
     }
     QString StatusText(int task) {
-        return Child<QLabel>(Selection(), QStringLiteral("Status%1").arg(task))->text();
+        return Child<QLabel>(Selection(), QStringLiteral("taskStatus[%1]").arg(task))->text();
     }
 
     // A helper process on the record, started with `arguments` after the record's path,
@@ -231,16 +231,16 @@ private slots:
     // The selection window shows what another copy added meanwhile each time it is shown.
     void selectionShowsWhatAnotherCopyAdded() {
         StartProgram();
-        Click(Program->mainWindow(), "Button2");
+        Click(Program->mainWindow(), "practiceButton");
         QCOMPARE(StatusText(2), "");
         TPracticeStore(Path()).addOpening(2, kFirst);
-        Click(Selection(), "Button1");
-        Click(Program->mainWindow(), "Button2");
+        Click(Selection(), "backToMainButton");
+        Click(Program->mainWindow(), "practiceButton");
         QCOMPARE(StatusText(2), "vyřešeno 1×, nejlépe napoprvé");
 
         TPracticeStore(Path()).addOpening(1, kAfter3);
         SolveAndCheck(OpenTask1());
-        Click(Program->exerciseWindow(1), "Button2");
+        Click(Program->exerciseWindow(1), "backToSelectionButton");
         QCOMPARE(StatusText(1), "vyřešeno 2×, nejlépe napoprvé");
         QCOMPARE(StatusText(2), "vyřešeno 1×, nejlépe napoprvé");
     }
@@ -314,8 +314,8 @@ private slots:
         QLockFile otherCopy(TPracticeStore::LockPath(Path()));
         QVERIFY(otherCopy.tryLock());
         SolveAndCheck(window);
-        Click(window, "Button2");
-        auto* notice = Child<QLabel>(Selection(), "Notice");
+        Click(window, "backToSelectionButton");
+        auto* notice = Child<QLabel>(Selection(), "notice");
         QVERIFY(notice->isVisible());
         QCOMPARE(notice->text(), "Záznam procvičování se nepodařilo uložit.");
         QCOMPARE(StatusText(1), "vyřešeno 1×, nejlépe napoprvé");
@@ -361,8 +361,8 @@ private slots:
 
         if (!whileRunning) putFile();
         StartProgram();
-        Click(Program->mainWindow(), "Button2");
-        auto* notice = Child<QLabel>(Selection(), "Notice");
+        Click(Program->mainWindow(), "practiceButton");
+        auto* notice = Child<QLabel>(Selection(), "notice");
         if (whileRunning) {
             QVERIFY(!notice->isVisible());
             putFile();
@@ -374,11 +374,11 @@ private slots:
 
         // The program works on with a record of this run only.
         SolveAndCheck(OpenTask1());
-        Click(Program->exerciseWindow(1), "Button2");
+        Click(Program->exerciseWindow(1), "backToSelectionButton");
         QVERIFY(notice->isVisible());
         QCOMPARE(notice->text(), unread);
         QCOMPARE(StatusText(1), "vyřešeno 1×, nejlépe napoprvé");
-        Click(Selection(), "ShuffleBox");
+        Click(Selection(), "shuffleBox");
         Program.reset();
 
         if (contents.isEmpty())
@@ -424,9 +424,12 @@ private slots:
         QTest::addColumn<QString>("leaveBy");  // button of the exercise window; empty: stay
         QTest::addColumn<TTaskRecord>("record");
         QTest::newRow("solved, still open") << true << "" << TTaskRecord{1, kFirst};
-        QTest::newRow("solved, back to selection") << true << "Button2" << TTaskRecord{1, kFirst};
-        QTest::newRow("left unsolved to selection") << false << "Button2" << TTaskRecord{0, kNotSolved};
-        QTest::newRow("left unsolved to main") << false << "Button1" << TTaskRecord{0, kNotSolved};
+        QTest::newRow("solved, back to selection")
+            << true << "backToSelectionButton" << TTaskRecord{1, kFirst};
+        QTest::newRow("left unsolved to selection")
+            << false << "backToSelectionButton" << TTaskRecord{0, kNotSolved};
+        QTest::newRow("left unsolved to main")
+            << false << "backToMainButton" << TTaskRecord{0, kNotSolved};
         QTest::newRow("closed unsolved") << false << "close" << TTaskRecord{0, kNotSolved};
     }
     void everyEndOfAnOpeningIsWrittenAtOnce() {
@@ -456,14 +459,14 @@ private slots:
     void statusBesideEachTask() {
         StartProgram();
         SolveAndCheck(OpenTask1());
-        Click(Program->exerciseWindow(1), "Button2");
-        auto* status = Child<QLabel>(Selection(), "Status1");
+        Click(Program->exerciseWindow(1), "backToSelectionButton");
+        auto* status = Child<QLabel>(Selection(), "taskStatus[1]");
         QCOMPARE(status->text(), "vyřešeno 1×, nejlépe napoprvé");
         QCOMPARE(status->accessibleName(), "Stav zadání 1");
         QCOMPARE(status->accessibleDescription(), status->text());
-        QCOMPARE(Child(Selection(), "RadioButton1")->accessibleDescription(), status->text());
-        QVERIFY(!Child<QLabel>(Selection(), "Status2")->isVisible());
-        QVERIFY(!Child<QLabel>(Selection(), "Notice")->isVisible());
+        QCOMPARE(Child(Selection(), "taskChoice[1]")->accessibleDescription(), status->text());
+        QVERIFY(!Child<QLabel>(Selection(), "taskStatus[2]")->isVisible());
+        QVERIFY(!Child<QLabel>(Selection(), "notice")->isVisible());
     }
 
     void recordTexts_data() {
@@ -487,18 +490,20 @@ private slots:
     void clearingAsksFirst_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("status");
-        QTest::newRow("kept") << "ClearRecordNo" << "vyřešeno 1×, nejlépe napoprvé";
-        QTest::newRow("cleared") << "ClearRecordYes" << "";
+        QTest::newRow("kept") << "clearRecordNo"
+                              << "vyřešeno 1×, nejlépe napoprvé";
+        QTest::newRow("cleared") << "clearRecordYes"
+                                 << "";
     }
     void clearingAsksFirst() {
         QFETCH(QString, answer);
         QFETCH(QString, status);
         StartProgram();
         SolveAndCheck(OpenTask1());
-        Click(Program->exerciseWindow(1), "Button2");
-        Click(Selection(), "ShuffleBox");
-        Click(Selection(), "ClearRecordButton");
-        auto* question = Child<QMessageBox>(Selection(), "ClearRecordQuestion");
+        Click(Program->exerciseWindow(1), "backToSelectionButton");
+        Click(Selection(), "shuffleBox");
+        Click(Selection(), "clearRecordButton");
+        auto* question = Child<QMessageBox>(Selection(), "clearRecordQuestion");
         QVERIFY(question->isVisible());
         QCOMPARE(question->text(), Typeset(QStringLiteral("Opravdu smazat záznam procvičování u všech zadání?")));
         QCOMPARE(StatusText(1), "vyřešeno 1×, nejlépe napoprvé");  // not before the answer
@@ -511,17 +516,17 @@ private slots:
 
     void shuffleModeIsKeptAndUsed() {
         StartProgram();
-        Click(Program->mainWindow(), "Button2");
-        auto* box = Child<QAbstractButton>(Selection(), "ShuffleBox");
+        Click(Program->mainWindow(), "practiceButton");
+        auto* box = Child<QAbstractButton>(Selection(), "shuffleBox");
         QCOMPARE(box->accessibleName(), "Zamíchat možnosti");
         QVERIFY(!box->isChecked());
-        Click(Selection(), "ShuffleBox");
+        Click(Selection(), "shuffleBox");
         QVERIFY(TPracticeStore(Path()).shuffle());
 
         Program.reset();
         StartProgram();
-        Click(Program->mainWindow(), "Button2");
-        QVERIFY(Child<QAbstractButton>(Selection(), "ShuffleBox")->isChecked());
+        Click(Program->mainWindow(), "practiceButton");
+        QVERIFY(Child<QAbstractButton>(Selection(), "shuffleBox")->isChecked());
         TExerciseWindow& window = OpenTask1();
         // Always picking the first place turns every row one cell to the left.
         const TExercise& exercise = window.exercise();
@@ -531,20 +536,20 @@ private slots:
         // The right answer of task 1's first row, R_S, laid out beside box 5.
         const TChoiceRow& first = exercise.Row(0);
         QCOMPARE(first.Cells[first.Correct].Symbol, laidOut.ValueRows[0].Cells[4].Symbol);
-        auto* rightBox = Child(window, QStringLiteral("CheckBox%1").arg(first.Cells[first.Correct].Box));
-        auto* picture = Child(window, "Image5");  // the picture of R_S moves with it
+        auto* rightBox = Box(window, first.Cells[first.Correct].Box);
+        auto* picture = Child(window, "valueRow[1].symbol[5]");  // the picture of R_S moves with it
         QCOMPARE(picture->x(), rightBox->x() + kSymbolGap);
         QCOMPARE(rightBox->accessibleName(), "0,9: " + picture->accessibleName());
         SolveAndCheck(window);
         QVERIFY(window.exercise().Solved());
 
         // Off again: the next opening is laid out as ever.
-        Click(window, "Button2");
-        Click(Selection(), "ShuffleBox");
+        Click(window, "backToSelectionButton");
+        Click(Selection(), "shuffleBox");
         OpenTask1();
         for (std::size_t r = 0; r < exercise.RowCount(); ++r)
             QCOMPARE(exercise.Row(r).Arrangement, kLaidOut);
-        QCOMPARE(Child(window, "Image5")->x(), 424);
+        QCOMPARE(Child(window, "valueRow[1].symbol[5]")->x(), 424);
     }
 };
 

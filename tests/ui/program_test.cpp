@@ -19,7 +19,6 @@
 #include "engine/format_result.h"
 #include "support/task_answers.h"
 #include "ui/application.h"
-#include "ui/exercise_labels.h"
 #include "ui/exercise_window.h"
 #include "ui/main_window.h"
 #include "ui/selection_window.h"
@@ -43,19 +42,19 @@ class TProgramTest : public QObject {
     QLocale Settings = kCzech;  // what the regional settings say in each test
     std::unique_ptr<TDrillProgram> Program;
 
-    QWidget& Form1() { return Program->mainWindow(); }
-    QWidget& Form2() { return Program->selectionWindow(); }
-    QWidget& Window(int task) { return Program->exerciseWindow(task); }
+    QWidget& MainWindow() { return Program->mainWindow(); }
+    QWidget& SelectionWindow() { return Program->selectionWindow(); }
+    TExerciseWindow& Window(int task) { return Program->exerciseWindow(task); }
 
     // From the main window through the selection, by mouse, as a learner opens a task.
     void OpenTask(int task) {
-        if (Form1().isVisible()) Click(Form1(), "Button2");
-        Click(Form2(), QStringLiteral("RadioButton%1").arg(task));
-        Click(Form2(), "Button2");
+        if (MainWindow().isVisible()) Click(MainWindow(), "practiceButton");
+        Click(SelectionWindow(), QStringLiteral("taskChoice[%1]").arg(task));
+        Click(SelectionWindow(), "openTaskButton");
     }
 
     void Tick(int task, const TBoxes& boxes) {
-        for (int box : boxes) Click(Window(task), QStringLiteral("CheckBox%1").arg(box));
+        for (int box : boxes) ClickBoxes(Window(task), {box});
     }
 
     void VerifyFresh(int task) {
@@ -65,7 +64,7 @@ class TProgramTest : public QObject {
         QVERIFY(VisibleLabelsReading(window, "ŠPATNĚ").isEmpty());
         QVERIFY(VisibleLabelsReading(window, "SPRÁVNĚ").isEmpty());
         QVERIFY(VisibleLabelsReading(window, "Výsledky").isEmpty());
-        QVERIFY(Child(window, "Button3")->isVisible());
+        QVERIFY(Child(window, "checkButton")->isVisible());
     }
 
 private slots:
@@ -78,7 +77,7 @@ private slots:
 
     void taskTextMenuIsCzech() {
         LoadCzechQtTexts(*qApp);
-        auto* memo = Child<QPlainTextEdit>(Window(1), "Memo1");
+        auto* memo = Child<QPlainTextEdit>(Window(1), "taskText");
         std::unique_ptr<QMenu> menu(memo->createStandardContextMenu());
         QStringList texts;
         for (QAction* action : menu->actions()) texts << action->text().section('\t', 0, 0);
@@ -97,14 +96,14 @@ private slots:
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QString>("text");
         QTest::newRow("task 1")
-            << "Memo1"
+            << "taskText[1]"
             << "Stanovte požadavek na ukazatel prvků sériového systému se stejnými "
                "spolehlivostními vlastnostmi, je-li požadována \n"
                "pravděpodobnost bezporuchového provozu technologického systému rovna hodnotě 0,9 "
                "v případě, že počet prvků tohoto \n"
                "systému  je 10.";
         QTest::newRow("task 2")
-            << "Memo2"
+            << "taskText[2]"
             << "Určete spolehlivostní ukazatele bezporuchovosti pravděpodobnost bezporuchového "
                "provozu jednotky řídicího systému pro čas \n"
                "1000 hodin, která je závislá na spolehlivosti 30 ks obvodů typu TS1 s "
@@ -118,7 +117,7 @@ private slots:
     void selectionTexts() {
         QFETCH(QString, memo);
         QFETCH(QString, text);
-        QCOMPARE(Child<QPlainTextEdit>(Form2(), memo)->toPlainText(), text);
+        QCOMPARE(Child<QPlainTextEdit>(SelectionWindow(), memo)->toPlainText(), text);
     }
 
     // A task's text cannot be damaged: select all and Delete, typing, cutting change nothing,
@@ -126,17 +125,17 @@ private slots:
     void taskTextsStayAsWritten_data() {
         QTest::addColumn<int>("task");  // 0: the selection window
         QTest::addColumn<QString>("memo");
-        QTest::newRow("task 1 window") << 1 << "Memo1";
-        QTest::newRow("task 2 window") << 2 << "Memo1";
-        QTest::newRow("selection, task 1") << 0 << "Memo1";
-        QTest::newRow("selection, task 2") << 0 << "Memo2";
+        QTest::newRow("task 1 window") << 1 << "taskText";
+        QTest::newRow("task 2 window") << 2 << "taskText";
+        QTest::newRow("selection, task 1") << 0 << "taskText[1]";
+        QTest::newRow("selection, task 2") << 0 << "taskText[2]";
     }
     void taskTextsStayAsWritten() {
         QFETCH(int, task);
         QFETCH(QString, memo);
-        Click(Form1(), "Button2");
+        Click(MainWindow(), "practiceButton");
         if (task) OpenTask(task);
-        QWidget& window = task ? Window(task) : Form2();
+        QWidget& window = task ? Window(task) : SelectionWindow();
         auto* text = Child<QPlainTextEdit>(window, memo);
         const QString written = text->toPlainText();
         QVERIFY(!written.isEmpty());
@@ -152,44 +151,45 @@ private slots:
         QCOMPARE(text->toPlainText(), written);
 
         // And as it is shown again after going back and opening it anew.
-        Click(window, task ? "Button2" : "Button1");
+        Click(window, task ? "backToSelectionButton" : "backToMainButton");
         if (task)
             OpenTask(task);
         else
-            Click(Form1(), "Button2");
+            Click(MainWindow(), "practiceButton");
         QCOMPARE(Child<QPlainTextEdit>(window, memo)->toPlainText(), written);
     }
 
     void startShowsTheMainWindowWithKonecFocused() {
-        QCOMPARE(VisibleWindows(), QStringList{"Form1"});
-        QCOMPARE(Form1().windowTitle(), "Form1");
-        QCOMPARE(Form1().focusWidget(), Child(Form1(), "Button1"));
+        QCOMPARE(VisibleWindows(), QStringList{"mainWindow"});
+        QCOMPARE(MainWindow().windowTitle(), "Sériové systémy");
+        QCOMPARE(MainWindow().focusWidget(), Child(MainWindow(), "endButton"));
         QCOMPARE(QString::fromStdString(DecimalSeparator), ",");
     }
 
     void typicalUse() {
-        Click(Form1(), "Button2");
-        QCOMPARE(VisibleWindows(), QStringList{"Form2"});
+        Click(MainWindow(), "practiceButton");
+        QCOMPARE(VisibleWindows(), QStringList{"selectionWindow"});
         OpenTask(1);
-        QCOMPARE(VisibleWindows(), QStringList{"Form3"});
+        QCOMPARE(VisibleWindows(), QStringList{"exerciseWindow[1]"});
         VerifyFresh(1);
 
         Tick(1, {5, 8, 19});
-        Click(Window(1), "Button3");
+        Click(Window(1), "checkButton");
         QCOMPARE(VisibleLabelsReading(Window(1), "SPRÁVNĚ"),
-                 (QStringList{"Label15", "Label17", "Label21"}));
-        QVERIFY(Child(Window(1), "Label7")->isVisible());
-        QVERIFY(Child(Window(1), "Label30")->isVisible());
-        QCOMPARE(Child<QLabel>(Window(1), "Label31")->text(), "0,9895 [1]");
-        QVERIFY(Child(Window(1), "Label31")->isVisible());
-        QVERIFY(!Child(Window(1), "Button3")->isVisible());
+                 (QStringList{"stepRow[1].positiveMark", "valueRow[1].positiveMark",
+                              "valueRow[2].positiveMark"}));
+        QVERIFY(Child(Window(1), "resultsHeading")->isVisible());
+        QVERIFY(Child(Window(1), "resultCaption[1]")->isVisible());
+        QCOMPARE(Child<QLabel>(Window(1), "resultValue[1]")->text(), "0,9895 [1]");
+        QVERIFY(Child(Window(1), "resultValue[1]")->isVisible());
+        QVERIFY(!Child(Window(1), "checkButton")->isVisible());
 
-        Click(Window(1), "Button2");
-        QCOMPARE(VisibleWindows(), QStringList{"Form2"});
-        Click(Form2(), "Button1");
-        QCOMPARE(VisibleWindows(), QStringList{"Form1"});
-        Click(Form1(), "Button2");
-        QVERIFY(Child<QRadioButton>(Form2(), "RadioButton1")->isChecked());
+        Click(Window(1), "backToSelectionButton");
+        QCOMPARE(VisibleWindows(), QStringList{"selectionWindow"});
+        Click(SelectionWindow(), "backToMainButton");
+        QCOMPARE(VisibleWindows(), QStringList{"mainWindow"});
+        Click(MainWindow(), "practiceButton");
+        QVERIFY(Child<QRadioButton>(SelectionWindow(), "taskChoice[1]")->isChecked());
     }
 
     void everyTaskSolvedByClicks_data() {
@@ -203,28 +203,30 @@ private slots:
         OpenTask(task);
         QCOMPARE(VisibleWindows(), QStringList{ExerciseWindowName(task)});
         Tick(task, TBoxes(answer.RightBoxes.begin(), answer.RightBoxes.end()));
-        Click(Window(task), "Button3");
+        Click(Window(task), "checkButton");
 
         for (std::size_t i = 0; i < answer.Results.size(); ++i) {
-            auto* value = Child<QLabel>(Window(task), LabelName(kResultLabels.at(i).Value));
+            auto* value = Child<QLabel>(Window(task), QStringLiteral("resultValue[%1]").arg(i + 1));
             QCOMPARE(value->text(), QString::fromStdString(answer.Results[i]));
             QVERIFY(value->isVisible());
         }
         QVERIFY(VisibleLabelsReading(Window(task), "ŠPATNĚ").isEmpty());
         QCOMPARE(VisibleLabelsReading(Window(task), "Výsledky").size(), 1);
-        QVERIFY(!Child(Window(task), "Button3")->isVisible());
+        QVERIFY(!Child(Window(task), "checkButton")->isVisible());
     }
 
     void oneWrongRow_data() {
         QTest::addColumn<int>("task");
         QTest::addColumn<TBoxes>("boxes");
         QTest::addColumn<QString>("wrongMark");
-        QTest::newRow("task 1, step 1") << 1 << TBoxes{5, 8, 18} << "Label22";
-        QTest::newRow("task 2, row 5") << 2 << TBoxes{2, 7, 11, 26, 31, 20, 23} << "Label41";
-        QTest::newRow("task 3, step 2") << 3 << TBoxes{5, 18, 24, 26} << "Label25";
-        QTest::newRow("task 4, step 1") << 4 << TBoxes{3, 7, 18, 23} << "Label22";
-        QTest::newRow("task 5, row 1") << 5 << TBoxes{5, 6, 19, 22} << "Label16";
-        QTest::newRow("task 6, step 1") << 6 << TBoxes{1, 10, 18, 21, 27} << "Label22";
+        QTest::newRow("task 1, step 1") << 1 << TBoxes{5, 8, 18} << "stepRow[1].negativeMark";
+        QTest::newRow("task 2, row 5")
+            << 2 << TBoxes{2, 7, 11, 26, 31, 20, 23} << "valueRow[5].negativeMark";
+        QTest::newRow("task 3, step 2") << 3 << TBoxes{5, 18, 24, 26} << "stepRow[2].negativeMark";
+        QTest::newRow("task 4, step 1") << 4 << TBoxes{3, 7, 18, 23} << "stepRow[1].negativeMark";
+        QTest::newRow("task 5, row 1") << 5 << TBoxes{5, 6, 19, 22} << "valueRow[1].negativeMark";
+        QTest::newRow("task 6, step 1")
+            << 6 << TBoxes{1, 10, 18, 21, 27} << "stepRow[1].negativeMark";
     }
     void oneWrongRow() {
         QFETCH(int, task);
@@ -232,53 +234,53 @@ private slots:
         QFETCH(QString, wrongMark);
         OpenTask(task);
         Tick(task, boxes);
-        Click(Window(task), "Button3");
+        Click(Window(task), "checkButton");
 
         QWidget& window = Window(task);
         QCOMPARE(VisibleLabelsReading(window, "ŠPATNĚ"), QStringList{wrongMark});
         QCOMPARE(VisibleLabelsReading(window, "SPRÁVNĚ").size(), boxes.size() - 1);
         QVERIFY(VisibleLabelsReading(window, "Výsledky").isEmpty());
-        for (const char* value : {"Label31", "Label33", "Label8"})
+        for (const char* value : {"resultValue[1]", "resultValue[2]", "resultValue[3]"})
             if (auto* label = window.findChild<QLabel*>(value)) QVERIFY(!label->isVisible());
-        QVERIFY(Child(window, "Button3")->isVisible());
+        QVERIFY(Child(window, "checkButton")->isVisible());
     }
 
     void reopenedTaskIsFresh_data() {
         QTest::addColumn<QString>("backButton");
-        QTest::newRow("back to the selection") << "Button2";
-        QTest::newRow("back to the main window") << "Button1";
+        QTest::newRow("back to the selection") << "backToSelectionButton";
+        QTest::newRow("back to the main window") << "backToMainButton";
     }
     void reopenedTaskIsFresh() {
         QFETCH(QString, backButton);
         OpenTask(1);
         Tick(1, {5, 8, 19});
-        Click(Window(1), "Button3");
+        Click(Window(1), "checkButton");
         Click(Window(1), backButton);
         OpenTask(1);
-        QCOMPARE(VisibleWindows(), QStringList{"Form3"});
+        QCOMPARE(VisibleWindows(), QStringList{"exerciseWindow[1]"});
         VerifyFresh(1);
     }
 
     void openingWithNoTaskChosenStaysInTheSelection() {
-        Click(Form1(), "Button2");
-        Click(Form2(), "Button2");
-        QCOMPARE(VisibleWindows(), QStringList{"Form2"});
+        Click(MainWindow(), "practiceButton");
+        Click(SelectionWindow(), "openTaskButton");
+        QCOMPARE(VisibleWindows(), QStringList{"selectionWindow"});
     }
 
     void closingAnyOtherWindowReturnsToTheMainWindow_data() {
         QTest::addColumn<int>("task");  // 0: the selection window itself
-        QTest::newRow("Form2") << 0;
+        QTest::newRow("selectionWindow") << 0;
         for (int task = 1; task <= kExerciseCount; ++task)
             QTest::newRow(qPrintable(ExerciseWindowName(task))) << task;
     }
     void closingAnyOtherWindowReturnsToTheMainWindow() {
         QFETCH(int, task);
-        Click(Form1(), "Button2");
+        Click(MainWindow(), "practiceButton");
         if (task) OpenTask(task);
-        QWidget& window = task ? Window(task) : Form2();
+        QWidget& window = task ? Window(task) : SelectionWindow();
         QVERIFY(window.isVisible());
         window.close();
-        QCOMPARE(VisibleWindows(), QStringList{"Form1"});
+        QCOMPARE(VisibleWindows(), QStringList{"mainWindow"});
     }
 
     void theMainWindowEndsTheProgram_data() {
@@ -291,11 +293,11 @@ private slots:
     void theMainWindowEndsTheProgram() {
         QFETCH(QString, how);
         QSignalSpy ended(Program.get(), &TDrillProgram::ended);
-        QWidget* focused = Form1().focusWidget();
-        if (how == "click") Click(Form1(), "Button1");
+        QWidget* focused = MainWindow().focusWidget();
+        if (how == "click") Click(MainWindow(), "endButton");
         if (how == "enter") QTest::keyClick(focused, Qt::Key_Return);
         if (how == "space") QTest::keyClick(focused, Qt::Key_Space);
-        if (how == "close") Form1().close();
+        if (how == "close") MainWindow().close();
         QCOMPARE(ended.count(), 1);
     }
 
@@ -303,34 +305,35 @@ private slots:
     void closingTheHiddenMainWindowLeavesTheProgramRunning() {
         QSignalSpy ended(Program.get(), &TDrillProgram::ended);
         OpenTask(1);
-        QVERIFY(!Form1().close());
+        QVERIFY(!MainWindow().close());
         QCOMPARE(ended.count(), 0);
-        QCOMPARE(VisibleWindows(), QStringList{"Form3"});
-        Click(Window(1), "Button1");
-        QCOMPARE(VisibleWindows(), QStringList{"Form1"});
+        QCOMPARE(VisibleWindows(), QStringList{"exerciseWindow[1]"});
+        Click(Window(1), "backToMainButton");
+        QCOMPARE(VisibleWindows(), QStringList{"mainWindow"});
     }
 
     void keyboardOrder_data() {
         QTest::addColumn<int>("window");  // -1 main, 0 selection, else a task
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("Form1") << -1 << QStringList{"Button1", "Button2"};
-        QTest::newRow("Form2") << 0 << QStringList{"Button1",      "Memo1",        "Button2",
-                                                   "Memo2",        "Memo3",        "Memo4",
-                                                   "Memo5",        "Memo6",        "RadioButton1",
-                                                   "RadioButton2", "RadioButton3", "RadioButton4",
-                                                   "RadioButton5", "RadioButton6", "ShuffleBox",
-                                                   "ClearRecordButton"};
-        QStringList task2{"Button1", "Button2", "Memo1"};
+        QTest::newRow("mainWindow") << -1 << QStringList{"endButton", "practiceButton"};
+        QTest::newRow("selectionWindow")
+            << 0
+            << QStringList{
+                   "backToMainButton", "taskText[1]",   "openTaskButton", "taskText[2]",
+                   "taskText[3]",      "taskText[4]",   "taskText[5]",    "taskText[6]",
+                   "taskChoice[1]",    "taskChoice[2]", "taskChoice[3]",  "taskChoice[4]",
+                   "taskChoice[5]",    "taskChoice[6]", "shuffleBox",     "clearRecordButton"};
+        QStringList task2{"backToMainButton", "backToSelectionButton", "taskText"};
         for (int box : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 26, 27, 28,
                         29, 30, 31, 32, 33, 34, 35, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})
-            task2 << QStringLiteral("CheckBox%1").arg(box);
-        task2 << "Button3";
-        QTest::newRow("Form4") << 2 << task2;
+            task2 << BoxName(MakeExercise(2), box);
+        task2 << "checkButton";
+        QTest::newRow("exerciseWindow[2]") << 2 << task2;
     }
     void keyboardOrder() {
         QFETCH(int, window);
         QFETCH(QStringList, order);
-        QWidget& w = window < 0 ? Form1() : window == 0 ? Form2() : Window(window);
+        QWidget& w = window < 0 ? MainWindow() : window == 0 ? SelectionWindow() : Window(window);
         w.show();
         QWidget* first = w.focusWidget();
         QVERIFY(first);
@@ -346,14 +349,14 @@ private slots:
 
     // A hidden window gives up its drawing; shown again it must be drawn whole on screen.
     void aWindowShownAgainIsDrawnWhole() {
-        Click(Form1(), "Button2");
+        Click(MainWindow(), "practiceButton");
         OpenTask(1);
-        Click(Window(1), "Button1");
-        QVERIFY(QTest::qWaitForWindowExposed(&Form1()));
-        const QImage drawn = Form1().grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QTRY_COMPARE(Form1()
+        Click(Window(1), "backToMainButton");
+        QVERIFY(QTest::qWaitForWindowExposed(&MainWindow()));
+        const QImage drawn = MainWindow().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTRY_COMPARE(MainWindow()
                          .screen()
-                         ->grabWindow(Form1().winId())
+                         ->grabWindow(MainWindow().winId())
                          .toImage()
                          .convertToFormat(QImage::Format_RGB32),
                      drawn);
@@ -361,11 +364,11 @@ private slots:
 
     void spaceOnABoxFollowsTheRowRule() {
         OpenTask(1);
-        QWidget& window = Window(1);
-        Click(window, "CheckBox1");
-        QTest::keyClick(Child(window, "CheckBox2"), Qt::Key_Space);
-        QVERIFY(!Child<QCheckBox>(window, "CheckBox1")->isChecked());
-        QVERIFY(Child<QCheckBox>(window, "CheckBox2")->isChecked());
+        TExerciseWindow& window = Window(1);
+        ClickBoxes(window, {1});
+        QTest::keyClick(Box(window, 2), Qt::Key_Space);
+        QVERIFY(!Box(window, 1)->isChecked());
+        QVERIFY(Box(window, 2)->isChecked());
         QVERIFY(Program->exerciseWindow(1).exercise().Row(0).Cells[1].Checked);
     }
 
@@ -380,8 +383,8 @@ private slots:
         Program->start();
         OpenTask(1);
         Tick(1, {5, 8, 19});
-        Click(Window(1), "Button3");
-        QCOMPARE(Child<QLabel>(Window(1), "Label31")->text(), "0" + separator + "9895 [1]");
+        Click(Window(1), "checkButton");
+        QCOMPARE(Child<QLabel>(Window(1), "resultValue[1]")->text(), "0" + separator + "9895 [1]");
     }
 
     void decimalSeparatorOf_data() {
@@ -407,8 +410,8 @@ private slots:
         QFETCH(bool, toApplication);
         OpenTask(1);
         Tick(1, {5, 8, 19});
-        Click(Window(1), "Button3");
-        auto* value = Child<QLabel>(Window(1), "Label31");
+        Click(Window(1), "checkButton");
+        auto* value = Child<QLabel>(Window(1), "resultValue[1]");
         QCOMPARE(value->text(), "0,9895 [1]");
 
         Settings = kEnglish;
@@ -417,10 +420,10 @@ private slots:
                                     &change);
         QCOMPARE(value->text(), "0,9895 [1]");
 
-        Click(Window(1), "Button2");
+        Click(Window(1), "backToSelectionButton");
         OpenTask(1);
         Tick(1, {5, 8, 19});
-        Click(Window(1), "Button3");
+        Click(Window(1), "checkButton");
         QCOMPARE(value->text(), "0.9895 [1]");
     }
 };

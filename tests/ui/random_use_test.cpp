@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -48,7 +49,7 @@ QString Disagreement(TExerciseWindow& window) {
         const TChoiceRow& row = exercise.Row(r);
         rightMarks << QString::fromStdString(row.PositiveMark);
         for (const TChoiceCell& cell : row.Cells) {
-            auto* box = Child<QCheckBox>(window, QStringLiteral("CheckBox%1").arg(cell.Box));
+            QCheckBox* box = Box(window, cell.Box);
             if (box->isChecked() != cell.Checked) return box->objectName();
         }
         wrong += row.Verdict == TVerdict::Wrong;
@@ -62,7 +63,7 @@ QString Disagreement(TExerciseWindow& window) {
     for (const TResultLine& line : exercise.Results)
         if (exercise.ResultsShown && !texts.contains(QString::fromStdString(line.Text)))
             return "result " + QString::fromStdString(line.Text);
-    if (Child(window, "Button3")->isVisibleTo(&window) != exercise.CheckOffered)
+    if (Child(window, "checkButton")->isVisibleTo(&window) != exercise.CheckOffered)
         return "the check button";
     return {};
 }
@@ -131,15 +132,15 @@ class TRandomUseTest : public QObject {
         if (auto* exercise = qobject_cast<TExerciseWindow*>(&shown); exercise && Pick(2) == 0) {
             const TExercise& model = exercise->exercise();
             const TChoiceRow& row = model.Row(std::size_t(Pick(int(model.RowCount()))));
-            const QString box = QStringLiteral("CheckBox%1").arg(row.Cells[row.Correct].Box);
+            const QString box = BoxName(model, row.Cells[row.Correct].Box);
             Click(shown, box);
             return "click " + shown.objectName() + " " + box;
         }
-        // A box or radio button as often as a button.
+        // A box or radio button as often as a push button.
         QList<QAbstractButton*> choices;
         QList<QAbstractButton*> buttons;
         for (QAbstractButton* b : shown.findChildren<QAbstractButton*>())
-            if (b->isVisibleTo(&shown)) (b->objectName().startsWith("Button") ? buttons : choices) << b;
+            if (b->isVisibleTo(&shown)) (qobject_cast<QPushButton*>(b) ? buttons : choices) << b;
         const bool choose = !choices.isEmpty() && (buttons.isEmpty() || Pick(2) == 0);
         QAbstractButton* target = choose ? choices[Pick(int(choices.size()))]
                                          : buttons[Pick(int(buttons.size()))];
@@ -161,15 +162,16 @@ private slots:
             const QString where = QStringLiteral("%1=%2, action %3: %4")
                                       .arg(kSeedVariable).arg(seed).arg(step).arg(action);
             if (!Ended->isEmpty()) {  // "Konec", or the main window closed by the learner
-                QVERIFY2(VisibleWindows().isEmpty() || VisibleWindows() == QStringList{"Form1"},
-                         qPrintable(where));
+                QVERIFY2(
+                    VisibleWindows().isEmpty() || VisibleWindows() == QStringList{"mainWindow"},
+                    qPrintable(where));
                 Start();
                 continue;
             }
             // A question or the worked solution stands over the one window it belongs to.
             const QStringList visible = VisibleWindows();
-            const bool asking = visible == QStringList{"ClearRecordQuestion", "Form2"} ||
-                                (visible.size() == 2 && visible[1] == "WorkedSolution" &&
+            const bool asking = visible == QStringList{"clearRecordQuestion", "selectionWindow"} ||
+                                (visible.size() == 2 && visible[1] == "workedSolutionWindow" &&
                                  IsExerciseWindow(visible[0]));
             QVERIFY2(visible.size() == 1 || asking,
                      qPrintable(where + ": on screen " + VisibleWindows().join(", ")));

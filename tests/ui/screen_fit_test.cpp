@@ -40,7 +40,7 @@ QList<QWidget*> VisibleControls(QWidget& window) {
 
 // Where every control but the scroll bars stands, from the window's heading.
 QHash<QString, QPoint> Places(QWidget& window) {
-    const QPoint heading = Child(window, "Label1")->pos();
+    const QPoint heading = Child(window, "heading")->pos();
     QHash<QString, QPoint> places;
     for (QWidget* c : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!IsScrollBar(*c)) places.insert(c->objectName(), c->pos() - heading);
@@ -86,8 +86,8 @@ private slots:
 
     void everyWindow_data() {
         QTest::addColumn<int>("index");
-        QTest::newRow("Form1") << -1;
-        QTest::newRow("Form2") << 0;
+        QTest::newRow("mainWindow") << -1;
+        QTest::newRow("selectionWindow") << 0;
         for (int task = 1; task <= kExerciseCount; ++task)
             QTest::newRow(qPrintable(ExerciseWindowName(task))) << task;
         for (int task = 1; task <= kExerciseCount; ++task)
@@ -153,7 +153,7 @@ private slots:
         down->setValue(down->maximum());
 
         const QHash<QString, QPoint> scrolled = Places(w);
-        Click(w, "CheckBox16");
+        ClickBoxes(exercise, {16});
         QCOMPARE(Places(w), scrolled);
         exercise.reset(Seeded(3));
         const QHash<QString, QPoint> shuffledScrolled = Places(w);
@@ -168,10 +168,10 @@ private slots:
         QWidget& w = Window(2);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto* check = Child<QPushButton>(w, "Button3");
+        auto* check = Child<QPushButton>(w, "checkButton");
         check->setFocus(Qt::TabFocusReason);
         QVERIFY2(View(w).contains(check->geometry()), qPrintable(w.objectName()));
-        auto* main = Child<QPushButton>(w, "Button1");
+        auto* main = Child<QPushButton>(w, "backToMainButton");
         main->setFocus(Qt::TabFocusReason);
         QVERIFY(View(w).contains(main->geometry()));
     }

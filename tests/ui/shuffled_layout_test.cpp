@@ -5,11 +5,10 @@
 #include <QTest>
 #include <memory>
 
+#include "layout_probe.h"
 #include "ui/application.h"
-#include "ui/exercise_labels.h"
 #include "ui/exercise_window.h"
 #include "ui/pictures/picture_box.h"
-#include "layout_probe.h"
 #include "window_probe.h"
 
 using namespace drill;
@@ -27,13 +26,9 @@ QHash<QString, QSize> PictureSizes(const QWidget& window) {
     return sizes;
 }
 
-QString BoxName(const TChoiceCell& cell) { return QStringLiteral("CheckBox%1").arg(cell.Box); }
-
-// A symbol's widget is named after the box it stands beside when laid out.
-QString SymbolName(const TChoiceRow& row, std::size_t cell) {
-    const TChoiceCell& laidOut = row.Cells[row.Arrangement[cell]];
-    const bool picture = std::holds_alternative<TPictureId>(row.Cells[cell].Symbol);
-    return QStringLiteral("%1%2").arg(picture ? "Image" : "Letter").arg(laidOut.Box);
+// A symbol's widget is named after the cell it stands in when laid out.
+QString SymbolName(const TExercise& exercise, std::size_t row, std::size_t cell) {
+    return RowPartName(exercise, row, "symbol", exercise.Row(row).Arrangement[cell]);
 }
 
 }  // namespace
@@ -86,19 +81,16 @@ private slots:
             moved = moved || exercise.Row(r).Arrangement != kLaidOut;
         QVERIFY2(moved, "the seed leaves every row as laid out");
         for (std::size_t r = 0; r < exercise.RowCount(); ++r) {
-            const TChoiceRow& row = exercise.Row(r);
-            const std::size_t values = exercise.ValueRows.size();
-            const int marks = r < values ? kValueMarkLabels.at(r).Positive
-                                         : kStepMarkLabels.at(r - values).Positive;
             for (std::size_t c = 0; c < kCellsPerRow; ++c) {
-                QWidget& box = *Child(window, BoxName(row.Cells[c]));
-                const QRect symbol = Footprint(*Child(window, SymbolName(row, c)));
-                QWidget& next = *Child(window, c + 1 < kCellsPerRow ? BoxName(row.Cells[c + 1])
-                                                                    : LabelName(marks));
+                QWidget& box = *Child(window, RowPartName(exercise, r, "box", c));
+                const QRect symbol = Footprint(*Child(window, SymbolName(exercise, r, c)));
+                QWidget& next =
+                    *Child(window, c + 1 < kCellsPerRow ? RowPartName(exercise, r, "box", c + 1)
+                                                        : RowPartName(exercise, r, "positiveMark"));
                 const QString where = QStringLiteral("row %1 cell %2: %3 beside %4")
                                           .arg(r)
                                           .arg(c)
-                                          .arg(SymbolName(row, c), box.objectName());
+                                          .arg(SymbolName(exercise, r, c), box.objectName());
                 QVERIFY2(box.y() == laidOutBoxes.value(box.objectName()).y(),
                          qPrintable(where + " has left its row"));
                 QVERIFY2(Footprint(box).right() < symbol.left() &&
@@ -112,7 +104,7 @@ private slots:
         const QString fresh = LayoutFault(window);
         QVERIFY2(fresh.isEmpty(), qPrintable(fresh));
         // Checked with nothing ticked: every row's "ŠPATNĚ" and the hint line are shown too.
-        Click(window, "Button3");
+        Click(window, "checkButton");
         const QString marked = LayoutFault(window);
         QVERIFY2(marked.isEmpty(), qPrintable(marked));
     }

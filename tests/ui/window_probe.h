@@ -3,15 +3,20 @@
 // Small helpers for driving the program's windows in tests.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <random>
 
 #include "engine/exercise.h"
+#include "exercises/exercises.h"
+#include "ui/exercise_layout.h"
+#include "ui/exercise_window.h"
 
 namespace drill::test {
 
@@ -36,8 +41,27 @@ inline void Click(QWidget& window, const QString& name) {
     QTest::mouseClick(Child(window, name), Qt::LeftButton);
 }
 
-inline void ClickBoxes(QWidget& window, std::initializer_list<int> boxes) {
-    for (int box : boxes) Click(window, QStringLiteral("CheckBox%1").arg(box));
+// The object name of the check box that the task's data numbers `box`: "valueRow[2].box[3]".
+inline QString BoxName(const TExercise& exercise, int box) {
+    const std::optional<TCellRef> cell = exercise.FindBox(box);
+    if (!cell) qFatal("task %d has no box %d", exercise.Number, box);
+    return RowPartName(exercise, cell->Row, "box", cell->Cell);
+}
+
+inline QCheckBox* Box(TExerciseWindow& window, int box) {
+    return Child<QCheckBox>(window, BoxName(window.exercise(), box));
+}
+
+inline void ClickBoxes(TExerciseWindow& window, std::initializer_list<int> boxes) {
+    for (int box : boxes) QTest::mouseClick(Box(window, box), Qt::LeftButton);
+}
+
+// Task `task`'s window alone, fresh and on screen, as tests of one window use it.
+inline std::unique_ptr<TExerciseWindow> OpenExercise(int task) {
+    auto window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task));
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) qFatal("task %d's window never showed", task);
+    return window;
 }
 
 // Names of the window's visible labels that read `text`.

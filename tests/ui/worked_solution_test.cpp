@@ -107,7 +107,7 @@ private slots:
     void textIsAsLargeAsTheExerciseWindows() {
         QFETCH(int, task);
         Open(task);
-        const int taskText = Child<QPlainTextEdit>(*Window, "Memo1")->font().pixelSize();
+        const int taskText = Child<QPlainTextEdit>(*Window, "taskText")->font().pixelSize();
         for (QLabel* label : Solution->findChildren<QLabel*>())
             QVERIFY2(label->font().pixelSize() >= taskText,
                      qPrintable(QStringLiteral("%1: %2 px")

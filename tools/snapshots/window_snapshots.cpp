@@ -67,11 +67,11 @@ void Tick(TExerciseWindow& window, bool firstRowWrong, int checks = 1) {
         const TChoiceRow& row = exercise.Row(r);
         const std::size_t cell = firstRowWrong && r == 0 ? (row.Correct + 1) % kCellsPerRow
                                                          : row.Correct;
-        const QString name = QStringLiteral("CheckBox%1").arg(row.Cells[cell].Box);
+        const QString name = RowPartName(exercise, r, "box", cell);
         window.findChild<QAbstractButton*>(name)->click();
     }
     for (int i = 0; i < checks; ++i)
-        window.findChild<QAbstractButton*>(QStringLiteral("Button3"))->click();
+        window.findChild<QAbstractButton*>(QStringLiteral("checkButton"))->click();
 }
 
 void Answer(TExerciseWindow& window, bool firstRowWrong, int checks = 1) {
@@ -118,15 +118,15 @@ int main(int argc, char* argv[]) {
 
     // With a record and "Zamíchat možnosti" on, and every task opened from there a few times.
     TSelectionWindow& selection = program.selectionWindow();
-    selection.findChild<QAbstractButton*>(QStringLiteral("ShuffleBox"))->click();
+    selection.findChild<QAbstractButton*>(QStringLiteral("shuffleBox"))->click();
     ok = Save(selection, dir, QStringLiteral("-record")) && ok;
     for (int task = 1; task <= kExerciseCount; ++task) {
         TExerciseWindow& window = program.exerciseWindow(task);
         for (int opening = 1; opening <= kShuffledOpenings; ++opening) {
             selection.show();
-            selection.findChild<QAbstractButton*>(QStringLiteral("RadioButton%1").arg(task))
+            selection.findChild<QAbstractButton*>(QStringLiteral("taskChoice[%1]").arg(task))
                 ->click();
-            selection.findChild<QAbstractButton*>(QStringLiteral("Button2"))->click();
+            selection.findChild<QAbstractButton*>(QStringLiteral("openTaskButton"))->click();
             ok = Save(window, dir, QStringLiteral("-shuffled-%1").arg(opening)) && ok;
         }
         window.show();
