@@ -30,7 +30,7 @@ std::unique_ptr<TDrillProgram> StartDrill(QCoreApplication& app) {
     // Windows come and go by hiding; only the main window's end ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     auto program = std::make_unique<TDrillProgram>([] { return QLocale::system(); },
-                                                   TPracticeStore::DefaultPath());
+                                                   TPracticeStore::defaultPath());
     // exit, not quit: quit would first ask every window to close, and the other windows
     // answer a close by showing the main window again.
     QObject::connect(program.get(), &TDrillProgram::ended, &app, [] { QApplication::exit(0); });

@@ -42,7 +42,7 @@ static_assert(kOwnerNamed < kLockWait);
 // The record's lock, held from construction, if it could be had, until destruction.
 class TRecordLock {
 public:
-    explicit TRecordLock(const QString& recordPath) : Lock(TPracticeStore::LockPath(recordPath)) {
+    explicit TRecordLock(const QString& recordPath) : Lock(TPracticeStore::lockPath(recordPath)) {
         Lock.setStaleLockTime(kStaleLock);
         const QDeadlineTimer deadline(kLockWait);
         // Other errors (no folder, no right to write in it) do not pass by waiting.
@@ -76,12 +76,12 @@ private:
 
 }  // namespace
 
-QString TPracticeStore::DefaultPath() {
+QString TPracticeStore::defaultPath() {
     const QDir config(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     return config.filePath(QStringLiteral("%1/%2").arg(kFolder, kFileName));
 }
 
-QString TPracticeStore::LockPath(const QString& recordPath) {
+QString TPracticeStore::lockPath(const QString& recordPath) {
     return recordPath + QStringLiteral(".lock");
 }
 

@@ -20,9 +20,9 @@ public:
 
     // Where the record is kept: "seriove-systemy/practice.ini" in the user's configuration
     // folder.
-    static QString DefaultPath();
+    static QString defaultPath();
     // The lock file that a copy of the program holds while it reads or changes the record.
-    static QString LockPath(const QString& recordPath);
+    static QString lockPath(const QString& recordPath);
 
     // An empty path keeps the record in memory only.
     explicit TPracticeStore(QString path = {});

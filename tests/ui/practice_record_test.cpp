@@ -146,8 +146,8 @@ private slots:
     void recordIsKeptInTheUsersConfigurationFolder() {
         const QString config =
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        QVERIFY(TPracticeStore::DefaultPath().startsWith(config + "/"));
-        QVERIFY(TPracticeStore::DefaultPath().endsWith(".ini"));
+        QVERIFY(TPracticeStore::defaultPath().startsWith(config + "/"));
+        QVERIFY(TPracticeStore::defaultPath().endsWith(".ini"));
     }
 
     void roundTrip() {
@@ -291,10 +291,10 @@ private slots:
         } else {
             // QLockFile makes the file before it writes who holds it: the kill above lands
             // there only now and then, so that state is made here every time.
-            QVERIFY(Write(TPracticeStore::LockPath(Path()), {}));
+            QVERIFY(Write(TPracticeStore::lockPath(Path()), {}));
         }
         if (killed != TKilled::WhileWriting)
-            QVERIFY(QFileInfo::exists(TPracticeStore::LockPath(Path())));
+            QVERIFY(QFileInfo::exists(TPracticeStore::lockPath(Path())));
 
         TPracticeStore store(Path());
         QCOMPARE(store.problem(), TPracticeStore::TProblem::None);
@@ -311,7 +311,7 @@ private slots:
         const QByteArray before = Contents(Path());
         StartProgram();
         TExerciseWindow& window = OpenTask1();
-        QLockFile otherCopy(TPracticeStore::LockPath(Path()));
+        QLockFile otherCopy(TPracticeStore::lockPath(Path()));
         QVERIFY(otherCopy.tryLock());
         SolveAndCheck(window);
         Click(window, "backToSelectionButton");

@@ -36,7 +36,7 @@ int Add(const QString& path, int count, int checks) {
 }
 
 int Hold(const QString& path) {
-    QLockFile lock(TPracticeStore::LockPath(path));
+    QLockFile lock(TPracticeStore::lockPath(path));
     if (!lock.tryLock()) return 1;
     Say(kHeldLine);
     QThread::sleep(kHoldSeconds);
