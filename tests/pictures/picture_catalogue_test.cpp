@@ -1,6 +1,7 @@
 // The catalogue against the tasks that use it and against the SVG files the pictures are recorded
 // from.
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_names.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,6 +8,7 @@
 
 #include "tools/pictures/svg_pictures.h"
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_names.h"
 #include "ui/pictures/picture_recordings.h"
 #include "ui/pictures/program_icon.h"
 

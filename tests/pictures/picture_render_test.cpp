@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_names.h"
+#include "ui/pictures/picture_render.h"
 
 using namespace drill;
 

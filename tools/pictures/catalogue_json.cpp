@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_names.h"
 
 int main() {
     QJsonArray rows;

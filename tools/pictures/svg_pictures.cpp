@@ -4,6 +4,7 @@
 #include <QtMath>
 
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_names.h"
 #include "ui/pictures/picture_recordings.h"
 
 namespace drill {

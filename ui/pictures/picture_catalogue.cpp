@@ -6,6 +6,7 @@
 
 #include "engine/glossary.h"
 #include "exercises/exercises.h"
+#include "ui/pictures/picture_names.h"
 
 namespace drill {
 
@@ -75,10 +76,6 @@ qreal TypeSize(TPictureKind kind) {
     return kind == TPictureKind::Symbol ? kSymbolTypeSize : kFormulaTypeSize;
 }
 
-QString PictureName(TPictureId id) {
-    return QStringLiteral("P%1").arg(static_cast<int>(id), 2, 10, QLatin1Char('0'));
-}
-
 std::vector<TWorkedPicture> WorkedPictures() {
     std::vector<TWorkedPicture> pictures;
     for (int task = 1; task <= kExerciseCount; ++task) {
@@ -89,10 +86,6 @@ std::vector<TWorkedPicture> WorkedPictures() {
         }
     }
     return pictures;
-}
-
-QString WorkedPictureName(int task, std::size_t step) {
-    return QStringLiteral("W%1-%2").arg(task).arg(step + 1);
 }
 
 std::vector<TPictureId> WorkedGeneralFormulas() {
@@ -107,8 +100,6 @@ std::vector<TPictureId> WorkedGeneralFormulas() {
     formulas.erase(std::unique(formulas.begin(), formulas.end()), formulas.end());
     return formulas;
 }
-
-QString WorkedGeneralFormulaName(TPictureId id) { return "W-" + PictureName(id); }
 
 QString PictureSpokenText(TPictureId id) {
     // Symbols and formulas are read as the glossary names them, so the words a screen reader

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <QtGlobal>
 #include <span>
@@ -41,28 +40,20 @@ struct TPictureInfo {
 std::span<const TPictureInfo> PictureCatalogue();
 const TPictureInfo& PictureInfo(TPictureId id);
 
-QString PictureName(TPictureId id);  // "P06", also its recording's and its SVG's name
 // Czech words for screen readers: a symbol's or formula's spoken name from the glossary
 // (engine/glossary.cpp), or what the logo shows.
 QString PictureSpokenText(TPictureId id);
 
 // The worked solution's formulas with a task's numbers put in: one per step row, typeset from
-// the step's TeX in the task data (exercises/) like the catalogue's pictures. "W2-1" is task 2,
-// step 1.
+// the step's TeX in the task data (exercises/) like the catalogue's pictures.
 struct TWorkedPicture {
     QString Name;
     std::string Tex;
     std::string Spoken;
 };
 std::vector<TWorkedPicture> WorkedPictures();  // every task's, in task and step order
-QString WorkedPictureName(int task, std::size_t step);
 // The steps' general formulas as the worked solution shows them: their catalogue pictures
 // recorded again at kWorkedTypeSize. Each formula that is some step's answer, once, in id order.
 std::vector<TPictureId> WorkedGeneralFormulas();
-QString WorkedGeneralFormulaName(TPictureId id);  // P06 -> "W-P06"
-
-// Catalogue size × devicePixelRatio, white glyphs on a transparent ground, so that a picture
-// sits on whatever window shows it.
-QImage RenderPicture(TPictureId id, qreal devicePixelRatio);
 
 }  // namespace drill
