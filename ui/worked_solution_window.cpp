@@ -13,6 +13,7 @@
 #include "ui/look.h"
 #include "ui/pictures/formula_view.h"
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_names.h"
 #include "ui/screen_fit.h"
 #include "ui/symbol_view.h"
 

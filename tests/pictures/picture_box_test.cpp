@@ -7,6 +7,7 @@
 
 #include "ui/look.h"
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_render.h"
 
 using namespace drill;
 

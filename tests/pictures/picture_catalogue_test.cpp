@@ -11,7 +11,10 @@
 
 #include "engine/glossary.h"
 #include "exercises/exercises.h"
+#include "tools/pictures/picture_tex.h"
 #include "tools/pictures/svg_pictures.h"
+#include "tools/pictures/worked_pictures.h"
+#include "ui/pictures/picture_names.h"
 
 using namespace drill;
 
@@ -70,9 +73,9 @@ struct TTypeset {
 std::vector<TTypeset> TypesetPictures() {
     std::vector<TTypeset> all;
     for (const TPictureInfo& info : PictureCatalogue())
-        if (info.Tex[0] != '\0')
+        if (const char* tex = PictureTex(info.Id); *tex != '\0')
             all.push_back(
-                {PictureName(info.Id), QString::fromUtf8(info.Tex), SvgPath(PictureName(info.Id))});
+                {PictureName(info.Id), QString::fromUtf8(tex), SvgPath(PictureName(info.Id))});
     for (int task = 1; task <= kExerciseCount; ++task) {
         const TExercise exercise = MakeExercise(task);
         for (std::size_t step = 0; step < exercise.StepRows.size(); ++step)
@@ -94,8 +97,10 @@ private slots:
             QCOMPARE(&PictureInfo(info.Id), &info);
             QVERIFY(info.Width > 0 && info.Height > 0);
             QVERIFY2(!PictureSpokenText(info.Id).isEmpty(), qPrintable(PictureName(info.Id)));
-            // Spoken names come from the glossary, so every symbol and formula needs its entry.
+            // Spoken names and type sizes come from the glossary, so every symbol and formula
+            // needs its entry; each is typeset from TeX, the logo alone is drawn by hand.
             QCOMPARE(FindTerm(info.Id) != nullptr, info.Id != TPictureId::P01);
+            QCOMPARE(*PictureTex(info.Id) != '\0', info.Id != TPictureId::P01);
         }
     }
 

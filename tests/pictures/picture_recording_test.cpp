@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "tools/pictures/svg_pictures.h"
+#include "tools/pictures/type_sizes.h"
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_names.h"
 #include "ui/pictures/picture_recordings.h"
 #include "ui/pictures/program_icon.h"
 
@@ -159,11 +161,12 @@ private slots:
     }
 
     // Neighbouring pictures show letters of one size: each at its kind's type size, centred in
-    // its box, smaller only where the box is too small for it, and then by little.
+    // its box, smaller only where the box is too small for it, and then by little. Every picture
+    // but the logo is a symbol or a formula.
     void lettersHaveOneSizePerKind_data() {
         QTest::addColumn<TPictureId>("id");
         for (const TPictureInfo& info : PictureCatalogue()) {
-            if (info.Kind != TPictureKind::Logo)
+            if (info.Id != TPictureId::P01)
                 QTest::newRow(qPrintable(PictureName(info.Id))) << info.Id;
         }
     }
@@ -173,7 +176,9 @@ private slots:
         const QRectF box(0, 0, info.Width, info.Height);
         const QRectF viewBox = QSvgRenderer(SvgPath(PictureName(id))).viewBoxF();
         const QRectF drawing = PictureDrawingRect(id);
-        const qreal typeSize = TypeSize(info.Kind);
+        const std::optional<qreal> kindSize = TypeSize(id);
+        QVERIFY2(kindSize, "neither a symbol nor a formula in the glossary");
+        const qreal typeSize = *kindSize;
         const qreal emPixels = drawing.width() / viewBox.width() * 1000;
         const QString at = QStringLiteral("%1 px per em, type size %2").arg(emPixels).arg(typeSize);
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_names.h"
+#include "ui/pictures/picture_render.h"
 
 using namespace drill;
 
@@ -65,8 +67,7 @@ private slots:
     void formulasAreWhiteInk() {
         QFETCH(TPictureId, id);
         QFETCH(qreal, scale);
-        const TPictureInfo& info = PictureInfo(id);
-        if (info.Tex[0] == '\0') QSKIP("the logo has colours of its own");
+        if (id == TPictureId::P01) QSKIP("the logo has colours of its own");
         const QImage image =
             RenderPicture(id, scale).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         // Unhinted outlines of the smallest symbols barely reach full white at scale 1, so ink

@@ -14,7 +14,6 @@
 
 #include "ui/pictures/picture_box.h"
 #include "ui/pictures/picture_cache.h"
-#include "ui/pictures/picture_catalogue.h"
 
 namespace drill::test {
 

@@ -19,7 +19,7 @@
 #include "ui/figure_painting.h"
 #include "ui/graph_view.h"
 #include "ui/pictures/formula_view.h"
-#include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_names.h"
 #include "ui/pictures/picture_recordings.h"
 #include "ui/worked_solution_window.h"
 #include "window_probe.h"

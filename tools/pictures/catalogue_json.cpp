@@ -1,12 +1,16 @@
-// Prints the picture catalogue as JSON for the SVG generator, so that the table in
-// ui/pictures/picture_catalogue.cpp stays the only place that lists the pictures (and the step
-// rows of the tasks the only place that holds the worked solution's formulas).
+// Prints every picture to typeset as JSON for the SVG generator, so that the catalogue
+// (ui/pictures/picture_catalogue.cpp) stays the only list of the pictures, picture_tex.cpp the
+// only place of their TeX, and the step rows of the tasks the only place that holds the worked
+// solution's formulas.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
 
+#include "tools/pictures/picture_tex.h"
+#include "tools/pictures/worked_pictures.h"
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_names.h"
 
 int main() {
     QJsonArray rows;
@@ -15,7 +19,7 @@ int main() {
             {"name", drill::PictureName(info.Id)},
             {"width", info.Width},
             {"height", info.Height},
-            {"tex", QString::fromUtf8(info.Tex)},
+            {"tex", QString::fromUtf8(drill::PictureTex(info.Id))},
         });
     }
     // The worked solution's formulas, typeset alike; their TeX lives with the tasks' steps.

@@ -13,6 +13,8 @@
 
 #include "ui/look.h"
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_names.h"
+#include "ui/pictures/picture_render.h"
 
 namespace {
 

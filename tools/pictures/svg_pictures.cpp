@@ -3,7 +3,10 @@
 #include <QSvgRenderer>
 #include <QtMath>
 
+#include "tools/pictures/type_sizes.h"
+#include "tools/pictures/worked_pictures.h"
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_names.h"
 #include "ui/pictures/picture_recordings.h"
 
 namespace drill {
@@ -20,8 +23,8 @@ constexpr TPictureId kLogo = TPictureId::P01;
 QRectF DrawingRect(const TPictureInfo& info, const QRectF& viewBox) {
     const QRectF box(0, 0, info.Width, info.Height);
     const qreal fit = qMin(box.width() / viewBox.width(), box.height() / viewBox.height());
-    const qreal scale =
-        info.Kind == TPictureKind::Logo ? fit : qMin(fit, TypeSize(info.Kind) / kViewBoxUnitsPerEm);
+    const std::optional<qreal> typeSize = TypeSize(info.Id);
+    const qreal scale = typeSize ? qMin(fit, *typeSize / kViewBoxUnitsPerEm) : fit;
     QRectF target(0, 0, viewBox.width() * scale, viewBox.height() * scale);
     target.moveCenter(box.center());
     // Whole pixels from the box's corner, so that one formula looks the same in every box.

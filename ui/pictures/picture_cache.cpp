@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_render.h"
 
 namespace drill {
 

@@ -1,11 +1,8 @@
 #include "ui/pictures/picture_catalogue.h"
 
-#include <algorithm>
 #include <array>
-#include <variant>
 
 #include "engine/glossary.h"
-#include "exercises/exercises.h"
 
 namespace drill {
 
@@ -15,44 +12,14 @@ using enum TPictureId;
 
 constexpr const char* kLogoSpoken = "logo, tři bloky zapojené za sebou";
 
-// The symbols and formulas as the course's bitmaps show them, at the sizes of those bitmaps.
-// T is upright only in the two symbol pictures P12 and P13. The logarithm of a fraction goes
-// without parentheses: the fraction is built up, and the bitmaps' proportions leave no room for
-// tall brackets in P24.
+// Each box is as large as the course's bitmap of the picture.
 constexpr std::array<TPictureInfo, kPictureCount> kCatalogue{{
-    {P01, TPictureKind::Logo, 181, 75, ""},
-    {P02, TPictureKind::Symbol, 21, 25, R"(F_0)"},
-    {P03, TPictureKind::Symbol, 21, 25, R"(R_0)"},
-    {P04, TPictureKind::Symbol, 22, 25, R"(F_S)"},
-    {P05, TPictureKind::Symbol, 22, 25, R"(R_S)"},
-    {P06, TPictureKind::Formula, 70, 29, R"(F_0 = \sqrt[N]{F_S})"},
-    {P07, TPictureKind::Formula, 77, 25, R"(F_S = N \cdot F_0)"},
-    {P08, TPictureKind::Formula, 78, 25, R"(R_S = N \cdot R_0)"},
-    {P09, TPictureKind::Formula, 69, 29, R"(R_0 = \sqrt[N]{R_S})"},
-    {P10, TPictureKind::Formula, 57, 48, R"(N = \frac{R_S}{R_0})"},
-    {P11, TPictureKind::Symbol, 9, 15, R"(\lambda)"},
-    {P12, TPictureKind::Symbol, 17, 16, R"(\mathrm{T}_S)"},
-    {P13, TPictureKind::Symbol, 17, 16, R"(\mathrm{T}_\alpha)"},
-    {P14, TPictureKind::Symbol, 12, 16, R"(\alpha)"},
-    {P15, TPictureKind::Formula, 156, 49, R"(\lambda = -\frac{1}{t} \cdot \ln(1 - F(t)))"},
-    {P16, TPictureKind::Formula, 52, 46, R"(\lambda = \frac{1}{T_S})"},
-    {P17, TPictureKind::Formula, 145, 28,
-     R"(\lambda_S(t) = N_1 \cdot \lambda_1 + N_2 \cdot \lambda_2)"},
-    {P18, TPictureKind::Formula, 115, 37, R"(R_S(t) = e^{-\lambda_s \cdot t})"},
-    {P19, TPictureKind::Formula, 133, 33, R"(R_S(t) = 1 - (F_0(t))^N)"},
-    {P20, TPictureKind::Symbol, 18, 19, R"(\rho)"},
-    {P21, TPictureKind::Symbol, 15, 21, R"(\mu)"},
-    {P22, TPictureKind::Formula, 120, 54,
-     R"(T_\alpha = \frac{1}{\lambda} \cdot \ln\frac{1}{\alpha})"},
-    {P23, TPictureKind::Formula, 60, 49, R"(T_S = \frac{1}{\lambda})"},
-    {P24, TPictureKind::Formula, 84, 78, R"(\lambda = \frac{\ln\dfrac{1}{\alpha}}{T_\alpha})"},
-    {P25, TPictureKind::Formula, 120, 31, R"(f(t) = \lambda \cdot e^{-\lambda \cdot t})"},
-    {P26, TPictureKind::Formula, 133, 34, R"(F(t) = 1 - e^{-\lambda t})"},
-    {P27, TPictureKind::Formula, 54, 32, R"(t = T_S)"},
-    {P28, TPictureKind::Formula, 78, 53, R"(\lambda = \frac{f}{e^{-\lambda t}})"},
-    {P29, TPictureKind::Formula, 106, 34, R"(R(t) = e^{-\lambda t})"},
-    {P30, TPictureKind::Formula, 60, 55, R"(\lambda = \frac{1}{T_S})"},
-    {P31, TPictureKind::Formula, 102, 52, R"(t = \frac{-\ln[R(t)]}{\lambda})"},
+    {P01, 181, 75}, {P02, 21, 25},  {P03, 21, 25},  {P04, 22, 25},  {P05, 22, 25},  {P06, 70, 29},
+    {P07, 77, 25},  {P08, 78, 25},  {P09, 69, 29},  {P10, 57, 48},  {P11, 9, 15},   {P12, 17, 16},
+    {P13, 17, 16},  {P14, 12, 16},  {P15, 156, 49}, {P16, 52, 46},  {P17, 145, 28}, {P18, 115, 37},
+    {P19, 133, 33}, {P20, 18, 19},  {P21, 15, 21},  {P22, 120, 54}, {P23, 60, 49},  {P24, 84, 78},
+    {P25, 120, 31}, {P26, 133, 34}, {P27, 54, 32},  {P28, 78, 53},  {P29, 106, 34}, {P30, 60, 55},
+    {P31, 102, 52},
 }};
 
 constexpr bool RowsFollowIds() {
@@ -70,45 +37,6 @@ std::span<const TPictureInfo> PictureCatalogue() { return kCatalogue; }
 const TPictureInfo& PictureInfo(TPictureId id) {
     return kCatalogue.at(static_cast<std::size_t>(id) - 1);
 }
-
-qreal TypeSize(TPictureKind kind) {
-    return kind == TPictureKind::Symbol ? kSymbolTypeSize : kFormulaTypeSize;
-}
-
-QString PictureName(TPictureId id) {
-    return QStringLiteral("P%1").arg(static_cast<int>(id), 2, 10, QLatin1Char('0'));
-}
-
-std::vector<TWorkedPicture> WorkedPictures() {
-    std::vector<TWorkedPicture> pictures;
-    for (int task = 1; task <= kExerciseCount; ++task) {
-        const TExercise exercise = MakeExercise(task);
-        for (std::size_t step = 0; step < exercise.StepRows.size(); ++step) {
-            const TWorkedStep& worked = exercise.StepRows[step].Worked;
-            pictures.push_back({WorkedPictureName(task, step), worked.Tex, worked.Spoken});
-        }
-    }
-    return pictures;
-}
-
-QString WorkedPictureName(int task, std::size_t step) {
-    return QStringLiteral("W%1-%2").arg(task).arg(step + 1);
-}
-
-std::vector<TPictureId> WorkedGeneralFormulas() {
-    std::vector<TPictureId> formulas;
-    for (int task = 1; task <= kExerciseCount; ++task) {
-        const TExercise exercise = MakeExercise(task);
-        for (const TChoiceRow& row : exercise.StepRows)
-            if (const auto* id = std::get_if<TPictureId>(&row.Cells[row.Correct].Symbol))
-                formulas.push_back(*id);
-    }
-    std::sort(formulas.begin(), formulas.end());
-    formulas.erase(std::unique(formulas.begin(), formulas.end()), formulas.end());
-    return formulas;
-}
-
-QString WorkedGeneralFormulaName(TPictureId id) { return "W-" + PictureName(id); }
 
 QString PictureSpokenText(TPictureId id) {
     // Symbols and formulas are read as the glossary names them, so the words a screen reader

@@ -1,68 +1,25 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
-#include <QtGlobal>
 #include <span>
-#include <string>
-#include <vector>
 
 #include "engine/picture_id.h"
 
 namespace drill {
 
-// What a picture shows, which decides the size its letters are set at.
-enum class TPictureKind {
-    Logo,     // drawn for its box
-    Symbol,   // beside a value box
-    Formula,  // beside a step box
-};
-
-// Letters of neighbouring pictures have one size: every symbol is set at one type size and
-// every formula at another, in pixels per em of the formula face. A picture whose box is too
-// small for it at that size is drawn just small enough to fit.
-inline constexpr qreal kSymbolTypeSize = 14;
-inline constexpr qreal kFormulaTypeSize = 15.5;
-qreal TypeSize(TPictureKind kind);
-// The worked solution sets both its formula columns, each step's general formula and the same
-// formula with the task's numbers put in, at one type size of their own, outside any box.
-inline constexpr qreal kWorkedTypeSize = 18;
-
-// One picture: everything that the generator, the resources, the drawing and the tests know
-// about it comes from this row.
+// One picture as the windows place it: the box it stands in. How it is typeset is the
+// generator's (tools/pictures/), which records it in this box; the program draws the recording.
 struct TPictureInfo {
     TPictureId Id;
-    TPictureKind Kind;
     int Width;  // logical pixels
     int Height;
-    const char* Tex;  // empty for the logo, which is drawn by hand rather than typeset
 };
 
-std::span<const TPictureInfo> PictureCatalogue();
+std::span<const TPictureInfo> PictureCatalogue();  // every picture, in id order
 const TPictureInfo& PictureInfo(TPictureId id);
 
-QString PictureName(TPictureId id);  // "P06", also its recording's and its SVG's name
 // Czech words for screen readers: a symbol's or formula's spoken name from the glossary
 // (engine/glossary.cpp), or what the logo shows.
 QString PictureSpokenText(TPictureId id);
-
-// The worked solution's formulas with a task's numbers put in: one per step row, typeset from
-// the step's TeX in the task data (exercises/) like the catalogue's pictures. "W2-1" is task 2,
-// step 1.
-struct TWorkedPicture {
-    QString Name;
-    std::string Tex;
-    std::string Spoken;
-};
-std::vector<TWorkedPicture> WorkedPictures();  // every task's, in task and step order
-QString WorkedPictureName(int task, std::size_t step);
-// The steps' general formulas as the worked solution shows them: their catalogue pictures
-// recorded again at kWorkedTypeSize. Each formula that is some step's answer, once, in id order.
-std::vector<TPictureId> WorkedGeneralFormulas();
-QString WorkedGeneralFormulaName(TPictureId id);  // P06 -> "W-P06"
-
-// Catalogue size × devicePixelRatio, white glyphs on a transparent ground, so that a picture
-// sits on whatever window shows it.
-QImage RenderPicture(TPictureId id, qreal devicePixelRatio);
 
 }  // namespace drill

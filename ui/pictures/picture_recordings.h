@@ -19,12 +19,9 @@ inline constexpr int kRecordingFormat = QDataStream::Qt_6_0;
 inline constexpr const char* kRecordingDir = ":/pictures";
 inline constexpr const char* kRecordingSuffix = ".qpic";
 
-// The logo on a square canvas, for the program's icon.
-inline constexpr const char* kProgramIconRecording = "icon";
-
 QString RecordingPath(const QString& name);  // "P06" -> ":/pictures/P06.qpic"
 
-// The recording called `name`, read once. Its boundingRect() is the box it was placed in, in
+// The recording called `name` (picture_names.h), read once. Its boundingRect() is the box it was placed in, in
 // logical pixels from (0, 0); an unknown name gives an empty picture.
 const QPicture& Recording(const QString& name);
 

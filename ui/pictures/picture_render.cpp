@@ -1,7 +1,10 @@
+#include "ui/pictures/picture_render.h"
+
 #include <QPainter>
 #include <QtMath>
 
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_names.h"
 #include "ui/pictures/picture_recordings.h"
 
 namespace drill {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/picture_id.h"
+
+namespace drill {
+
+// The TeX that generate.mjs typesets a catalogue picture from; empty for the logo, which is
+// drawn by hand. Each SVG's first line repeats it, so that the tests spot an SVG older than
+// the table.
+const char* PictureTex(TPictureId id);
+
+}  // namespace drill

@@ -1,0 +1,14 @@
+#include "tools/pictures/type_sizes.h"
+
+#include "engine/glossary.h"
+
+namespace drill {
+
+std::optional<qreal> TypeSize(TPictureId id) {
+    // The glossary alone says what a picture shows, so that its size and its words agree.
+    const TTerm* term = FindTerm(id);
+    if (!term) return std::nullopt;
+    return term->Kind == TTermKind::Quantity ? kSymbolTypeSize : kFormulaTypeSize;
+}
+
+}  // namespace drill

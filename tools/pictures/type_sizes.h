@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+#include <optional>
+
+#include "engine/picture_id.h"
+
+namespace drill {
+
+// Letters of neighbouring pictures have one size: every symbol is set at one type size and
+// every formula at another, in pixels per em of the formula face. A picture whose box is too
+// small for it at that size is drawn just small enough to fit.
+inline constexpr qreal kSymbolTypeSize = 14;
+inline constexpr qreal kFormulaTypeSize = 15.5;
+// The worked solution sets both its formula columns, each step's general formula and the same
+// formula with the task's numbers put in, at one type size of their own, outside any box.
+inline constexpr qreal kWorkedTypeSize = 18;
+
+// A catalogue picture's type size, by what the glossary says it is: a quantity's symbol or a
+// formula. None for the logo, which has no entry and is drawn to fill its box.
+std::optional<qreal> TypeSize(TPictureId id);
+
+}  // namespace drill
