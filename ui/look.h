@@ -4,7 +4,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
-#include <QSize>
 #include <QString>
 #include <span>
 
@@ -27,10 +26,6 @@ inline constexpr QRgb kRed = qRgb(255, 0, 0);
 
 // Every window's own text size; controls without a size of their own use it.
 inline constexpr int kWindowFontPixels = 11;
-
-// The windows were laid out with a classic Windows frame around them: sizes are outer
-// sizes, and this is what the frame and title bar take of them.
-inline constexpr QSize kClassicFrame{8, 34};
 
 // A multi-line text box keeps its text this close to its border, as the old text boxes did.
 inline constexpr int kMemoTextMargin = 2;
@@ -58,9 +53,6 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour);
 
 // Teal background and the 11 px window font.
 void PaintWindow(QWidget& window);
-// Title, object name, teal background, the 11 px window font, outer size and screen place;
-// kept on its screen whenever it is shown.
-void DressWindow(QWidget& window, const QString& name, QSize outerSize, QPoint position);
 
 // A plain-text label that sizes itself to its text.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, TTextLook look,
