@@ -27,7 +27,8 @@ inline constexpr QRgb kRed = qRgb(255, 0, 0);
 // Every window's own text size; controls without a size of their own use it.
 inline constexpr int kWindowFontPixels = 11;
 
-// A multi-line text box keeps its text this close to its border, as the old text boxes did.
+// A multi-line text box keeps its text this close to its border, less than Qt's 4 px: the
+// task text boxes are laid out around their lines with this margin.
 inline constexpr int kMemoTextMargin = 2;
 
 struct TTextLook {
@@ -36,14 +37,14 @@ struct TTextLook {
     QRgb Colour;
 };
 
-// A face the texts can be set in, and how much to narrow it to the widths of the face
-// the windows were designed for.
+// A face the texts can be set in, and how much to narrow it so that every line of text keeps
+// within the room the windows' layout gives it.
 struct TFace {
     const char* Family;
     int Stretch;  // percent, as QFont::setStretch takes it
 };
 
-// The face the texts were designed in first, then installed faces with similar metrics.
+// The faces to set the texts in, best first: Arial, then faces with its metrics or near them.
 std::span<const TFace> InterfaceFaces();
 // The first of InterfaceFaces() that this machine has.
 const TFace& InterfaceFace();
