@@ -21,6 +21,7 @@
 #include "ui/exercise_window.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
+#include "ui/screen_fit.h"
 #include "ui/selection_window.h"
 
 namespace {
@@ -28,7 +29,7 @@ namespace {
 using namespace drill;
 
 // The main window's client area and its place on screen.
-constexpr QSize kMainClientSize = QSize(696, 480) - kClassicFrame;
+constexpr QSize kMainClientSize = QSize(696, 480) - kWindowFrame;
 constexpr QPoint kMainPosition{175, 144};
 
 // Notes which windows have painted since it was last asked.

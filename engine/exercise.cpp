@@ -98,10 +98,7 @@ void TExercise::CheckSolution() {
         if (!right) ++row.Failures;
         allCorrect = allCorrect && right;
     }
-    if (!allCorrect) {
-        CheckOffered = true;
-        return;
-    }
+    if (!allCorrect) return;
     ResultsShown = true;
     for (auto& line : Results) line.Text = ResultText(line);
     CheckOffered = false;

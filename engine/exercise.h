@@ -102,8 +102,9 @@ TChoiceRow MakeChoiceRow(TRowKind kind, std::size_t index, std::string caption,
 
 inline constexpr const char* kNegativeMark = "ŠPATNĚ";
 
-// A result value is computed in extended precision and kept as a double, as the
-// course's reference program did; the function does both.
+// A result value is computed in extended precision and kept as a double; the function does
+// both. Where a value lies near a rounding boundary, its last written digit depends on both
+// steps, and this way every result reads as the course's printed answer to its task.
 using TCompute = double (*)();
 
 struct TResultLine {

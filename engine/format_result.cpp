@@ -10,8 +10,9 @@ std::string DecimalSeparator = ".";
 
 namespace {
 
-// Digits kept of a value before it is rounded to the pattern's decimals: what the
-// reference run-time held of an extended-precision number.
+// Digits kept of a value before it is rounded to the pattern's decimals, about what an
+// extended-precision number holds: a value that differs from a half only beyond them rounds
+// as the half, away from zero, so that every result reads as the course's printed answer.
 constexpr int kSignificantDigits = 18;
 // From this magnitude on, fixed notation would invent digits: general notation instead.
 constexpr double kGeneralFrom = 1e18;

@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include "engine/typography.h"
-#include "ui/screen_fit.h"
 
 namespace drill {
 
@@ -64,16 +63,6 @@ void PaintWindow(QWidget& window) {
     window.setAutoFillBackground(true);
     SetColour(window, QPalette::Window, kWindowTeal);
     window.setFont(InterfaceFont(kWindowFontPixels));
-}
-
-void DressWindow(QWidget& window, const QString& name, const QString& title, QSize outerSize,
-                 QPoint position) {
-    window.setObjectName(name);
-    window.setWindowTitle(title);
-    PaintWindow(window);
-    window.resize(outerSize - kClassicFrame);
-    window.move(position);
-    new TScreenFit(window);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, TTextLook look,

@@ -4,7 +4,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
-#include <QSize>
 #include <QString>
 #include <span>
 
@@ -28,11 +27,8 @@ inline constexpr QRgb kRed = qRgb(255, 0, 0);
 // Every window's own text size; controls without a size of their own use it.
 inline constexpr int kWindowFontPixels = 11;
 
-// The windows were laid out with a classic Windows frame around them: sizes are outer
-// sizes, and this is what the frame and title bar take of them.
-inline constexpr QSize kClassicFrame{8, 34};
-
-// A multi-line text box keeps its text this close to its border, as the old text boxes did.
+// A multi-line text box keeps its text this close to its border, less than Qt's 4 px: the
+// task text boxes are laid out around their lines with this margin.
 inline constexpr int kMemoTextMargin = 2;
 
 struct TTextLook {
@@ -41,14 +37,14 @@ struct TTextLook {
     QRgb Colour;
 };
 
-// A face the texts can be set in, and how much to narrow it to the widths of the face
-// the windows were designed for.
+// A face the texts can be set in, and how much to narrow it so that every line of text keeps
+// within the room the windows' layout gives it.
 struct TFace {
     const char* Family;
     int Stretch;  // percent, as QFont::setStretch takes it
 };
 
-// The face the texts were designed in first, then installed faces with similar metrics.
+// The faces to set the texts in, best first: Arial, then faces with its metrics or near them.
 std::span<const TFace> InterfaceFaces();
 // The first of InterfaceFaces() that this machine has.
 const TFace& InterfaceFace();
@@ -58,10 +54,6 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour);
 
 // Teal background and the 11 px window font.
 void PaintWindow(QWidget& window);
-// Object name, title, teal background, the 11 px window font, outer size and screen place;
-// kept on its screen whenever it is shown.
-void DressWindow(QWidget& window, const QString& name, const QString& title, QSize outerSize,
-                 QPoint position);
 
 // A plain-text label that sizes itself to its text.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, TTextLook look,

@@ -8,6 +8,7 @@
 
 #include "ui/look.h"
 #include "ui/pictures/picture_box.h"
+#include "ui/screen_fit.h"
 #include "ui/window_titles.h"
 
 namespace drill {

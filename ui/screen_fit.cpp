@@ -15,13 +15,23 @@ namespace drill {
 namespace {
 
 // What the frame and title bar add to the client size. Until the window manager has framed
-// the window once, the frame the windows were laid out with stands in for it.
+// the window once, the frame the outer sizes were laid out with stands in for it.
 QSize FrameExtra(const QWidget& window) {
     const QSize extra = window.frameGeometry().size() - window.size();
-    return extra.isNull() ? kClassicFrame : extra;
+    return extra.isNull() ? kWindowFrame : extra;
 }
 
 }  // namespace
+
+void DressWindow(QWidget& window, const QString& name, const QString& title, QSize outerSize,
+                 QPoint position) {
+    window.setObjectName(name);
+    window.setWindowTitle(title);
+    PaintWindow(window);
+    window.resize(outerSize - kWindowFrame);
+    window.move(position);
+    new TScreenFit(window);
+}
 
 TScreenFit::TScreenFit(QWidget& window) : QObject(&window), Window(window), Design(window.size()) {
     window.installEventFilter(this);

@@ -5,9 +5,21 @@
 #include <QSize>
 
 class QScrollBar;
+class QString;
 class QWidget;
 
 namespace drill {
+
+// The windows' sizes and places are laid out as outer sizes, frame and title bar included, so
+// that a window takes the same room on every desktop. This is the frame those sizes include;
+// the client area, which holds the controls, is the outer size less it.
+inline constexpr QSize kWindowFrame{8, 34};
+
+// Object name and title, teal background and the window font (PaintWindow), the client size
+// that `outerSize` leaves inside kWindowFrame, and the screen place; then kept on its screen
+// whenever it is shown (TScreenFit).
+void DressWindow(QWidget& window, const QString& name, const QString& title, QSize outerSize,
+                 QPoint position);
 
 // Keeps a window on the available area of its screen each time it is shown: it stays at its
 // laid-out place if it fits there, otherwise it moves just far enough; a window larger than

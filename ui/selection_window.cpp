@@ -15,6 +15,7 @@
 #include "exercises/exercises.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
+#include "ui/screen_fit.h"
 #include "ui/window_titles.h"
 
 namespace drill {

@@ -71,21 +71,35 @@ QWidget* GeneralFormula(QWidget* parent, const TSymbol& symbol, const QString& n
     return view;
 }
 
+// Given values, steps and results, each section under its heading, in one grid. Every line of
+// a section is numbered from 1 in its controls' object names.
 class TSolutionGrid {
 public:
-    explicit TSolutionGrid(QWidget* page) : Page(page), Grid(new QGridLayout) {
+    TSolutionGrid(QWidget* page, const TExercise& exercise)
+        : Page(page), Exercise(exercise), Grid(new QGridLayout) {
         Grid->setHorizontalSpacing(kColumnGap);
         Grid->setVerticalSpacing(kRowGap);
         Grid->setColumnStretch(kRest, 1);
+        section(QStringLiteral("GivenHeading"), kGivenHeading, Exercise.ValueRows.size(),
+                &TSolutionGrid::given);
+        section(QStringLiteral("StepsHeading"), kStepsHeading, Exercise.StepRows.size(),
+                &TSolutionGrid::step);
+        section(QStringLiteral("ResultsHeading"), kResultsHeading, Exercise.Results.size(),
+                &TSolutionGrid::result);
     }
     QGridLayout* grid() const { return Grid; }
 
-    void heading(const QString& name, const char* text) {
+private:
+    using TLine = void (TSolutionGrid::*)(std::size_t index, const QString& number);
+
+    void section(const QString& name, const char* heading, std::size_t lines, TLine line) {
         if (Row > 0) Grid->setRowMinimumHeight(Row++, kSectionGap - kRowGap);
-        Grid->addWidget(Label(Page, name, QString::fromUtf8(text), kSectionLook), Row++, kCaption,
-                        1, kRest + 1);
+        Grid->addWidget(Label(Page, name, QString::fromUtf8(heading), kSectionLook), Row++,
+                        kCaption, 1, kRest + 1);
+        for (std::size_t i = 0; i < lines; ++i) (this->*line)(i, QString::number(i + 1));
     }
-    void given(const TChoiceRow& row, const QString& number) {
+    void given(std::size_t r, const QString& number) {
+        const TChoiceRow& row = Exercise.ValueRows[r];
         const TSymbol& symbol = row.Cells[row.Correct].Symbol;
         Grid->addWidget(Label(Page, "Given" + number, Text(row.Caption), kTextLook), Row, kCaption);
         Grid->addWidget(MakeSymbolView(Page, symbol, "GivenSymbol" + number), Row, kFormula,
@@ -93,18 +107,17 @@ public:
         Grid->addWidget(Label(Page, "GivenMeaning" + number, GivenMeaning(row), kTextLook), Row++,
                         kWorked, 1, kRest + 1 - kWorked);
     }
-    void step(const TExercise& exercise, std::size_t s) {
-        const TChoiceRow& row = exercise.StepRows[s];
-        const QString number = QString::number(s + 1);
+    void step(std::size_t s, const QString& number) {
+        const TChoiceRow& row = Exercise.StepRows[s];
         Grid->addWidget(Label(Page, "Step" + number, Text(row.Caption), kTextLook), Row, kCaption);
         Grid->addWidget(GeneralFormula(Page, row.Cells[row.Correct].Symbol, "Formula" + number),
                         Row, kFormula, Qt::AlignLeft | Qt::AlignVCenter);
         auto* worked =
-            new TFormulaView(WorkedPictureName(exercise.Number, s), Text(row.Worked.Spoken), Page);
+            new TFormulaView(WorkedPictureName(Exercise.Number, s), Text(row.Worked.Spoken), Page);
         worked->setObjectName("Worked" + number);
         Grid->addWidget(worked, Row, kWorked, Qt::AlignLeft | Qt::AlignVCenter);
         if (row.Worked.Result) {
-            const TResultLine& result = exercise.Results.at(*row.Worked.Result);
+            const TResultLine& result = Exercise.Results.at(*row.Worked.Result);
             Grid->addWidget(Label(Page, "StepEquals" + number, QStringLiteral("="), kValueLook),
                             Row, kEquals);
             Grid->addWidget(Label(Page, "StepValue" + number, Text(ResultText(result)), kValueLook),
@@ -113,15 +126,16 @@ public:
         ++Row;
     }
     // The caption ends at the value column; it brings its own "=".
-    void result(const TResultLine& line, const QString& number) {
+    void result(std::size_t i, const QString& number) {
+        const TResultLine& line = Exercise.Results[i];
         Grid->addWidget(Label(Page, "ResultCaption" + number, Text(line.Caption), kTextLook), Row,
                         kCaption, 1, kValue, Qt::AlignRight | Qt::AlignVCenter);
         Grid->addWidget(Label(Page, "ResultValue" + number, Text(ResultText(line)), kValueLook),
                         Row++, kValue);
     }
 
-private:
     QWidget* Page;
+    const TExercise& Exercise;
     QGridLayout* Grid;
     int Row = 0;
 };
@@ -155,6 +169,18 @@ QVBoxLayout* Figures(QWidget* page, const TFigures& figures) {
     return column;
 }
 
+// The solution, and beside it its figures.
+QHBoxLayout* Body(QWidget* page, const TExercise& exercise) {
+    auto* solution = new QVBoxLayout;
+    solution->addLayout(TSolutionGrid(page, exercise).grid());
+    solution->addStretch();
+    auto* body = new QHBoxLayout;
+    body->setSpacing(kFigureGap);
+    body->addLayout(solution);
+    body->addLayout(Figures(page, exercise.Figures));
+    return body;
+}
+
 }  // namespace
 
 QString WorkedSolutionTitle(int task) {
@@ -177,26 +203,7 @@ TWorkedSolutionWindow::TWorkedSolutionWindow(const TExercise& exercise, QWidget*
     layout->setSpacing(kRowGap);
     layout->addWidget(Label(page, QStringLiteral("Title"), windowTitle(), kTitleLook));
     layout->addSpacing(kSectionGap - kRowGap);
-
-    TSolutionGrid grid(page);
-    grid.heading(QStringLiteral("GivenHeading"), kGivenHeading);
-    for (std::size_t r = 0; r < exercise.ValueRows.size(); ++r)
-        grid.given(exercise.ValueRows[r], QString::number(r + 1));
-    grid.heading(QStringLiteral("StepsHeading"), kStepsHeading);
-    for (std::size_t s = 0; s < exercise.StepRows.size(); ++s) grid.step(exercise, s);
-    grid.heading(QStringLiteral("ResultsHeading"), kResultsHeading);
-    for (std::size_t i = 0; i < exercise.Results.size(); ++i)
-        grid.result(exercise.Results[i], QString::number(i + 1));
-
-    auto* solution = new QVBoxLayout;
-    solution->addLayout(grid.grid());
-    solution->addStretch();
-    auto* body = new QHBoxLayout;
-    body->setSpacing(kFigureGap);
-    body->addLayout(solution);
-    body->addLayout(Figures(page, exercise.Figures));
-    layout->addLayout(body);
-
+    layout->addLayout(Body(page, exercise));
     layout->addSpacing(kSectionGap - kRowGap);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
