@@ -72,7 +72,8 @@ QWidget* GeneralFormula(QWidget* parent, const TSymbol& symbol, const QString& n
 
 class TSolutionGrid {
 public:
-    explicit TSolutionGrid(QWidget* page) : Page(page), Grid(new QGridLayout) {
+    TSolutionGrid(QWidget* page, const TNumberFormat& format)
+        : Page(page), Format(format), Grid(new QGridLayout) {
         Grid->setHorizontalSpacing(kColumnGap);
         Grid->setVerticalSpacing(kRowGap);
         Grid->setColumnStretch(kRest, 1);
@@ -106,8 +107,9 @@ public:
             const TResultLine& result = exercise.Results.at(*row.Worked.Result);
             Grid->addWidget(Label(Page, "StepEquals" + number, QStringLiteral("="), kValueLook),
                             Row, kEquals);
-            Grid->addWidget(Label(Page, "StepValue" + number, Text(ResultText(result)), kValueLook),
-                            Row, kValue);
+            Grid->addWidget(
+                Label(Page, "StepValue" + number, Text(ResultText(result, Format)), kValueLook),
+                Row, kValue);
         }
         ++Row;
     }
@@ -115,12 +117,14 @@ public:
     void result(const TResultLine& line, const QString& number) {
         Grid->addWidget(Label(Page, "ResultCaption" + number, Text(line.Caption), kTextLook), Row,
                         kCaption, 1, kValue, Qt::AlignRight | Qt::AlignVCenter);
-        Grid->addWidget(Label(Page, "ResultValue" + number, Text(ResultText(line)), kValueLook),
-                        Row++, kValue);
+        Grid->addWidget(
+            Label(Page, "ResultValue" + number, Text(ResultText(line, Format)), kValueLook), Row++,
+            kValue);
     }
 
 private:
     QWidget* Page;
+    const TNumberFormat& Format;
     QGridLayout* Grid;
     int Row = 0;
 };
@@ -130,13 +134,13 @@ QLabel* FigureHeading(QWidget* page, const QString& name, const QString& text) {
 }
 
 // The block diagram and the graphs, each under its heading; nothing for a task without them.
-QVBoxLayout* Figures(QWidget* page, const TFigures& figures) {
+QVBoxLayout* Figures(QWidget* page, const TFigures& figures, const TNumberFormat& format) {
     auto* column = new QVBoxLayout;
     column->setSpacing(kRowGap);
     if (figures.Diagram) {
         column->addWidget(FigureHeading(page, QStringLiteral("DiagramHeading"),
                                         QString::fromUtf8(kBlockDiagramName)));
-        auto* diagram = new TBlockDiagramView(*figures.Diagram, kFigureMaxWidth, page);
+        auto* diagram = new TBlockDiagramView(*figures.Diagram, format, kFigureMaxWidth, page);
         diagram->setObjectName(QStringLiteral("BlockDiagram"));
         column->addWidget(diagram);
         column->addSpacing(kSectionGap - kRowGap);
@@ -145,7 +149,7 @@ QVBoxLayout* Figures(QWidget* page, const TFigures& figures) {
         const TGraph& graph = figures.Graphs[g];
         const QString number = QString::number(g + 1);
         column->addWidget(FigureHeading(page, "GraphHeading" + number, Text(GraphHeading(graph))));
-        auto* view = new TGraphView(graph, page);
+        auto* view = new TGraphView(graph, format, page);
         view->setObjectName("Graph" + number);
         column->addWidget(view);
         column->addSpacing(kSectionGap - kRowGap);
@@ -160,7 +164,8 @@ QString WorkedSolutionTitle(int task) {
     return QStringLiteral("Postup řešení – Zadání %1").arg(task);
 }
 
-TWorkedSolutionWindow::TWorkedSolutionWindow(const TExercise& exercise, QWidget* parent)
+TWorkedSolutionWindow::TWorkedSolutionWindow(const TExercise& exercise, const TNumberFormat& format,
+                                             QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("WorkedSolution"));
     setWindowTitle(WorkedSolutionTitle(exercise.Number));
@@ -177,7 +182,7 @@ TWorkedSolutionWindow::TWorkedSolutionWindow(const TExercise& exercise, QWidget*
     layout->addWidget(Label(page, QStringLiteral("Title"), windowTitle(), kTitleLook));
     layout->addSpacing(kSectionGap - kRowGap);
 
-    TSolutionGrid grid(page);
+    TSolutionGrid grid(page, format);
     grid.heading(QStringLiteral("GivenHeading"), kGivenHeading);
     for (std::size_t r = 0; r < exercise.ValueRows.size(); ++r)
         grid.given(exercise.ValueRows[r], QString::number(r + 1));
@@ -193,7 +198,7 @@ TWorkedSolutionWindow::TWorkedSolutionWindow(const TExercise& exercise, QWidget*
     auto* body = new QHBoxLayout;
     body->setSpacing(kFigureGap);
     body->addLayout(solution);
-    body->addLayout(Figures(page, exercise.Figures));
+    body->addLayout(Figures(page, exercise.Figures, format));
     layout->addLayout(body);
 
     layout->addSpacing(kSectionGap - kRowGap);

@@ -48,7 +48,8 @@ class TExerciseWindowTest : public QObject {
     std::unique_ptr<TExerciseWindow> Window;
 
     void Open(int task) {
-        Window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task));
+        Window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task),
+                                                   [] { return TNumberFormat{}; });
         Window->show();
     }
     QCheckBox* Box(int number) {

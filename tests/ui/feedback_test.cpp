@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "engine/explanation.h"
-#include "engine/format_result.h"
 #include "exercises/exercises.h"
 #include "ui/exercise_labels.h"
 #include "ui/exercise_window.h"
@@ -53,8 +52,9 @@ class TFeedbackTest : public QObject {
 
     std::unique_ptr<TExerciseWindow> Window;
 
-    void Open(int task) {
-        Window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task));
+    void Open(int task, const TNumberFormat& format = {}) {
+        Window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task),
+                                                   [format] { return format; });
         Window->show();
         QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
     }
@@ -87,10 +87,7 @@ class TFeedbackTest : public QObject {
     }
 
 private slots:
-    void cleanup() {
-        Window.reset();
-        DecimalSeparator = ".";
-    }
+    void cleanup() { Window.reset(); }
 
     void everyWrongCellIsExplained_data() {
         QTest::addColumn<int>("task");
@@ -300,8 +297,7 @@ private slots:
     void solutionEndsInTheWindowsResultTexts() {
         QFETCH(int, task);
         QFETCH(QString, separator);
-        DecimalSeparator = separator.toStdString();
-        Open(task);
+        Open(task, TNumberFormat{separator.toStdString()});
         SolveInWindow();
         QWidget* solution = Window->openWorkedSolution();
         const TExercise& exercise = Exercise();

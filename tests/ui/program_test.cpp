@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/format_result.h"
 #include "support/task_answers.h"
 #include "ui/application.h"
 #include "ui/exercise_labels.h"
@@ -164,7 +163,7 @@ private slots:
         QCOMPARE(VisibleWindows(), QStringList{"Form1"});
         QCOMPARE(Form1().windowTitle(), "Form1");
         QCOMPARE(Form1().focusWidget(), Child(Form1(), "Button1"));
-        QCOMPARE(QString::fromStdString(DecimalSeparator), ",");
+        QCOMPARE(QString::fromStdString(Program->numberFormat().DecimalSeparator), ",");
     }
 
     void typicalUse() {
