@@ -18,7 +18,8 @@ using namespace drill;
 constexpr int kTask = 2;
 
 struct TShownWindow {
-    TExerciseWindow Window{MakeExercise(kTask), ExerciseLayout(kTask)};
+    TExerciseWindow Window{MakeExercise(kTask), ExerciseLayout(kTask),
+                           [] { return TNumberFormat{}; }};
     TShownWindow() {
         Window.show();
         QCoreApplication::processEvents();

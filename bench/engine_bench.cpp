@@ -9,8 +9,9 @@ namespace drill {
 namespace {
 
 void BM_FormatResult(benchmark::State& state) {
-    DecimalSeparator = ",";
-    for (auto _ : state) benchmark::DoNotOptimize(FormatResult(10205.4986, "%4.2f", " [hodin]"));
+    const TNumberFormat comma{","};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FormatResult(10205.4986, "%4.2f", " [hodin]", comma));
 }
 BENCHMARK(BM_FormatResult);
 
@@ -20,7 +21,7 @@ void BM_SolveTask6(benchmark::State& state) {
     for (auto _ : state) {
         ex.ResetExercise();
         for (std::size_t r = 0; r < ex.RowCount(); ++r) ex.ClickCell(r, ex.Row(r).Correct);
-        ex.CheckSolution();
+        ex.CheckSolution(TNumberFormat{});
         benchmark::DoNotOptimize(ex.Results.back().Text);
     }
 }

@@ -79,11 +79,11 @@ void TExercise::ResetExercise(const TRandomIndex& random) {
     }
 }
 
-std::string ResultText(const TResultLine& line) {
-    return FormatResult(line.Compute(), line.Pattern, line.Unit);
+std::string ResultText(const TResultLine& line, const TNumberFormat& format) {
+    return FormatResult(line.Compute(), line.Pattern, line.Unit, format);
 }
 
-void TExercise::CheckSolution() {
+void TExercise::CheckSolution(const TNumberFormat& format) {
     // A solved task no longer offers the check, so it stays solved until the next reset.
     if (!CheckOffered) return;
     ++Checks;
@@ -100,7 +100,7 @@ void TExercise::CheckSolution() {
     }
     if (!allCorrect) return;
     ResultsShown = true;
-    for (auto& line : Results) line.Text = ResultText(line);
+    for (auto& line : Results) line.Text = ResultText(line, format);
     CheckOffered = false;
 }
 

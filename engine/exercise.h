@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/figure.h"
+#include "engine/number_format.h"
 #include "engine/picture_id.h"
 
 namespace drill {
@@ -115,8 +116,8 @@ struct TResultLine {
     std::string Text;  // last text written by a successful check; kept across resets
 };
 
-// The text of a result line's value as a check writes it now.
-std::string ResultText(const TResultLine& line);
+// The text of a result line's value as a check writes it in `format`.
+std::string ResultText(const TResultLine& line, const TNumberFormat& format);
 
 // Rows are addressed in check order: value rows top to bottom, then step rows.
 struct TCellRef {
@@ -149,9 +150,9 @@ public:
     void ResetExercise();
     // The same, but the symbols of every row stand in a new random order drawn from `random`.
     void ResetExercise(const TRandomIndex& random);
-    // Judges every row; a fully right answer computes and shows the results and withdraws
-    // the check. Does nothing while the check is withdrawn.
-    void CheckSolution();
+    // Judges every row; a fully right answer computes and shows the results, written in
+    // `format`, and withdraws the check. Does nothing while the check is withdrawn.
+    void CheckSolution(const TNumberFormat& format);
     // The learner opened the worked solution; once the task is solved this changes nothing.
     void UseHelp();
 

@@ -26,8 +26,8 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
-std::string Fixed(double value, const std::string& pattern) {
-    return Trimmed(FormatResult(value, pattern, ""));
+std::string Fixed(double value, const std::string& pattern, const TNumberFormat& format) {
+    return Trimmed(FormatResult(value, pattern, "", format));
 }
 
 // The smallest of steps × 10ⁿ at or above `value`.
@@ -82,23 +82,24 @@ TFigureText Symbol(TTermKey key, const std::string& index) {
     return {std::string(term.Written) + "_" + index, std::string(term.Spoken) + " " + index};
 }
 
-TFigureText SymbolAt(TTermKey key, const TFigureNumber& time) {
+TFigureText SymbolAt(TTermKey key, const TFigureNumber& time, const TNumberFormat& format) {
     const TFigureText name = Symbol(key);
-    const TFigureText at = NumberText(time);
+    const TFigureText at = NumberText(time, format);
     return {name.Written + "(" + at.Written + ")", name.Spoken + " v čase " + at.Spoken};
 }
 
-TFigureText NumberText(const TFigureNumber& number) {
+TFigureText NumberText(const TFigureNumber& number, const TNumberFormat& format) {
     TFigureText text;
     if (number.Form == TNumberForm::PowerOfTen) {
         const int exponent = static_cast<int>(std::floor(std::log10(number.Value) + 1e-9));
-        const std::string factor = Fixed(number.Value / std::pow(10.0, exponent), number.Pattern);
+        const std::string factor =
+            Fixed(number.Value / std::pow(10.0, exponent), number.Pattern, format);
         const bool one = factor == "1";
         text.Written = (one ? "" : factor + " · ") + "10" + Superscript(exponent);
         text.Spoken = (one ? "" : factor + " krát ") + "10 na " + (exponent < 0 ? "minus " : "") +
                       Ordinal(std::abs(exponent));
     } else {
-        text.Written = text.Spoken = Fixed(number.Value, number.Pattern);
+        text.Written = text.Spoken = Fixed(number.Value, number.Pattern, format);
     }
     switch (number.Unit) {
         case TUnit::None:
@@ -115,9 +116,9 @@ TFigureText NumberText(const TFigureNumber& number) {
     return text;
 }
 
-TFigureText QuantityText(const TFigureQuantity& quantity) {
+TFigureText QuantityText(const TFigureQuantity& quantity, const TNumberFormat& format) {
     if (!quantity.NumberWritten) return quantity.Name.value_or(TFigureText{});
-    const TFigureText number = NumberText(quantity.Number);
+    const TFigureText number = NumberText(quantity.Number, format);
     if (!quantity.Name) return number;
     return {quantity.Name->Written + kEquals + number.Written,
             quantity.Name->Spoken + kSpokenEquals + number.Spoken};
@@ -157,14 +158,14 @@ std::vector<double> AxisTicks(double end) {
     return ticks;
 }
 
-std::string TickText(double value, double end) {
+std::string TickText(double value, double end, const TNumberFormat& format) {
     if (value == 0) return "0";
     const double step = RoundUp(end / kTicksWanted, kTickSteps);
     int decimals = 0;
     while (decimals < 12 && std::abs(step * std::pow(10.0, decimals) -
                                      std::round(step * std::pow(10.0, decimals))) > 1e-6)
         ++decimals;
-    return Fixed(value, "%." + std::to_string(decimals) + "f");
+    return Fixed(value, "%." + std::to_string(decimals) + "f", format);
 }
 
 bool BeyondRange(const TGraph& graph, const TFigureQuantity& mark) {
@@ -184,24 +185,26 @@ std::string GraphName(const TGraph& graph) {
 
 std::string TimeAxisTitle() { return Quantity(*FindTerm('t')); }
 
-std::string PointLabel(const TGraph& graph) {
-    return "(" + QuantityText(graph.Time).Written + "; " + QuantityText(graph.Value).Written + ")";
+std::string PointLabel(const TGraph& graph, const TNumberFormat& format) {
+    return "(" + QuantityText(graph.Time, format).Written + "; " +
+           QuantityText(graph.Value, format).Written + ")";
 }
 
-std::string TimeMarkLabel(const TGraph& graph, const TFigureQuantity& mark) {
-    const std::string text = QuantityText(mark).Written;
+std::string TimeMarkLabel(const TGraph& graph, const TFigureQuantity& mark,
+                          const TNumberFormat& format) {
+    const std::string text = QuantityText(mark, format).Written;
     return BeyondRange(graph, mark) ? text + " leží mimo graf →" : text;
 }
 
-std::string GraphDescription(const TGraph& graph) {
-    const TFigureText time = QuantityText(graph.Time);
-    const TFigureText value = QuantityText(graph.Value);
+std::string GraphDescription(const TGraph& graph, const TNumberFormat& format) {
+    const TFigureText time = QuantityText(graph.Time, format);
+    const TFigureText value = QuantityText(graph.Value, format);
     std::string text = "Křivka " + graph.Formula.Spoken + ", pro čas od 0 do " +
-                       NumberText({graph.End, "%.0f", TUnit::Hours}).Spoken +
+                       NumberText({graph.End, "%.0f", TUnit::Hours}, format).Spoken +
                        ". Vyznačený bod: čas " + time.Spoken + ", " +
                        (graph.Value.Name ? "" : "hodnota ") + value.Spoken + ".";
     for (const TFigureQuantity& mark : graph.TimeMarks) {
-        const std::string spoken = QuantityText(mark).Spoken;
+        const std::string spoken = QuantityText(mark, format).Spoken;
         text += BeyondRange(graph, mark) ? " Za koncem časové osy, mimo graf, leží " + spoken + "."
                                          : " Na časové ose je vyznačeno " + spoken + ".";
     }
@@ -216,16 +219,17 @@ std::string ChainCountText(const TBlockGroup& group) {
     return std::string(FindTerm('N')->Written) + kEquals + std::to_string(group.Count);
 }
 
-std::string BlockDiagramDescription(const TBlockDiagram& diagram) {
+std::string BlockDiagramDescription(const TBlockDiagram& diagram,
+                                    const TNumberFormat& format) {
     std::vector<std::string> groups;
     for (const TBlockGroup& group : diagram.Groups) {
         const std::string count = std::to_string(group.Count);
         groups.push_back(count + " " + group.Name.Spoken + ", u každého " +
-                         QuantityText(group.Known).Spoken);
+                         QuantityText(group.Known, format).Spoken);
     }
     std::vector<std::string> system;
     for (const TFigureQuantity& quantity : diagram.System)
-        system.push_back(QuantityText(quantity).Spoken);
+        system.push_back(QuantityText(quantity, format).Spoken);
     return "Sériový systém od vstupu k výstupu: " + Joined(groups, "; za nimi ") +
            ". Celý systém: " + Joined(system, ", ") + ".";
 }

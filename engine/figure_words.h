@@ -5,22 +5,23 @@
 
 #include "engine/figure.h"
 #include "engine/glossary.h"
+#include "engine/number_format.h"
 
 namespace drill {
 
 // The words of the figures: built from the glossary's notation and from numbers written as the
-// results write them (FormatResult, with the decimal separator in use when called).
+// results write them (FormatResult, in the format each function is given).
 
 inline constexpr const char* kBlockDiagramName = "Blokové schéma systému";
 
 // A symbol as the glossary writes and reads it, with an index: "λ_1", "lambda 1".
 TFigureText Symbol(TTermKey key, const std::string& index = {});
 // The symbol at a time: "R_S(1000 h)", "R s v čase 1000 hodin".
-TFigureText SymbolAt(TTermKey key, const TFigureNumber& time);
+TFigureText SymbolAt(TTermKey key, const TFigureNumber& time, const TNumberFormat& format);
 
 // "10⁻⁶ 1/h" and "10 na minus šestou za hodinu"; "0,9608" as it stands.
-TFigureText NumberText(const TFigureNumber& number);
-TFigureText QuantityText(const TFigureQuantity& quantity);
+TFigureText NumberText(const TFigureNumber& number, const TNumberFormat& format);
+TFigureText QuantityText(const TFigureQuantity& quantity, const TNumberFormat& format);
 
 // A graph of formula `formula` (P29, P18 or P25) with λ = `rate`, its point, the times named
 // on its axis and the time axis long enough for `reach` (hours) with a margin.
@@ -33,7 +34,7 @@ double CurveValue(const TGraph& graph, double hours);
 double ValueAxisEnd(const TGraph& graph);
 // Round numbers from 0 to `end`, about five of them, and how each is written.
 std::vector<double> AxisTicks(double end);
-std::string TickText(double value, double end);
+std::string TickText(double value, double end, const TNumberFormat& format);
 bool BeyondRange(const TGraph& graph, const TFigureQuantity& mark);
 
 // "Graf spolehlivosti", above the figure; the accessible name adds the curve: "… R(t)".
@@ -44,13 +45,14 @@ std::string CurveName(const TGraph& graph);
 // "čas t [h]"
 std::string TimeAxisTitle();
 // The marked point's label: "(T_α = 500 h; α = 0,8)".
-std::string PointLabel(const TGraph& graph);
+std::string PointLabel(const TGraph& graph, const TNumberFormat& format);
 // Beside a time named on the axis, or in place of one beyond the range.
-std::string TimeMarkLabel(const TGraph& graph, const TFigureQuantity& mark);
+std::string TimeMarkLabel(const TGraph& graph, const TFigureQuantity& mark,
+                          const TNumberFormat& format);
 
 // Sentences for a screen reader, with every number as the figure writes it.
-std::string GraphDescription(const TGraph& graph);
-std::string BlockDiagramDescription(const TBlockDiagram& diagram);
+std::string GraphDescription(const TGraph& graph, const TNumberFormat& format);
+std::string BlockDiagramDescription(const TBlockDiagram& diagram, const TNumberFormat& format);
 
 // "× " between a group's count and its name; "N = 10" under a chain of single blocks.
 std::string GroupBlockText(const TBlockGroup& group);

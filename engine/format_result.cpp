@@ -6,8 +6,6 @@
 
 namespace drill {
 
-std::string DecimalSeparator = ".";
-
 namespace {
 
 // Digits kept of a value before it is rounded to the pattern's decimals, about what an
@@ -83,7 +81,7 @@ void Increment(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
-std::string Fixed(const TDecimal& d, int decimals) {
+std::string Fixed(const TDecimal& d, int decimals, const std::string& separator) {
     // scaled: the magnitude times 10^decimals, rounded half away from zero.
     const int kept = d.PointAt + decimals;
     std::string scaled;
@@ -103,16 +101,16 @@ std::string Fixed(const TDecimal& d, int decimals) {
 
     std::string text = (d.Negative && !zero) ? "-" : "";
     text += scaled.substr(firstDigit, whole - firstDigit);
-    if (decimals > 0) text += DecimalSeparator + scaled.substr(whole);
+    if (decimals > 0) text += separator + scaled.substr(whole);
     return text;
 }
 
-std::string General(const TDecimal& d) {
+std::string General(const TDecimal& d, const std::string& separator) {
     std::string mantissa = d.Digits;
     mantissa.erase(mantissa.find_last_not_of('0') + 1);
     std::string text = d.Negative ? "-" : "";
     text += mantissa[0];
-    if (mantissa.size() > 1) text += DecimalSeparator + mantissa.substr(1);
+    if (mantissa.size() > 1) text += separator + mantissa.substr(1);
     char exponent[16];
     const auto written = std::to_chars(exponent, exponent + sizeof exponent, d.PointAt - 1);
     return text + "E" + std::string(exponent, written.ptr);
@@ -127,7 +125,8 @@ std::size_t CharacterCount(std::string_view utf8) {
 
 }  // namespace
 
-std::string FormatResult(double value, std::string_view pattern, std::string_view unit) {
+std::string FormatResult(double value, std::string_view pattern, std::string_view unit,
+                         const TNumberFormat& format) {
     const TPattern p = ParsePattern(pattern);
     std::string text;
     if (std::isnan(value)) {
@@ -135,9 +134,9 @@ std::string FormatResult(double value, std::string_view pattern, std::string_vie
     } else if (std::isinf(value)) {
         text = value < 0 ? "-INF" : "INF";
     } else if (std::fabs(value) >= kGeneralFrom) {
-        text = General(ToDecimal(value));
+        text = General(ToDecimal(value), format.DecimalSeparator);
     } else {
-        text = Fixed(ToDecimal(value), p.Decimals);
+        text = Fixed(ToDecimal(value), p.Decimals, format.DecimalSeparator);
     }
     const std::size_t length = CharacterCount(text);
     if (length < p.Width) text.insert(0, p.Width - length, ' ');

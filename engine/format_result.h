@@ -3,16 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/number_format.h"
+
 namespace drill {
 
-// The decimal separator of the user's regional settings. A string, because some
-// locales write it with more than one byte (Arabic "٫"). "." until the program sets it.
-extern std::string DecimalSeparator;
-
 // Writes `value` as a "%w.pf" pattern asks, followed by `unit`: rounded half away from
-// zero on its 18-significant-digit decimal form, no thousands grouping, no minus sign
-// on a value that rounds to zero, blanks in front up to w characters. From 1e18 on the
-// value is written in general (exponent) notation instead.
-std::string FormatResult(double value, std::string_view pattern, std::string_view unit);
+// zero on its 18-significant-digit decimal form, `format`'s decimal separator, no thousands
+// grouping, no minus sign on a value that rounds to zero, blanks in front up to w characters.
+// From 1e18 on the value is written in general (exponent) notation instead.
+std::string FormatResult(double value, std::string_view pattern, std::string_view unit,
+                         const TNumberFormat& format);
 
 }  // namespace drill

@@ -206,6 +206,8 @@ TExercise Task2() {
 TFigures Task2Figures(const TExercise& task) {
     using enum TPictureId;
     const TFigureNumber hours = Hours(static_cast<double>(kTask2Hours));
+    // Whole hours have no decimal separator, so the name reads alike in every number format.
+    const TFigureText systemAtHours = SymbolAt(P05, hours, TNumberFormat{});
     return {TBlockDiagram{{{kTs1Count,
                             {"TS1", "obvodů typu TS1"},
                             false,
@@ -215,7 +217,7 @@ TFigures Task2Figures(const TExercise& task) {
                             false,
                             {Symbol(P11, "2"), PowerOfTenRate(static_cast<double>(kTs2Rate))}}},
                           {{Symbol(P11, "S"), PowerOfTenRate(Task2Rate())},
-                           {SymbolAt(P05, hours), FromResult(task, 0)}}},
+                           {systemAtHours, FromResult(task, 0)}}},
             {MakeGraph(P18, P05, "spolehlivosti systému", Task2Rate(), Unnamed(hours),
                        Unnamed(FromResult(task, 0)), {}, {hours.Value})}};
 }

@@ -91,7 +91,8 @@ TSelectionWindow& TDrillProgram::selectionWindow() {
 TExerciseWindow& TDrillProgram::exerciseWindow(int task) {
     auto& window = Exercises.at(static_cast<std::size_t>(task - 1));
     if (!window) {
-        window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task));
+        window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task),
+                                                   [this] { return numberFormat(); });
         TExerciseWindow* w = window.get();
         connect(w, &TExerciseWindow::mainWindowRequested, this, [this, w] { go(*w, *Main); });
         connect(w, &TExerciseWindow::selectionRequested, this,

@@ -42,6 +42,8 @@ public:
     // Made on the first call, connected and hidden.
     TSelectionWindow& selectionWindow();
     TExerciseWindow& exerciseWindow(int task);
+    // As the regional settings write numbers now.
+    const TNumberFormat& numberFormat() const { return Separator.format(); }
 
 signals:
     // The learner ended the program ("Konec" or closing the main window).

@@ -27,20 +27,21 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 qreal Crisp(qreal coordinate) { return std::floor(coordinate) + 0.5; }
 
-QString CountText(const TBlockGroup& group) {
-    return Text(ChainCountText(group) + ", " + QuantityText(group.Known).Written);
+QString CountText(const TBlockGroup& group, const TNumberFormat& format) {
+    return Text(ChainCountText(group) + ", " + QuantityText(group.Known, format).Written);
 }
 
 }  // namespace
 
-TBlockDiagramView::TBlockDiagramView(TBlockDiagram diagram, int maxWidth, QWidget* parent)
-    : QWidget(parent), Diagram(std::move(diagram)), Counted(false) {
+TBlockDiagramView::TBlockDiagramView(TBlockDiagram diagram, TNumberFormat format, int maxWidth,
+                                     QWidget* parent)
+    : QWidget(parent), Diagram(std::move(diagram)), Format(std::move(format)), Counted(false) {
     ExposeAsGraphic(*this);
     setAccessibleName(QString::fromUtf8(kBlockDiagramName));
-    setAccessibleDescription(Text(BlockDiagramDescription(Diagram)));
+    setAccessibleDescription(Text(BlockDiagramDescription(Diagram, Format)));
     QStringList system;
     for (const TFigureQuantity& quantity : Diagram.System)
-        system << Text(QuantityText(quantity).Written);
+        system << Text(QuantityText(quantity, Format).Written);
     SystemText = system.join(QString::fromUtf8(kSystemJoin));
 
     const QFont font = FigureFont();
@@ -76,7 +77,7 @@ QList<TBlockDiagramView::TBlock> TBlockDiagramView::layOut(qreal width) const {
             const QStringList lines =
                 group.EachDrawn ? QStringList{Text(group.Known.Name->Written)}
                                 : QStringList{Text(GroupBlockText(group)),
-                                              Text(QuantityText(group.Known).Written)};
+                                              Text(QuantityText(group.Known, Format).Written)};
             qreal textWidth = 0;
             for (const QString& line : lines)
                 textWidth = qMax(textWidth, NotationSize(font, line).width());
@@ -189,7 +190,7 @@ void TBlockDiagramView::paintEvent(QPaintEvent* /*event*/) {
                                        {Crisp(from), top + kBracket},
                                        {Crisp(to), top + kBracket},
                                        {Crisp(to), top}});
-        const QString count = CountText(Diagram.Groups[g]);
+        const QString count = CountText(Diagram.Groups[g], Format);
         const QRectF place = NotationRect(font, count, QPointF((from + to) / 2, top + kBracket),
                                           Qt::AlignHCenter | Qt::AlignTop);
         DrawNotation(painter, place.topLeft(), count);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "engine/figure.h"
+#include "engine/number_format.h"
 
 namespace drill {
 
@@ -13,12 +14,14 @@ namespace drill {
 // is known of the whole system above it. Each block shows what is known of its elements; a group
 // of identical elements drawn one by one is counted under the chain ("N = 10"), and where the
 // chain is wider than the room it has, its first blocks, an ellipsis and the last block stand
-// for it. Its accessible name and description read the chain in words.
+// for it. Its accessible name and description read the chain in words. Every number is written
+// in the format it is made with.
 class TBlockDiagramView : public QWidget {
     Q_OBJECT
 public:
     // Takes the width the whole chain needs, or `maxWidth` if that is less.
-    TBlockDiagramView(TBlockDiagram diagram, int maxWidth, QWidget* parent = nullptr);
+    TBlockDiagramView(TBlockDiagram diagram, TNumberFormat format, int maxWidth,
+                      QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -37,6 +40,7 @@ private:
     qreal chainWidth(const QList<TBlock>& blocks) const;
 
     TBlockDiagram Diagram;
+    TNumberFormat Format;
     QString SystemText;
     qreal LineHeight;
     qreal BlockHeight;

@@ -4,8 +4,6 @@
 #include <QEvent>
 #include <utility>
 
-#include "engine/format_result.h"
-
 namespace drill {
 
 std::string DecimalSeparatorOf(const QLocale& locale) {
@@ -30,6 +28,8 @@ bool TDecimalSeparatorWatcher::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void TDecimalSeparatorWatcher::read() { DecimalSeparator = DecimalSeparatorOf(SystemLocale()); }
+void TDecimalSeparatorWatcher::read() {
+    Format.DecimalSeparator = DecimalSeparatorOf(SystemLocale());
+}
 
 }  // namespace drill

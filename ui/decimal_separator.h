@@ -5,13 +5,18 @@
 #include <functional>
 #include <string>
 
+#include "engine/number_format.h"
+
 namespace drill {
 
 // The decimal separator that `locale` writes numbers with; "." if it names none.
 std::string DecimalSeparatorOf(const QLocale& locale);
 
-// Keeps drill::DecimalSeparator to the regional settings: reads them when made and again
-// whenever Qt announces a locale change. Texts written before keep their separator.
+// How numbers are to be written at the moment it is asked.
+using TNumberFormatSource = std::function<TNumberFormat()>;
+
+// Keeps the number format to the regional settings: reads them when made and again whenever
+// Qt announces a locale change. Texts written before keep their separator.
 class TDecimalSeparatorWatcher : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +26,8 @@ public:
     explicit TDecimalSeparatorWatcher(TLocaleSource systemLocale, QObject* parent = nullptr);
     ~TDecimalSeparatorWatcher() override;
 
+    const TNumberFormat& format() const { return Format; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -28,6 +35,7 @@ private:
     void read();
 
     TLocaleSource SystemLocale;
+    TNumberFormat Format;
 };
 
 }  // namespace drill

@@ -101,8 +101,11 @@ QString RowPartName(const TExercise& exercise, std::size_t row, const char* part
     return RowName(exercise, row) + QLatin1Char('.') + IndexedName(part, cell);
 }
 
-TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layout, QWidget* parent)
-    : TSecondaryWindow(parent), Exercise(std::move(exercise)) {
+TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layout,
+                                 TNumberFormatSource numberFormat, QWidget* parent)
+    : TSecondaryWindow(parent),
+      Exercise(std::move(exercise)),
+      NumberFormat(std::move(numberFormat)) {
     Q_ASSERT(Exercise.ValueRows.size() == layout.ValueRows.size());
     Q_ASSERT(Exercise.StepRows.size() == layout.StepRows.size());
     Q_ASSERT(Exercise.Results.size() == layout.ResultLineY.size());
@@ -267,7 +270,7 @@ void TExerciseWindow::boxToggled(TCellRef cell) {
 }
 
 void TExerciseWindow::check() {
-    Exercise.CheckSolution();
+    Exercise.CheckSolution(NumberFormat());
     mirror();
     // A solved task stays solved until the next opening, so its result is final now; taking
     // it at once keeps it even if the program is killed before the task is left.
@@ -340,7 +343,7 @@ bool TExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
 
 QWidget* TExerciseWindow::openWorkedSolution() {
     Exercise.UseHelp();
-    auto* solution = new TWorkedSolutionWindow(Exercise, this);
+    auto* solution = new TWorkedSolutionWindow(Exercise, NumberFormat(), this);
     solution->setAttribute(Qt::WA_DeleteOnClose);
     solution->open();
     return solution;

@@ -6,6 +6,7 @@
 
 #include "engine/exercise.h"
 #include "engine/practice_record.h"
+#include "ui/decimal_separator.h"
 #include "ui/exercise_layout.h"
 #include "ui/row_places.h"
 #include "ui/secondary_window.h"
@@ -26,10 +27,12 @@ QString RowPartName(const TExercise& exercise, std::size_t row, const char* part
 
 // One task's window: its rows of boxes, marks, results and buttons, placed by the task's
 // layout. The exercise is the only state; after every operation the window shows it again.
+// Each check and each worked solution asks `numberFormat` how to write numbers then.
 class TExerciseWindow : public TSecondaryWindow {
     Q_OBJECT
 public:
-    TExerciseWindow(TExercise exercise, const TExerciseLayout& layout, QWidget* parent = nullptr);
+    TExerciseWindow(TExercise exercise, const TExerciseLayout& layout,
+                    TNumberFormatSource numberFormat, QWidget* parent = nullptr);
 
     const TExercise& exercise() const { return Exercise; }
     // Back to the start state, as before every opening of the task; a new opening begins.
@@ -84,6 +87,7 @@ private:
     void showHint();
 
     TExercise Exercise;
+    TNumberFormatSource NumberFormat;
     std::vector<TRowControls> Rows;  // in check order, like the exercise's rows
     std::vector<TResultControls> ResultLines;
     QWidget* TaskText = nullptr;

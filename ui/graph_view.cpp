@@ -35,14 +35,19 @@ QPen Pen(QRgb colour, qreal width = 1, Qt::PenStyle style = Qt::SolidLine) {
 
 }  // namespace
 
-TGraphView::TGraphView(TGraph graph, QWidget* parent)
-    : QWidget(parent), Graph(std::move(graph)), ValueEnd(ValueAxisEnd(Graph)) {
+TGraphView::TGraphView(TGraph graph, TNumberFormat format, QWidget* parent)
+    : QWidget(parent),
+      Graph(std::move(graph)),
+      Format(std::move(format)),
+      ValueEnd(ValueAxisEnd(Graph)) {
     ExposeAsGraphic(*this);
     setAccessibleName(Text(GraphName(Graph)));
-    setAccessibleDescription(Text(GraphDescription(Graph)));
-    for (const double tick : AxisTicks(Graph.End)) TimeTicks << Text(TickText(tick, Graph.End));
-    for (const double tick : AxisTicks(ValueEnd)) ValueTicks << Text(TickText(tick, ValueEnd));
-    PointText = Text(PointLabel(Graph));
+    setAccessibleDescription(Text(GraphDescription(Graph, Format)));
+    for (const double tick : AxisTicks(Graph.End))
+        TimeTicks << Text(TickText(tick, Graph.End, Format));
+    for (const double tick : AxisTicks(ValueEnd))
+        ValueTicks << Text(TickText(tick, ValueEnd, Format));
+    PointText = Text(PointLabel(Graph, Format));
 
     const QFont text = FigureFont();
     const QFontMetricsF tick(FigureFont());
@@ -165,7 +170,7 @@ void TGraphView::paintEvent(QPaintEvent* /*event*/) {
 
     // Times named on the axis: a dotted line up to the curve and the name beside it.
     for (const TFigureQuantity& mark : Graph.TimeMarks) {
-        const QString label = Text(TimeMarkLabel(Graph, mark));
+        const QString label = Text(TimeMarkLabel(Graph, mark, Format));
         // Beside the time axis's title, out of the way of everything in the plot.
         if (BeyondRange(Graph, mark)) {
             DrawNotation(painter,

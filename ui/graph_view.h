@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "engine/figure.h"
+#include "engine/number_format.h"
 
 namespace drill {
 
@@ -13,10 +14,11 @@ namespace drill {
 // and a label with the point's values as the results write them; times named on the time axis
 // (T_S) are marked there, or said to lie beyond it. Drawn with vector strokes, so it stays
 // sharp at every screen scale. Its accessible name and description say the same in words.
+// Every number is written in the format it is made with.
 class TGraphView : public QWidget {
     Q_OBJECT
 public:
-    explicit TGraphView(TGraph graph, QWidget* parent = nullptr);
+    TGraphView(TGraph graph, TNumberFormat format, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     // Where the axes meet and the curve is drawn, and where in it the marked point stands.
@@ -32,8 +34,9 @@ private:
     QRectF curveLabelRect() const;
 
     TGraph Graph;
+    TNumberFormat Format;
     double ValueEnd;
-    // Written once, with the decimal separator the results were written with.
+    // Written once, when made.
     QStringList TimeTicks;
     QStringList ValueTicks;
     QString PointText;

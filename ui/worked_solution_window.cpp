@@ -75,8 +75,8 @@ QWidget* GeneralFormula(QWidget* parent, const TSymbol& symbol, const QString& n
 // a section is numbered from 1 in its controls' object names.
 class TSolutionGrid {
 public:
-    TSolutionGrid(QWidget* page, const TExercise& exercise)
-        : Page(page), Exercise(exercise), Grid(new QGridLayout) {
+    TSolutionGrid(QWidget* page, const TExercise& exercise, const TNumberFormat& format)
+        : Page(page), Exercise(exercise), Format(format), Grid(new QGridLayout) {
         Grid->setHorizontalSpacing(kColumnGap);
         Grid->setVerticalSpacing(kRowGap);
         Grid->setColumnStretch(kRest, 1);
@@ -120,8 +120,9 @@ private:
             const TResultLine& result = Exercise.Results.at(*row.Worked.Result);
             Grid->addWidget(Label(Page, "StepEquals" + number, QStringLiteral("="), kValueLook),
                             Row, kEquals);
-            Grid->addWidget(Label(Page, "StepValue" + number, Text(ResultText(result)), kValueLook),
-                            Row, kValue);
+            Grid->addWidget(
+                Label(Page, "StepValue" + number, Text(ResultText(result, Format)), kValueLook),
+                Row, kValue);
         }
         ++Row;
     }
@@ -130,12 +131,14 @@ private:
         const TResultLine& line = Exercise.Results[i];
         Grid->addWidget(Label(Page, "ResultCaption" + number, Text(line.Caption), kTextLook), Row,
                         kCaption, 1, kValue, Qt::AlignRight | Qt::AlignVCenter);
-        Grid->addWidget(Label(Page, "ResultValue" + number, Text(ResultText(line)), kValueLook),
-                        Row++, kValue);
+        Grid->addWidget(
+            Label(Page, "ResultValue" + number, Text(ResultText(line, Format)), kValueLook), Row++,
+            kValue);
     }
 
     QWidget* Page;
     const TExercise& Exercise;
+    const TNumberFormat& Format;
     QGridLayout* Grid;
     int Row = 0;
 };
@@ -145,13 +148,13 @@ QLabel* FigureHeading(QWidget* page, const QString& name, const QString& text) {
 }
 
 // The block diagram and the graphs, each under its heading; nothing for a task without them.
-QVBoxLayout* Figures(QWidget* page, const TFigures& figures) {
+QVBoxLayout* Figures(QWidget* page, const TFigures& figures, const TNumberFormat& format) {
     auto* column = new QVBoxLayout;
     column->setSpacing(kRowGap);
     if (figures.Diagram) {
         column->addWidget(FigureHeading(page, QStringLiteral("DiagramHeading"),
                                         QString::fromUtf8(kBlockDiagramName)));
-        auto* diagram = new TBlockDiagramView(*figures.Diagram, kFigureMaxWidth, page);
+        auto* diagram = new TBlockDiagramView(*figures.Diagram, format, kFigureMaxWidth, page);
         diagram->setObjectName(QStringLiteral("BlockDiagram"));
         column->addWidget(diagram);
         column->addSpacing(kSectionGap - kRowGap);
@@ -160,7 +163,7 @@ QVBoxLayout* Figures(QWidget* page, const TFigures& figures) {
         const TGraph& graph = figures.Graphs[g];
         const QString number = QString::number(g + 1);
         column->addWidget(FigureHeading(page, "GraphHeading" + number, Text(GraphHeading(graph))));
-        auto* view = new TGraphView(graph, page);
+        auto* view = new TGraphView(graph, format, page);
         view->setObjectName("Graph" + number);
         column->addWidget(view);
         column->addSpacing(kSectionGap - kRowGap);
@@ -170,14 +173,14 @@ QVBoxLayout* Figures(QWidget* page, const TFigures& figures) {
 }
 
 // The solution, and beside it its figures.
-QHBoxLayout* Body(QWidget* page, const TExercise& exercise) {
+QHBoxLayout* Body(QWidget* page, const TExercise& exercise, const TNumberFormat& format) {
     auto* solution = new QVBoxLayout;
-    solution->addLayout(TSolutionGrid(page, exercise).grid());
+    solution->addLayout(TSolutionGrid(page, exercise, format).grid());
     solution->addStretch();
     auto* body = new QHBoxLayout;
     body->setSpacing(kFigureGap);
     body->addLayout(solution);
-    body->addLayout(Figures(page, exercise.Figures));
+    body->addLayout(Figures(page, exercise.Figures, format));
     return body;
 }
 
@@ -187,7 +190,8 @@ QString WorkedSolutionTitle(int task) {
     return QStringLiteral("Postup řešení – Zadání %1").arg(task);
 }
 
-TWorkedSolutionWindow::TWorkedSolutionWindow(const TExercise& exercise, QWidget* parent)
+TWorkedSolutionWindow::TWorkedSolutionWindow(const TExercise& exercise, const TNumberFormat& format,
+                                             QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("workedSolutionWindow"));
     setWindowTitle(WorkedSolutionTitle(exercise.Number));
@@ -203,7 +207,7 @@ TWorkedSolutionWindow::TWorkedSolutionWindow(const TExercise& exercise, QWidget*
     layout->setSpacing(kRowGap);
     layout->addWidget(Label(page, QStringLiteral("Title"), windowTitle(), kTitleLook));
     layout->addSpacing(kSectionGap - kRowGap);
-    layout->addLayout(Body(page, exercise));
+    layout->addLayout(Body(page, exercise, format));
     layout->addSpacing(kSectionGap - kRowGap);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

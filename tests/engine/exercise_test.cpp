@@ -59,7 +59,7 @@ TEST_F(ExerciseTest, RowRuleMovesTogglesAndStaysInItsRow) {
 }
 
 TEST_F(ExerciseTest, CheckWithNothingTickedMarksEveryRowWrong) {
-    ex.CheckSolution();
+    ex.CheckSolution(TNumberFormat{});
     EXPECT_EQ(Verdicts(), (std::vector{V::Wrong, V::Wrong, V::Wrong}));
     EXPECT_TRUE(ex.CheckOffered);
     EXPECT_FALSE(ex.ResultsShown);
@@ -68,29 +68,29 @@ TEST_F(ExerciseTest, CheckWithNothingTickedMarksEveryRowWrong) {
 
 TEST_F(ExerciseTest, UnclickedRightBoxIsWrong) {
     for (int box : {5, 8, 19, 19}) Click(box);
-    ex.CheckSolution();
+    ex.CheckSolution(TNumberFormat{});
     EXPECT_EQ(Verdicts(), (std::vector{V::Correct, V::Correct, V::Wrong}));
     EXPECT_FALSE(ex.ResultsShown);
 }
 
 TEST_F(ExerciseTest, FailedCheckIsReplacedByTheNextCheck) {
     Click(2);
-    ex.CheckSolution();
+    ex.CheckSolution(TNumberFormat{});
     EXPECT_EQ(Verdicts(), (std::vector{V::Wrong, V::Wrong, V::Wrong}));
     for (int box : {5, 8}) Click(box);
     EXPECT_EQ(Verdicts(), (std::vector{V::Wrong, V::Wrong, V::Wrong})) << "clicks leave marks";
-    ex.CheckSolution();
+    ex.CheckSolution(TNumberFormat{});
     EXPECT_EQ(Verdicts(), (std::vector{V::Correct, V::Correct, V::Wrong}));
 }
 
 TEST_F(ExerciseTest, SolvedStaysSolvedUntilReset) {
     for (int box : {5, 8, 19}) Click(box);
-    ex.CheckSolution();
+    ex.CheckSolution(TNumberFormat{});
     ASSERT_TRUE(ex.Solved());
     EXPECT_EQ(ex.Results[0].Text, "0.9895 [1]");
 
     for (int box : {5, 1, 20}) Click(box);
-    ex.CheckSolution();  // withdrawn: must not re-judge the changed boxes
+    ex.CheckSolution(TNumberFormat{});  // withdrawn: must not re-judge the changed boxes
     EXPECT_EQ(Verdicts(), (std::vector{V::Correct, V::Correct, V::Correct}));
     EXPECT_TRUE(ex.ResultsShown);
     EXPECT_FALSE(ex.CheckOffered);
@@ -124,12 +124,12 @@ TEST_F(ExerciseTest, CountsChecksAndHelpUntilReset) {
     };
     for (const auto& c : cases) {
         ex.ResetExercise();
-        for (int i = 0; i < c.failedChecks; ++i) ex.CheckSolution();
+        for (int i = 0; i < c.failedChecks; ++i) ex.CheckSolution(TNumberFormat{});
         if (c.helpBeforeSolving) ex.UseHelp();
         if (c.solveAfter) {
             for (int box : {5, 8, 19}) Click(box);
-            ex.CheckSolution();
-            ex.CheckSolution();  // withdrawn: not counted
+            ex.CheckSolution(TNumberFormat{});
+            ex.CheckSolution(TNumberFormat{});  // withdrawn: not counted
             ex.UseHelp();
         }
         EXPECT_EQ(ex.Checks, c.checks) << c.name;

@@ -117,7 +117,7 @@ TExercise Checked(const WrongCell& c, int checks) {
     TExercise ex = MakeExercise(c.task);
     for (std::size_t r = 0; r < ex.RowCount(); ++r)
         ex.ClickCell(r, r == c.row ? c.cell : ex.Row(r).Correct);
-    for (int i = 0; i < checks; ++i) ex.CheckSolution();
+    for (int i = 0; i < checks; ++i) ex.CheckSolution(TNumberFormat{});
     return ex;
 }
 
@@ -243,14 +243,14 @@ TEST(ExplanationTest, ReadsAsWritten) {
     TExercise two = MakeExercise(2);
     two.ClickCell(0, 0);  // λ beside "1000 hodin"
     two.ClickCell(5, 1);  // λ = −(1/t) · ln(1 − F(t)) in "1. krok"
-    two.CheckSolution();
+    two.CheckSolution(TNumberFormat{});
     EXPECT_EQ(ExplainWrongRow(two.Row(0)), "Zaškrtnutá značka λ [1/h] je intenzita poruch.");
     EXPECT_EQ(ExplainWrongRow(two.Row(0), TNotation::Spoken),
               "Zaškrtnutá značka lambda je intenzita poruch, udává se za hodinu.");
     EXPECT_EQ(ExplainWrongRow(two.Row(5)),
               "Zaškrtnutý vztah λ = −(1/t) · ln(1 − F(t)) dává intenzitu poruch z pravděpodobnosti "
               "poruchy F(t) do času t. Platí při exponenciálním zákonu rozdělení doby do poruchy.");
-    two.CheckSolution();
+    two.CheckSolution(TNumberFormat{});
     EXPECT_EQ(ExplainWrongRow(two.Row(0)),
               "Zaškrtnutá značka λ [1/h] je intenzita poruch. Nápověda: zadaná hodnota je čas.");
     EXPECT_EQ(ExplainWrongRow(two.Row(5)),
@@ -261,7 +261,7 @@ TEST(ExplanationTest, ReadsAsWritten) {
 
     TExercise four = MakeExercise(4);
     four.ClickCell(1, 0);  // α beside "96 %"
-    four.CheckSolution();
+    four.CheckSolution(TNumberFormat{});
     EXPECT_EQ(ExplainWrongRow(four.Row(1)),
               "Zaškrtnutá značka α [1] je pravděpodobnost, se kterou objekt vydrží zaručenou dobu "
               "bez poruchy. I značka α by zadanou hodnotu popsala správně (hledaná doba je "
@@ -277,12 +277,12 @@ TEST(ExplanationTest, ReadsAsWritten) {
 TEST(ExplanationTest, StepsCountFailuresOfTheOpening) {
     TExercise ex = MakeExercise(2);
     ex.ClickCell(0, 0);
-    ex.CheckSolution();
+    ex.CheckSolution(TNumberFormat{});
     ex.ClickCell(0, 1);  // t, right
-    ex.CheckSolution();
+    ex.CheckSolution(TNumberFormat{});
     EXPECT_EQ(ExplainWrongRow(ex.Row(0)), "");
     ex.ClickCell(0, 0);
-    ex.CheckSolution();
+    ex.CheckSolution(TNumberFormat{});
     EXPECT_NE(ExplainWrongRow(ex.Row(0)).find(kHintLead), std::string::npos);
     // Other rows keep their own counts: every other row has failed three times, nothing ticked.
     EXPECT_EQ(ex.Row(1).Failures, 3);
@@ -290,16 +290,16 @@ TEST(ExplanationTest, StepsCountFailuresOfTheOpening) {
 
     ex.ResetExercise();
     ex.ClickCell(0, 0);
-    ex.CheckSolution();
+    ex.CheckSolution(TNumberFormat{});
     EXPECT_EQ(ExplainWrongRow(ex.Row(0)), "Zaškrtnutá značka λ [1/h] je intenzita poruch.");
 }
 
 TEST(ExplanationTest, EmptyRowSaysSoThenHintsAndResetForgets) {
     TExercise ex = MakeExercise(4);
-    ex.CheckSolution();
+    ex.CheckSolution(TNumberFormat{});
     for (std::size_t r = 0; r < ex.RowCount(); ++r)
         EXPECT_EQ(ExplainWrongRow(ex.Row(r)), "Není zaškrtnuta žádná možnost.");
-    ex.CheckSolution();
+    ex.CheckSolution(TNumberFormat{});
     EXPECT_EQ(ExplainWrongRow(ex.Row(0)),
               "Není zaškrtnuta žádná možnost. Nápověda: zadaná hodnota je střední doba "
               "bezporuchového provozu.");

@@ -17,14 +17,11 @@ namespace {
 // it and its label read clearly, and not nearer the start either.
 constexpr double kMargin = 0.08;
 
-class Separator {
-public:
-    explicit Separator(const char* separator) { DecimalSeparator = separator; }
-    ~Separator() { DecimalSeparator = "."; }
-};
+// As a Czech desktop writes numbers.
+const TNumberFormat kComma{","};
 
-std::string ValueText(const TResultLine& line) {
-    std::string text = FormatResult(line.Compute(), line.Pattern, "");
+std::string ValueText(const TResultLine& line, const TNumberFormat& format) {
+    std::string text = FormatResult(line.Compute(), line.Pattern, "", format);
     return text.erase(0, text.find_first_not_of(' '));
 }
 
@@ -42,12 +39,11 @@ TEST(FiguresTest, EveryTaskHasTheFiguresItsWorkedSolutionShows) {
 // The curve's value at the marked time, written by the pattern of the marked value, is the
 // marked value's text: the point lies on the curve as far as the results can tell.
 TEST(FiguresTest, MarkedPointLiesOnItsCurve) {
-    const Separator comma(",");
     for (int task = 1; task <= kExerciseCount; ++task) {
         for (const TGraph& graph : MakeExercise(task).Figures.Graphs) {
             const TFigureNumber& value = graph.Value.Number;
             const TFigureNumber onCurve{CurveValue(graph, graph.Time.Number.Value), value.Pattern};
-            EXPECT_EQ(NumberText(onCurve).Written, NumberText(value).Written)
+            EXPECT_EQ(NumberText(onCurve, kComma).Written, NumberText(value, kComma).Written)
                 << "task " << task << " " << GraphName(graph);
         }
     }
@@ -56,7 +52,6 @@ TEST(FiguresTest, MarkedPointLiesOnItsCurve) {
 // What each point's label says, under Czech settings; a value that is a result reads as the
 // result does.
 TEST(FiguresTest, PointLabelsReadAsTheResults) {
-    const Separator comma(",");
     const std::vector<std::pair<int, std::vector<std::string>>> labels{
         {2, {"(1000 h; 0,9608)"}},
         {3, {"(T_S; 0,0001818)"}},
@@ -67,10 +62,11 @@ TEST(FiguresTest, PointLabelsReadAsTheResults) {
     for (const auto& [task, expected] : labels) {
         const TExercise exercise = MakeExercise(task);
         std::vector<std::string> actual;
-        for (const TGraph& graph : exercise.Figures.Graphs) actual.push_back(PointLabel(graph));
+        for (const TGraph& graph : exercise.Figures.Graphs)
+            actual.push_back(PointLabel(graph, kComma));
         EXPECT_EQ(actual, expected) << "task " << task;
     }
-    EXPECT_EQ(ValueText(MakeExercise(6).Results[1]), "0,000221");
+    EXPECT_EQ(ValueText(MakeExercise(6).Results[1], kComma), "0,000221");
 }
 
 TEST(FiguresTest, RangeHoldsEveryMarkedPointWithAMargin) {
@@ -99,17 +95,15 @@ TEST(FiguresTest, RangeHoldsEveryMarkedPointWithAMargin) {
 // Task 4's mean time of 250 000 hours would squeeze its point to the axis: it is said to lie
 // beyond the range instead, which the other tasks' marks never are.
 TEST(FiguresTest, OnlyTask4SaysItsMeanTimeLiesBeyondTheRange) {
-    const Separator comma(",");
     for (int task = 1; task <= kExerciseCount; ++task)
         for (const TGraph& graph : MakeExercise(task).Figures.Graphs)
             for (const TFigureQuantity& mark : graph.TimeMarks)
                 EXPECT_EQ(BeyondRange(graph, mark), task == 4) << "task " << task;
     const TGraph four = MakeExercise(4).Figures.Graphs.at(0);
-    EXPECT_EQ(TimeMarkLabel(four, four.TimeMarks.at(0)), "T_S = 250000 h leží mimo graf →");
+    EXPECT_EQ(TimeMarkLabel(four, four.TimeMarks.at(0), kComma), "T_S = 250000 h leží mimo graf →");
 }
 
 TEST(FiguresTest, Task1DiagramHasTenElementsOfTheResultsReliability) {
-    const Separator comma(",");
     const TExercise one = MakeExercise(1);
     const TBlockDiagram& diagram = *one.Figures.Diagram;
     ASSERT_EQ(diagram.Groups.size(), 1u);
@@ -117,18 +111,19 @@ TEST(FiguresTest, Task1DiagramHasTenElementsOfTheResultsReliability) {
     EXPECT_EQ(elements.Count, 10);
     EXPECT_TRUE(elements.EachDrawn);
     EXPECT_EQ(ChainCountText(elements), "N = 10");
-    EXPECT_EQ(QuantityText(elements.Known).Written, "R_0 = " + ValueText(one.Results[0]));
+    EXPECT_EQ(QuantityText(elements.Known, kComma).Written,
+              "R_0 = " + ValueText(one.Results[0], kComma));
     // R_S = R_0^N: the elements in series give the system's reliability.
     ASSERT_EQ(diagram.System.size(), 1u);
     const TFigureNumber& system = diagram.System[0].Number;
-    EXPECT_EQ(NumberText({std::pow(elements.Known.Number.Value, elements.Count), system.Pattern})
+    EXPECT_EQ(NumberText({std::pow(elements.Known.Number.Value, elements.Count), system.Pattern},
+                         kComma)
                   .Written,
-              NumberText(system).Written);
-    EXPECT_EQ(QuantityText(diagram.System[0]).Written, "R_S = 0,9");
+              NumberText(system, kComma).Written);
+    EXPECT_EQ(QuantityText(diagram.System[0], kComma).Written, "R_S = 0,9");
 }
 
 TEST(FiguresTest, Task2DiagramAddsTheGroupsRatesToTheSystemsResult) {
-    const Separator comma(",");
     const TExercise two = MakeExercise(2);
     const TBlockDiagram& diagram = *two.Figures.Diagram;
     ASSERT_EQ(diagram.Groups.size(), 2u);
@@ -136,18 +131,20 @@ TEST(FiguresTest, Task2DiagramAddsTheGroupsRatesToTheSystemsResult) {
     double rate = 0;
     for (const TBlockGroup& group : diagram.Groups) {
         EXPECT_FALSE(group.EachDrawn);
-        blocks.push_back(GroupBlockText(group) + ", " + QuantityText(group.Known).Written);
+        blocks.push_back(GroupBlockText(group) + ", " +
+                         QuantityText(group.Known, kComma).Written);
         rate += group.Count * group.Known.Number.Value;
     }
     EXPECT_EQ(blocks, (std::vector<std::string>{"30 × TS1, λ_1 = 10⁻⁶ 1/h",
                                                 "100 × TS2, λ_2 = 10⁻⁷ 1/h"}));
     ASSERT_EQ(diagram.System.size(), 2u);
     EXPECT_DOUBLE_EQ(diagram.System[0].Number.Value, rate);
-    EXPECT_EQ(QuantityText(diagram.System[0]).Written, "λ_S = 4 · 10⁻⁵ 1/h");
-    EXPECT_EQ(QuantityText(diagram.System[1]).Written, "R_S(1000 h) = 0,9608");
+    EXPECT_EQ(QuantityText(diagram.System[0], kComma).Written, "λ_S = 4 · 10⁻⁵ 1/h");
+    EXPECT_EQ(QuantityText(diagram.System[1], kComma).Written, "R_S(1000 h) = 0,9608");
     // The system's rate over its 1000 hours gives the task's result.
     const TResultLine& result = two.Results[0];
-    EXPECT_EQ(FormatResult(std::exp(-rate * 1000), result.Pattern, result.Unit), ResultText(result));
+    EXPECT_EQ(FormatResult(std::exp(-rate * 1000), result.Pattern, result.Unit, kComma),
+              ResultText(result, kComma));
     // The graph is of the same system.
     EXPECT_DOUBLE_EQ(two.Figures.Graphs.at(0).Rate, rate);
 }
@@ -156,24 +153,25 @@ TEST(FiguresTest, Task2DiagramAddsTheGroupsRatesToTheSystemsResult) {
 class FigureDescriptionTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FigureDescriptionTest, StatesTheNumbersWithoutNotation) {
-    const Separator separator(GetParam());
+    const TNumberFormat format{GetParam()};
     for (int task = 1; task <= kExerciseCount; ++task) {
         const TFigures figures = MakeExercise(task).Figures;
         std::vector<std::pair<std::string, std::vector<std::string>>> spoken;
         for (const TGraph& graph : figures.Graphs) {
-            std::vector<std::string> numbers{NumberText(graph.Value.Number).Written};
+            std::vector<std::string> numbers{NumberText(graph.Value.Number, format).Written};
             if (graph.Time.NumberWritten)
-                numbers.push_back(NumberText({graph.Time.Number.Value, graph.Time.Number.Pattern})
-                                      .Written);
+                numbers.push_back(
+                    NumberText({graph.Time.Number.Value, graph.Time.Number.Pattern}, format)
+                        .Written);
             spoken.emplace_back(GraphName(graph), std::vector<std::string>{});
-            spoken.emplace_back(GraphDescription(graph), numbers);
+            spoken.emplace_back(GraphDescription(graph, format), numbers);
         }
         if (figures.Diagram) {
             std::vector<std::string> numbers;
             for (const TFigureQuantity& quantity : figures.Diagram->System)
                 if (quantity.Number.Form == TNumberForm::Fixed)
-                    numbers.push_back(NumberText(quantity.Number).Written);
-            spoken.emplace_back(BlockDiagramDescription(*figures.Diagram), numbers);
+                    numbers.push_back(NumberText(quantity.Number, format).Written);
+            spoken.emplace_back(BlockDiagramDescription(*figures.Diagram, format), numbers);
         }
         for (const auto& [text, numbers] : spoken) {
             EXPECT_EQ(text.find_first_of("_^[]"), std::string::npos) << text;
@@ -189,26 +187,24 @@ INSTANTIATE_TEST_SUITE_P(Separators, FigureDescriptionTest, ::testing::Values(",
                          });
 
 TEST(FiguresTest, DescriptionsReadTheFiguresInWords) {
-    const Separator comma(",");
-    EXPECT_EQ(BlockDiagramDescription(*MakeExercise(2).Figures.Diagram),
+    EXPECT_EQ(BlockDiagramDescription(*MakeExercise(2).Figures.Diagram, kComma),
               "Sériový systém od vstupu k výstupu: 30 obvodů typu TS1, u každého lambda 1 rovno "
               "10 na minus šestou za hodinu; za nimi 100 obvodů typu TS2, u každého lambda 2 "
               "rovno 10 na minus sedmou za hodinu. Celý systém: lambda S rovno 4 krát 10 na "
               "minus pátou za hodinu, R s v čase 1000 hodin rovno 0,9608.");
     const TGraph five = MakeExercise(5).Figures.Graphs.at(0);
     EXPECT_EQ(GraphName(five), "Graf spolehlivosti R(t)");
-    EXPECT_EQ(GraphDescription(five),
+    EXPECT_EQ(GraphDescription(five, kComma),
               "Křivka " + std::string(FindTerm(TPictureId::P29)->Spoken) +
                   ", pro čas od 0 do 3000 hodin. Vyznačený bod: čas T alfa rovno 500 hodin, "
                   "alfa rovno 0,8. Na časové ose je vyznačeno T s rovno 2240,7101 hodiny.");
     const TGraph four = MakeExercise(4).Figures.Graphs.at(0);
-    EXPECT_NE(GraphDescription(four).find(
+    EXPECT_NE(GraphDescription(four, kComma).find(
                   "Za koncem časové osy, mimo graf, leží T s rovno 250000 hodin."),
               std::string::npos);
 }
 
 TEST(FiguresTest, TicksAreRoundNumbersWrittenWithTheSeparator) {
-    const Separator comma(",");
     struct TCase {
         double End;
         std::vector<std::string> Ticks;
@@ -221,7 +217,8 @@ TEST(FiguresTest, TicksAreRoundNumbersWrittenWithTheSeparator) {
     };
     for (const TCase& c : cases) {
         std::vector<std::string> ticks;
-        for (const double tick : AxisTicks(c.End)) ticks.push_back(TickText(tick, c.End));
+        for (const double tick : AxisTicks(c.End))
+            ticks.push_back(TickText(tick, c.End, kComma));
         EXPECT_EQ(ticks, c.Ticks) << c.End;
     }
 }

@@ -20,15 +20,11 @@ struct FormatCase {
 // Names the case in test output instead of dumping its bytes.
 void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
-class FormatResultTest : public ::testing::TestWithParam<FormatCase> {
-protected:
-    void TearDown() override { DecimalSeparator = "."; }
-};
+class FormatResultTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatResultTest, Writes) {
     const FormatCase& c = GetParam();
-    DecimalSeparator = c.separator;
-    EXPECT_EQ(FormatResult(c.value, c.pattern, c.unit), c.expected);
+    EXPECT_EQ(FormatResult(c.value, c.pattern, c.unit, TNumberFormat{c.separator}), c.expected);
 }
 
 const FormatCase kCases[] = {

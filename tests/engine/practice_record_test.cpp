@@ -58,7 +58,7 @@ protected:
                 continue;
             }
             for (int box : action == 'o' ? std::vector{5, 8, 19} : std::vector{1}) Tick(box);
-            ex.CheckSolution();
+            ex.CheckSolution(TNumberFormat{});
         }
     }
 };

@@ -31,7 +31,7 @@ TEST(RandomClicksTest, InvariantsHoldAfterEveryOperation) {
                     ex.ResetExercise();
                     solved = false;
                 } else if (roll < 15) {
-                    ex.CheckSolution();
+                    ex.CheckSolution(TNumberFormat{});
                     solved = solved || EveryRowCorrect(ex);
                 } else if (roll < 50) {
                     // Lean towards right answers so that sessions do get solved.

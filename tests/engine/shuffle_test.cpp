@@ -100,7 +100,7 @@ TEST_P(ShuffleTest, ShuffledTaskIsSolvedByTheBoxesBesideTheRightSymbols) {
         });
         ex.ClickCell(r, static_cast<std::size_t>(right - cells.begin()));
     }
-    ex.CheckSolution();
+    ex.CheckSolution(TNumberFormat{});
     EXPECT_TRUE(ex.Solved());
 }
 

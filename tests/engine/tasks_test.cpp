@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/exercise.h"
-#include "engine/format_result.h"
 #include "exercises/exercises.h"
 #include "support/task_answers.h"
 
@@ -18,8 +17,8 @@ namespace {
 
 class TaskTest : public ::testing::TestWithParam<TTaskAnswer> {
 protected:
-    void SetUp() override { DecimalSeparator = ","; }
-    void TearDown() override { DecimalSeparator = "."; }
+    // The answers' result texts are written as on a Czech desktop.
+    static inline const TNumberFormat kComma{","};
 
     static void Click(TExercise& ex, int box) {
         const auto at = ex.FindBox(box);
@@ -33,7 +32,7 @@ TEST_P(TaskTest, RightBoxesSolveTheTask) {
     TExercise ex = MakeExercise(c.Task);
     ASSERT_EQ(ex.RowCount(), c.RightBoxes.size());
     for (int box : c.RightBoxes) Click(ex, box);
-    ex.CheckSolution();
+    ex.CheckSolution(kComma);
 
     for (std::size_t r = 0; r < ex.RowCount(); ++r)
         EXPECT_EQ(ex.Row(r).Verdict, TVerdict::Correct) << "row " << r;
@@ -54,7 +53,7 @@ TEST_P(TaskTest, OneWrongRowIsMarkedAloneAndComputesNothing) {
             const std::size_t cell = r == wrong ? (row.Correct + 1) % kCellsPerRow : row.Correct;
             ex.ClickCell(r, cell);
         }
-        ex.CheckSolution();
+        ex.CheckSolution(kComma);
         for (std::size_t r = 0; r < ex.RowCount(); ++r)
             EXPECT_EQ(ex.Row(r).Verdict, r == wrong ? TVerdict::Wrong : TVerdict::Correct)
                 << "task " << c.Task << ", wrong row " << wrong << ", row " << r;

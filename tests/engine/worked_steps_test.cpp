@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/exercise.h"
-#include "engine/format_result.h"
 #include "exercises/exercises.h"
 
 namespace drill {
@@ -31,20 +30,17 @@ TEST(WorkedStepsTest, StepsReachEveryResultOnceInOrder) {
     }
 }
 
-class ResultTextTest : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override { DecimalSeparator = GetParam(); }
-    void TearDown() override { DecimalSeparator = "."; }
-};
+class ResultTextTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ResultTextTest, IsWhatASuccessfulCheckWrites) {
+    const TNumberFormat format{GetParam()};
     for (int task = 1; task <= kExerciseCount; ++task) {
         TExercise ex = MakeExercise(task);
         for (std::size_t r = 0; r < ex.RowCount(); ++r) ex.ClickCell(r, ex.Row(r).Correct);
-        ex.CheckSolution();
+        ex.CheckSolution(format);
         ASSERT_TRUE(ex.Solved());
         for (const TResultLine& line : ex.Results) {
-            EXPECT_EQ(ResultText(line), line.Text) << "task " << task;
+            EXPECT_EQ(ResultText(line, format), line.Text) << "task " << task;
             EXPECT_NE(line.Text.find(GetParam()), std::string::npos) << line.Text;
         }
     }
@@ -57,10 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Separators, ResultTextTest, ::testing::Values(",", ".")
 
 // Task 2 with its rates as the task text gives them: λ_S = 4·10⁻⁵ per hour over 1000 hours.
 TEST(WorkedStepsTest, Task2UsesTheRatesOfTheTaskText) {
-    DecimalSeparator = ",";
     const TExercise two = MakeExercise(2);
-    EXPECT_EQ(ResultText(two.Results.at(0)), "0,9608 [1]");
-    DecimalSeparator = ".";
+    EXPECT_EQ(ResultText(two.Results.at(0), TNumberFormat{","}), "0,9608 [1]");
     EXPECT_NE(two.StepRows.at(0).Worked.Tex.find(R"(= 4 \cdot 10^{-5})"), std::string::npos);
     EXPECT_NE(two.StepRows.at(1).Worked.Tex.find("e^{-0{,}04}"), std::string::npos);
 }

@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "engine/explanation.h"
-#include "engine/format_result.h"
 #include "exercises/exercises.h"
 #include "ui/exercise_window.h"
 #include "ui/look.h"
@@ -49,7 +48,7 @@ class TFeedbackTest : public QObject {
 
     std::unique_ptr<TExerciseWindow> Window;
 
-    void Open(int task) { Window = OpenExercise(task); }
+    void Open(int task, const TNumberFormat& format = {}) { Window = OpenExercise(task, format); }
     const TExercise& Exercise() { return Window->exercise(); }
     QCheckBox* Box(int number) { return test::Box(*Window, number); }
     // Ticks the right box of every row but `wrongRow`, where it ticks `cell` (if any).
@@ -76,10 +75,7 @@ class TFeedbackTest : public QObject {
     }
 
 private slots:
-    void cleanup() {
-        Window.reset();
-        DecimalSeparator = ".";
-    }
+    void cleanup() { Window.reset(); }
 
     void everyWrongCellIsExplained_data() {
         QTest::addColumn<int>("task");
@@ -289,8 +285,7 @@ private slots:
     void solutionEndsInTheWindowsResultTexts() {
         QFETCH(int, task);
         QFETCH(QString, separator);
-        DecimalSeparator = separator.toStdString();
-        Open(task);
+        Open(task, TNumberFormat{separator.toStdString()});
         SolveInWindow();
         QWidget* solution = Window->openWorkedSolution();
         const TExercise& exercise = Exercise();

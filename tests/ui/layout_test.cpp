@@ -39,7 +39,8 @@ class TLayoutTest : public QObject {
                 TExercise trial = exercise;
                 for (std::size_t o = 0; o < trial.RowCount(); ++o)
                     trial.ClickCell(o, o == r ? c : trial.Row(o).Correct);
-                for (int i = 0; i < TExercise::kChecksBeforeHelp; ++i) trial.CheckSolution();
+                for (int i = 0; i < TExercise::kChecksBeforeHelp; ++i)
+                    trial.CheckSolution(TNumberFormat{});
                 const std::size_t length = ExplainWrongRow(trial.Row(r)).size();
                 if (length <= longest) continue;
                 longest = length;

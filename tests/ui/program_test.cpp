@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/format_result.h"
 #include "support/task_answers.h"
 #include "ui/application.h"
 #include "ui/exercise_window.h"
@@ -163,7 +162,7 @@ private slots:
         QCOMPARE(VisibleWindows(), QStringList{"mainWindow"});
         QCOMPARE(MainWindow().windowTitle(), "Sériové systémy");
         QCOMPARE(MainWindow().focusWidget(), Child(MainWindow(), "endButton"));
-        QCOMPARE(QString::fromStdString(DecimalSeparator), ",");
+        QCOMPARE(QString::fromStdString(Program->numberFormat().DecimalSeparator), ",");
     }
 
     void typicalUse() {

@@ -70,7 +70,8 @@ class TScreenFitTest : public QObject {
         if (index == 0) return Program->selectionWindow();
         if (index <= kExerciseCount) return Program->exerciseWindow(index);
         TExerciseWindow& exercise = Program->exerciseWindow(index - kExerciseCount);
-        Solution = std::make_unique<TWorkedSolutionWindow>(exercise.exercise(), &exercise);
+        Solution = std::make_unique<TWorkedSolutionWindow>(exercise.exercise(),
+                                                           Program->numberFormat(), &exercise);
         return *Solution;
     }
 

@@ -56,9 +56,11 @@ inline void ClickBoxes(TExerciseWindow& window, std::initializer_list<int> boxes
     for (int box : boxes) QTest::mouseClick(Box(window, box), Qt::LeftButton);
 }
 
-// Task `task`'s window alone, fresh and on screen, as tests of one window use it.
-inline std::unique_ptr<TExerciseWindow> OpenExercise(int task) {
-    auto window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task));
+// Task `task`'s window alone, fresh and on screen, as tests of one window use it; its numbers
+// are written in `format`.
+inline std::unique_ptr<TExerciseWindow> OpenExercise(int task, const TNumberFormat& format = {}) {
+    auto window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task),
+                                                    [format] { return format; });
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) qFatal("task %d's window never showed", task);
     return window;

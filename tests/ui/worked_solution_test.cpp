@@ -12,7 +12,6 @@
 #include <variant>
 
 #include "engine/figure_words.h"
-#include "engine/format_result.h"
 #include "exercises/exercises.h"
 #include "ui/block_diagram_view.h"
 #include "ui/exercise_window.h"
@@ -55,8 +54,8 @@ class TWorkedSolutionTest : public QObject {
     QWidget* Solution = nullptr;
 
     void Open(int task) {
-        DecimalSeparator = ",";
-        Window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task));
+        Window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task),
+                                                   [] { return TNumberFormat{","}; });
         Window->show();
         Solution = Window->openWorkedSolution();
         QVERIFY(QTest::qWaitForWindowExposed(Solution));
@@ -71,7 +70,6 @@ private slots:
     void cleanup() {
         Window.reset();
         Solution = nullptr;
-        DecimalSeparator = ".";
     }
 
     // The general formula and the one with the numbers put in are set alike, row by row: both
