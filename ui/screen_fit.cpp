@@ -83,8 +83,8 @@ void TScreenFit::fitOntoScreen() {
 
 QScrollBar* TScreenFit::makeBar(Qt::Orientation orientation) {
     auto* bar = new QScrollBar(orientation, &Window);
-    bar->setObjectName(orientation == Qt::Horizontal ? QStringLiteral("HorizontalScrollBar")
-                                                     : QStringLiteral("VerticalScrollBar"));
+    bar->setObjectName(orientation == Qt::Horizontal ? QStringLiteral("horizontalScrollBar")
+                                                     : QStringLiteral("verticalScrollBar"));
     connect(bar, &QScrollBar::valueChanged, this, [this, orientation](int value) {
         scrollTo(orientation == Qt::Horizontal ? QPoint(value, Offset.y())
                                                : QPoint(Offset.x(), value));

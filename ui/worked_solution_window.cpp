@@ -71,6 +71,11 @@ QWidget* GeneralFormula(QWidget* parent, const TSymbol& symbol, const QString& n
     return view;
 }
 
+// "step[2].value": a part of a section's line, numbered from 1.
+QString LineName(const char* line, const QString& number, const char* part) {
+    return QStringLiteral("%1[%2].%3").arg(QLatin1String(line), number, QLatin1String(part));
+}
+
 // Given values, steps and results, each section under its heading, in one grid. Every line of
 // a section is numbered from 1 in its controls' object names.
 class TSolutionGrid {
@@ -80,11 +85,11 @@ public:
         Grid->setHorizontalSpacing(kColumnGap);
         Grid->setVerticalSpacing(kRowGap);
         Grid->setColumnStretch(kRest, 1);
-        section(QStringLiteral("GivenHeading"), kGivenHeading, Exercise.ValueRows.size(),
+        section(QStringLiteral("givenHeading"), kGivenHeading, Exercise.ValueRows.size(),
                 &TSolutionGrid::given);
-        section(QStringLiteral("StepsHeading"), kStepsHeading, Exercise.StepRows.size(),
+        section(QStringLiteral("stepsHeading"), kStepsHeading, Exercise.StepRows.size(),
                 &TSolutionGrid::step);
-        section(QStringLiteral("ResultsHeading"), kResultsHeading, Exercise.Results.size(),
+        section(QStringLiteral("resultsHeading"), kResultsHeading, Exercise.Results.size(),
                 &TSolutionGrid::result);
     }
     QGridLayout* grid() const { return Grid; }
@@ -101,27 +106,28 @@ private:
     void given(std::size_t r, const QString& number) {
         const TChoiceRow& row = Exercise.ValueRows[r];
         const TSymbol& symbol = row.Cells[row.Correct].Symbol;
-        Grid->addWidget(Label(Page, "Given" + number, Text(row.Caption), kTextLook), Row, kCaption);
-        Grid->addWidget(MakeSymbolView(Page, symbol, "GivenSymbol" + number), Row, kFormula,
+        Grid->addWidget(Label(Page, LineName("given", number, "caption"), Text(row.Caption), kTextLook), Row, kCaption);
+        Grid->addWidget(MakeSymbolView(Page, symbol, LineName("given", number, "symbol")), Row, kFormula,
                         Qt::AlignCenter);
-        Grid->addWidget(Label(Page, "GivenMeaning" + number, GivenMeaning(row), kTextLook), Row++,
+        Grid->addWidget(Label(Page, LineName("given", number, "meaning"), GivenMeaning(row), kTextLook), Row++,
                         kWorked, 1, kRest + 1 - kWorked);
     }
     void step(std::size_t s, const QString& number) {
         const TChoiceRow& row = Exercise.StepRows[s];
-        Grid->addWidget(Label(Page, "Step" + number, Text(row.Caption), kTextLook), Row, kCaption);
-        Grid->addWidget(GeneralFormula(Page, row.Cells[row.Correct].Symbol, "Formula" + number),
+        Grid->addWidget(Label(Page, LineName("step", number, "caption"), Text(row.Caption), kTextLook), Row, kCaption);
+        Grid->addWidget(GeneralFormula(Page, row.Cells[row.Correct].Symbol, LineName("step", number, "formula")),
                         Row, kFormula, Qt::AlignLeft | Qt::AlignVCenter);
         auto* worked =
             new TFormulaView(WorkedPictureName(Exercise.Number, s), Text(row.Worked.Spoken), Page);
-        worked->setObjectName("Worked" + number);
+        worked->setObjectName(LineName("step", number, "worked"));
         Grid->addWidget(worked, Row, kWorked, Qt::AlignLeft | Qt::AlignVCenter);
         if (row.Worked.Result) {
             const TResultLine& result = Exercise.Results.at(*row.Worked.Result);
-            Grid->addWidget(Label(Page, "StepEquals" + number, QStringLiteral("="), kValueLook),
+            Grid->addWidget(Label(Page, LineName("step", number, "equals"), QStringLiteral("="), kValueLook),
                             Row, kEquals);
             Grid->addWidget(
-                Label(Page, "StepValue" + number, Text(ResultText(result, Format)), kValueLook),
+                Label(Page, LineName("step", number, "value"), Text(ResultText(result, Format)),
+                      kValueLook),
                 Row, kValue);
         }
         ++Row;
@@ -129,10 +135,12 @@ private:
     // The caption ends at the value column; it brings its own "=".
     void result(std::size_t i, const QString& number) {
         const TResultLine& line = Exercise.Results[i];
-        Grid->addWidget(Label(Page, "ResultCaption" + number, Text(line.Caption), kTextLook), Row,
+        Grid->addWidget(Label(Page, QStringLiteral("resultCaption[%1]").arg(number), Text(line.Caption),
+                              kTextLook), Row,
                         kCaption, 1, kValue, Qt::AlignRight | Qt::AlignVCenter);
         Grid->addWidget(
-            Label(Page, "ResultValue" + number, Text(ResultText(line, Format)), kValueLook), Row++,
+            Label(Page, QStringLiteral("resultValue[%1]").arg(number),
+                  Text(ResultText(line, Format)), kValueLook), Row++,
             kValue);
     }
 
@@ -152,19 +160,19 @@ QVBoxLayout* Figures(QWidget* page, const TFigures& figures, const TNumberFormat
     auto* column = new QVBoxLayout;
     column->setSpacing(kRowGap);
     if (figures.Diagram) {
-        column->addWidget(FigureHeading(page, QStringLiteral("DiagramHeading"),
+        column->addWidget(FigureHeading(page, QStringLiteral("diagramHeading"),
                                         QString::fromUtf8(kBlockDiagramName)));
         auto* diagram = new TBlockDiagramView(*figures.Diagram, format, kFigureMaxWidth, page);
-        diagram->setObjectName(QStringLiteral("BlockDiagram"));
+        diagram->setObjectName(QStringLiteral("blockDiagram"));
         column->addWidget(diagram);
         column->addSpacing(kSectionGap - kRowGap);
     }
     for (std::size_t g = 0; g < figures.Graphs.size(); ++g) {
         const TGraph& graph = figures.Graphs[g];
         const QString number = QString::number(g + 1);
-        column->addWidget(FigureHeading(page, "GraphHeading" + number, Text(GraphHeading(graph))));
+        column->addWidget(FigureHeading(page, QStringLiteral("graphHeading[%1]").arg(number), Text(GraphHeading(graph))));
         auto* view = new TGraphView(graph, format, page);
-        view->setObjectName("Graph" + number);
+        view->setObjectName(QStringLiteral("graph[%1]").arg(number));
         column->addWidget(view);
         column->addSpacing(kSectionGap - kRowGap);
     }
@@ -201,17 +209,17 @@ TWorkedSolutionWindow::TWorkedSolutionWindow(const TExercise& exercise, const TN
 
     // Everything stands on one page that the window scrolls where a screen is too small.
     auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("Page"));
+    page->setObjectName(QStringLiteral("page"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->setSpacing(kRowGap);
-    layout->addWidget(Label(page, QStringLiteral("Title"), windowTitle(), kTitleLook));
+    layout->addWidget(Label(page, QStringLiteral("title"), windowTitle(), kTitleLook));
     layout->addSpacing(kSectionGap - kRowGap);
     layout->addLayout(Body(page, exercise, format));
     layout->addSpacing(kSectionGap - kRowGap);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* close = MakeButton(page, QStringLiteral("CloseButton"), kCloseText, {});
+    auto* close = MakeButton(page, QStringLiteral("closeButton"), kCloseText, {});
     close->setMinimumSize(kCloseButtonSize);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(close);

@@ -221,11 +221,11 @@ private slots:
     void workedSolutionNamesTheCircuitsOfTask2() {
         Open(2);
         QWidget* solution = Window->openWorkedSolution();
-        QCOMPARE(Child<QLabel>(*solution, "GivenMeaning2")->text(),
+        QCOMPARE(Child<QLabel>(*solution, "given[2].meaning")->text(),
                  Typeset(QStringLiteral("počet obvodů typu TS1")));
-        QCOMPARE(Child<QLabel>(*solution, "GivenMeaning4")->text(),
+        QCOMPARE(Child<QLabel>(*solution, "given[4].meaning")->text(),
                  Typeset(QStringLiteral("počet obvodů typu TS2")));
-        QCOMPARE(Child<QLabel>(*solution, "GivenMeaning3")->text(),
+        QCOMPARE(Child<QLabel>(*solution, "given[3].meaning")->text(),
                  Typeset(QStringLiteral("intenzita poruch jednoho obvodu typu TS1 [1/h]")));
         solution->close();
     }
@@ -294,8 +294,8 @@ private slots:
             const QString number = QString::number(i + 1);
             QCOMPARE(Child<QLabel>(*Window, QStringLiteral("resultValue[%1]").arg(i + 1))->text(),
                      Text(line.Text));
-            QCOMPARE(Child<QLabel>(*solution, "ResultValue" + number)->text(), Text(line.Text));
-            QCOMPARE(Child<QLabel>(*solution, "ResultCaption" + number)->text(),
+            QCOMPARE(Child<QLabel>(*solution, "resultValue[" + number + "]")->text(), Text(line.Text));
+            QCOMPARE(Child<QLabel>(*solution, "resultCaption[" + number + "]")->text(),
                      Text(line.Caption));
             QVERIFY(Text(line.Text).contains(separator));
         }
@@ -303,9 +303,9 @@ private slots:
         for (std::size_t s = 0; s < exercise.StepRows.size(); ++s) {
             const auto& result = exercise.StepRows[s].Worked.Result;
             if (!result) continue;
-            QCOMPARE(Child<QLabel>(*solution, QStringLiteral("StepEquals%1").arg(s + 1))->text(),
+            QCOMPARE(Child<QLabel>(*solution, QStringLiteral("step[%1].equals").arg(s + 1))->text(),
                      QStringLiteral("="));
-            QCOMPARE(Child<QLabel>(*solution, QStringLiteral("StepValue%1").arg(s + 1))->text(),
+            QCOMPARE(Child<QLabel>(*solution, QStringLiteral("step[%1].value").arg(s + 1))->text(),
                      Text(exercise.Results[*result].Text));
         }
         solution->close();

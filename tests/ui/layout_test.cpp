@@ -321,7 +321,7 @@ private slots:
         shownWindow->show();
         // The worked solution lays its controls out on a page, which its window scrolls on a
         // small screen; that page must fit the window, and its controls the page.
-        QWidget* page = shownWindow->findChild<QWidget*>("Page", Qt::FindDirectChildrenOnly);
+        QWidget* page = shownWindow->findChild<QWidget*>("page", Qt::FindDirectChildrenOnly);
         if (page) QVERIFY(shownWindow->rect().contains(page->geometry()));
         QWidget& w = page ? *page : *shownWindow;
 

@@ -117,8 +117,8 @@ private slots:
             QVERIFY(w.pos() == laidOut.topLeft() || w.geometry().topLeft() == laidOut.topLeft());
 
         // Dragging the bars over their whole range shows every part of every control.
-        auto* across = w.findChild<QScrollBar*>("HorizontalScrollBar");
-        auto* down = w.findChild<QScrollBar*>("VerticalScrollBar");
+        auto* across = w.findChild<QScrollBar*>("horizontalScrollBar");
+        auto* down = w.findChild<QScrollBar*>("verticalScrollBar");
         const auto scrolled = [&] {
             return QPoint(across ? across->value() : 0, down ? down->value() : 0);
         };
@@ -146,8 +146,8 @@ private slots:
         auto& exercise = static_cast<TExerciseWindow&>(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto* across = w.findChild<QScrollBar*>("HorizontalScrollBar");
-        auto* down = w.findChild<QScrollBar*>("VerticalScrollBar");
+        auto* across = w.findChild<QScrollBar*>("horizontalScrollBar");
+        auto* down = w.findChild<QScrollBar*>("verticalScrollBar");
         if (!across || !(across->isVisible() || down->isVisible()))
             QSKIP("the window fits this screen whole");
         across->setValue(across->maximum());

@@ -89,8 +89,8 @@ private slots:
             QVERIFY(general);
             const QString number = QString::number(s + 1);
             const QList<std::pair<QString, QString>> expected{
-                {"Formula" + number, WorkedGeneralFormulaName(*general)},
-                {"Worked" + number, WorkedPictureName(task, s)}};
+                {"step[" + number + "].formula", WorkedGeneralFormulaName(*general)},
+                {"step[" + number + "].worked", WorkedPictureName(task, s)}};
             for (const auto& [name, recording] : expected) {
                 auto* formula = qobject_cast<TFormulaView*>(Child(*Solution, name));
                 QVERIFY2(formula, qPrintable(name + " is no typeset formula"));
@@ -120,8 +120,8 @@ private slots:
         Open(task);
         QList<int> lefts;
         for (QLabel* label : Solution->findChildren<QLabel*>())
-            if (label->objectName().startsWith("StepValue") ||
-                label->objectName().startsWith("ResultValue"))
+            if (label->objectName().endsWith(".value") ||
+                label->objectName().startsWith("resultValue"))
                 lefts << label->mapTo(Solution, QPoint(0, 0)).x();
         QVERIFY(lefts.size() > 1);
         for (int left : lefts) QCOMPARE(left, lefts.first());
