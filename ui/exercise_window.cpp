@@ -43,9 +43,9 @@ const char* const kSelectionText = "Zpět na zadání příkladů";
 const char* const kMainText = "Zpět na hlavní stránku";
 const char* const kSolutionText = "Postup řešení";
 
-// The feedback stands where no window of the course put anything: the button right-aligned
-// with the button row, just above it; the hint line from the results heading (whose block is
-// hidden whenever a row is wrong) to that button, down to the button row.
+// The feedback takes room the laid-out controls leave free, so that it covers none of them:
+// the button right-aligned with the button row, just above it; the hint line from the results
+// heading (whose block is hidden whenever a row is wrong) to that button, down to the button row.
 constexpr QSize kSolutionButtonSize{113, 33};
 constexpr int kFeedbackGap = 8;
 

@@ -1,5 +1,5 @@
-// Every window's controls stand where they were designed to stand, and no text is clipped
-// or runs into another control, in every window and state.
+// Every window's controls stand at their laid-out places, and no text is clipped or runs into
+// another control, in every window and state.
 #include <QLabel>
 #include <QTest>
 #include <functional>
@@ -10,6 +10,7 @@
 #include "ui/application.h"
 #include "ui/exercise_window.h"
 #include "ui/look.h"
+#include "ui/screen_fit.h"
 #include "ui/main_window.h"
 #include "ui/selection_window.h"
 #include "window_probe.h"
@@ -115,8 +116,8 @@ private slots:
         QWidget& w = Window(window);
         QCOMPARE(w.windowTitle(), title);
         QCOMPARE(w.pos(), outer.topLeft());
-        // The client area is the outer size less a classic Windows frame and title bar.
-        QCOMPARE(w.size(), outer.size() - QSize(8, 34));
+        // The client area is the outer size less the frame and title bar it includes.
+        QCOMPARE(w.size(), outer.size() - kWindowFrame);
     }
 
     void controlPlaces_data() {

@@ -12,7 +12,7 @@ using enum TPictureId;
 
 constexpr const char* kLogoSpoken = "logo, tři bloky zapojené za sebou";
 
-// Each box is as large as the course's bitmap of the picture.
+// Each box is as large as the room the windows' layouts give the picture.
 constexpr std::array<TPictureInfo, kPictureCount> kCatalogue{{
     {P01, 181, 75}, {P02, 21, 25},  {P03, 21, 25},  {P04, 22, 25},  {P05, 22, 25},  {P06, 70, 29},
     {P07, 77, 25},  {P08, 78, 25},  {P09, 69, 29},  {P10, 57, 48},  {P11, 9, 15},   {P12, 17, 16},
