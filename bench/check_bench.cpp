@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "exercises/exercises.h"
-#include "ui/exercise_layout.h"
-#include "ui/exercise_window.h"
+#include "ui/windows/exercise_layout.h"
+#include "ui/windows/exercise_window.h"
 
 namespace {
 

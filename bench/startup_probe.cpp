@@ -17,12 +17,12 @@
 #include <memory>
 
 #include "exercises/exercises.h"
-#include "ui/application.h"
-#include "ui/exercise_window.h"
-#include "ui/look.h"
-#include "ui/main_window.h"
-#include "ui/screen_fit.h"
-#include "ui/selection_window.h"
+#include "ui/windows/application.h"
+#include "ui/windows/exercise_window.h"
+#include "ui/look/look.h"
+#include "ui/windows/main_window.h"
+#include "ui/look/screen_fit.h"
+#include "ui/windows/selection_window.h"
 
 namespace {
 

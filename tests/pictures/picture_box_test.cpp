@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "ui/look.h"
+#include "ui/look/look.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "ui/pictures/picture_render.h"
 

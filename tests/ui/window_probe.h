@@ -15,8 +15,8 @@
 
 #include "engine/exercise.h"
 #include "exercises/exercises.h"
-#include "ui/exercise_layout.h"
-#include "ui/exercise_window.h"
+#include "ui/windows/exercise_layout.h"
+#include "ui/windows/exercise_window.h"
 
 namespace drill::test {
 

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "ui/look.h"
+#include "ui/look/look.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "ui/pictures/picture_names.h"
 #include "ui/pictures/picture_render.h"

@@ -17,10 +17,10 @@
 
 #include "engine/explanation.h"
 #include "exercises/exercises.h"
-#include "ui/application.h"
-#include "ui/exercise_window.h"
-#include "ui/main_window.h"
-#include "ui/selection_window.h"
+#include "ui/windows/application.h"
+#include "ui/windows/exercise_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/selection_window.h"
 
 namespace {
 

@@ -1,0 +1,182 @@
+// Every window on the screen it is run with (see CMakeLists.txt): on the available area, at its
+// laid-out place and size where that fits, and every control reachable where it does not.
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+#include "ui/windows/application.h"
+#include "ui/windows/exercise_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/selection_window.h"
+#include "ui/windows/worked_solution_window.h"
+#include "window_probe.h"
+
+using namespace drill;
+using namespace drill::test;
+
+namespace {
+
+bool IsScrollBar(const QWidget& w) { return qobject_cast<const QScrollBar*>(&w) != nullptr; }
+
+// The part of the window that shows controls, between the scroll bars if there are any.
+QRect View(QWidget& window) {
+    QRect view = window.rect();
+    for (QScrollBar* bar : window.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+        if (!bar->isVisible()) continue;
+        if (bar->orientation() == Qt::Horizontal) view.setBottom(bar->y() - 1);
+        else view.setRight(bar->x() - 1);
+    }
+    return view;
+}
+
+QList<QWidget*> VisibleControls(QWidget& window) {
+    QList<QWidget*> controls;
+    for (QWidget* c : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible() && !IsScrollBar(*c)) controls << c;
+    return controls;
+}
+
+// Where every control but the scroll bars stands, from the window's heading.
+QHash<QString, QPoint> Places(QWidget& window) {
+    const QPoint heading = Child(window, "heading")->pos();
+    QHash<QString, QPoint> places;
+    for (QWidget* c : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!IsScrollBar(*c)) places.insert(c->objectName(), c->pos() - heading);
+    return places;
+}
+
+// Values a bar passes through when dragged from end to end in half pages.
+QList<int> Stops(const QScrollBar* bar) {
+    QList<int> stops{0};
+    if (!bar || !bar->isVisible()) return stops;
+    for (int v = bar->pageStep() / 2; v < bar->maximum(); v += bar->pageStep() / 2) stops << v;
+    stops << bar->maximum();
+    return stops;
+}
+
+}  // namespace
+
+class TScreenFitTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TDrillProgram> Program;
+    std::unique_ptr<TWorkedSolutionWindow> Solution;
+
+    // -1 main, 0 selection, then the tasks, then the tasks' worked solutions.
+    QWidget& Window(int index) {
+        if (index < 0) return Program->mainWindow();
+        if (index == 0) return Program->selectionWindow();
+        if (index <= kExerciseCount) return Program->exerciseWindow(index);
+        TExerciseWindow& exercise = Program->exerciseWindow(index - kExerciseCount);
+        Solution = std::make_unique<TWorkedSolutionWindow>(exercise.exercise(),
+                                                           Program->numberFormat(), &exercise);
+        return *Solution;
+    }
+
+private slots:
+    void init() {
+        Program = std::make_unique<TDrillProgram>(
+            [] { return QLocale(QLocale::Czech, QLocale::Czechia); });
+    }
+    void cleanup() {
+        Solution.reset();
+        Program.reset();
+    }
+
+    void everyWindow_data() {
+        QTest::addColumn<int>("index");
+        QTest::newRow("mainWindow") << -1;
+        QTest::newRow("selectionWindow") << 0;
+        for (int task = 1; task <= kExerciseCount; ++task)
+            QTest::newRow(qPrintable(ExerciseWindowName(task))) << task;
+        for (int task = 1; task <= kExerciseCount; ++task)
+            QTest::addRow("worked solution %d", task) << kExerciseCount + task;
+    }
+
+    void everyWindow() {
+        QFETCH(int, index);
+        QWidget& w = Window(index);
+        const QRect laidOut(w.pos(), w.size());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect room = w.screen()->availableGeometry();
+        QVERIFY2(room.contains(w.frameGeometry()),
+                 qPrintable(QStringLiteral("%1 leaves the screen").arg(w.objectName())));
+
+        const QSize frame = w.frameGeometry().size() - w.size();
+        const bool fitsWhole = room.size().expandedTo(laidOut.size() + frame) == room.size();
+        if (qEnvironmentVariableIsSet("EXPECT_WHOLE")) QVERIFY(fitsWhole);
+        if (fitsWhole) QCOMPARE(w.size(), laidOut.size());
+        // Platforms differ in whether a window moved to a place puts its frame or its client
+        // area there; either way it has not been moved away.
+        // The worked solution has no place of its own: it opens over its exercise window.
+        const bool placed = index <= kExerciseCount;
+        if (placed && room.contains(QRect(laidOut.topLeft(), laidOut.size() + frame)))
+            QVERIFY(w.pos() == laidOut.topLeft() || w.geometry().topLeft() == laidOut.topLeft());
+
+        // Dragging the bars over their whole range shows every part of every control.
+        auto* across = w.findChild<QScrollBar*>("horizontalScrollBar");
+        auto* down = w.findChild<QScrollBar*>("verticalScrollBar");
+        const auto scrolled = [&] {
+            return QPoint(across ? across->value() : 0, down ? down->value() : 0);
+        };
+        const QList<QWidget*> controls = VisibleControls(w);
+        QHash<QWidget*, QRegion> seen;  // in unscrolled coordinates
+        for (int x : Stops(across)) {
+            for (int y : Stops(down)) {
+                if (across) across->setValue(x);
+                if (down) down->setValue(y);
+                for (QWidget* c : controls)
+                    seen[c] += (View(w) & c->geometry()).translated(scrolled());
+            }
+        }
+        for (QWidget* c : controls) {
+            const QRect whole = c->geometry().translated(scrolled());
+            QVERIFY2(seen[c].intersected(whole) == QRegion(whole),
+                     qPrintable(c->objectName() + " cannot be reached whole"));
+        }
+    }
+
+    // A click, or a new opening in a new order, in a scrolled window puts the rows' boxes and
+    // symbols where the scrolling put everything else.
+    void rowsFollowTheScrolling() {
+        QWidget& w = Window(2);
+        auto& exercise = static_cast<TExerciseWindow&>(w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* across = w.findChild<QScrollBar*>("horizontalScrollBar");
+        auto* down = w.findChild<QScrollBar*>("verticalScrollBar");
+        if (!across || !(across->isVisible() || down->isVisible()))
+            QSKIP("the window fits this screen whole");
+        across->setValue(across->maximum());
+        down->setValue(down->maximum());
+
+        const QHash<QString, QPoint> scrolled = Places(w);
+        ClickBoxes(exercise, {16});
+        QCOMPARE(Places(w), scrolled);
+        exercise.reset(Seeded(3));
+        const QHash<QString, QPoint> shuffledScrolled = Places(w);
+        across->setValue(0);
+        down->setValue(0);
+        exercise.reset(Seeded(3));
+        QCOMPARE(Places(w), shuffledScrolled);
+    }
+
+    // Tab reaches a control out of view: it scrolls into view.
+    void focusBringsAControlIntoView() {
+        QWidget& w = Window(2);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* check = Child<QPushButton>(w, "checkButton");
+        check->setFocus(Qt::TabFocusReason);
+        QVERIFY2(View(w).contains(check->geometry()), qPrintable(w.objectName()));
+        auto* main = Child<QPushButton>(w, "backToMainButton");
+        main->setFocus(Qt::TabFocusReason);
+        QVERIFY(View(w).contains(main->geometry()));
+    }
+};
+
+QTEST_MAIN(TScreenFitTest)
+#include "screen_fit_test.moc"

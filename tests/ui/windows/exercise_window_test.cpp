@@ -1,0 +1,158 @@
+// One exercise window on its own: every way a box can change runs the row rule once, showing
+// the exercise never counts as a click, and a screen reader can name every box.
+#include "ui/windows/exercise_window.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+#include "exercises/exercises.h"
+#include "ui/pictures/picture_catalogue.h"
+#include "window_probe.h"
+
+using namespace drill;
+using namespace drill::test;
+
+namespace {
+
+enum class TChange { MouseClick, Space, ToggleAction, Toggle };
+
+void Change(QCheckBox* box, TChange how) {
+    switch (how) {
+        case TChange::MouseClick:
+            QTest::mouseClick(box, Qt::LeftButton);
+            break;
+        case TChange::Space:
+            QTest::keyClick(box, Qt::Key_Space);
+            break;
+        case TChange::ToggleAction:
+            QAccessible::queryAccessibleInterface(box)->actionInterface()->doAction(
+                QAccessibleActionInterface::toggleAction());
+            break;
+        case TChange::Toggle:
+            box->toggle();
+            break;
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TChange)
+
+class TExerciseWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TExerciseWindow> Window;
+
+    void Open(int task) { Window = OpenExercise(task); }
+    QCheckBox* Box(int number) { return test::Box(*Window, number); }
+    // The boxes show the exercise, box for box.
+    void VerifyMirrored() {
+        const TExercise& exercise = Window->exercise();
+        for (std::size_t r = 0; r < exercise.RowCount(); ++r)
+            for (const TChoiceCell& cell : exercise.Row(r).Cells)
+                QCOMPARE(Box(cell.Box)->isChecked(), cell.Checked);
+    }
+
+private slots:
+    void cleanup() { Window.reset(); }
+
+    void everyChangeOfABoxFollowsTheRowRule_data() {
+        QTest::addColumn<TChange>("how");
+        QTest::newRow("mouse click") << TChange::MouseClick;
+        QTest::newRow("Space") << TChange::Space;
+        QTest::newRow("screen reader's toggle action") << TChange::ToggleAction;
+        QTest::newRow("toggled without a click") << TChange::Toggle;
+    }
+    void everyChangeOfABoxFollowsTheRowRule() {
+        QFETCH(TChange, how);
+        Open(1);
+        ClickBoxes(*Window, {1});
+
+        Change(Box(2), how);  // moves the tick of row 1 to box 2
+        QVERIFY(Box(2)->isChecked());
+        QVERIFY(!Box(1)->isChecked());
+        QVERIFY(Window->exercise().Row(0).Cells[1].Checked);
+        VerifyMirrored();
+
+        Change(Box(2), how);  // and takes it away again
+        QVERIFY(!Box(2)->isChecked());
+        VerifyMirrored();
+    }
+
+    void showingTheExerciseIsNoClick() {
+        Open(1);
+        ClickBoxes(*Window, {5, 8, 19});
+        Click(*Window, "checkButton");
+        QVERIFY(Window->exercise().Solved());
+        Window->reset();
+        for (QCheckBox* box : Window->findChildren<QCheckBox*>()) QVERIFY(!box->isChecked());
+        VerifyMirrored();
+        QVERIFY(Child(*Window, "checkButton")->isVisible());
+    }
+
+    void marksFollowTheLastCheckOnly() {
+        Open(1);
+        ClickBoxes(*Window, {5});
+        Click(*Window, "checkButton");
+        QCOMPARE(VisibleLabelsReading(*Window, "ŠPATNĚ"),
+                 (QStringList{"stepRow[1].negativeMark", "valueRow[2].negativeMark"}));
+        ClickBoxes(*Window, {5, 8});  // changes of boxes leave the marks alone
+        QCOMPARE(VisibleLabelsReading(*Window, "SPRÁVNĚ"), QStringList{"valueRow[1].positiveMark"});
+        Click(*Window, "checkButton");
+        QCOMPARE(VisibleLabelsReading(*Window, "ŠPATNĚ"),
+                 (QStringList{"stepRow[1].negativeMark", "valueRow[1].negativeMark"}));
+    }
+
+    void accessibleNames_data() {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("picture in a value row")
+            << 1 << 5 << "0,9: " + PictureSpokenText(TPictureId::P05);
+        QTest::newRow("letter in a value row") << 1 << 8 << "10: N";
+        QTest::newRow("bold letter") << 2 << 8 << "30: R";
+        QTest::newRow("formula in a step row")
+            << 1 << 19 << "1. krok: " + PictureSpokenText(TPictureId::P09);
+        QTest::newRow("squeezed box")
+            << 4 << 24 << "2. krok: " + PictureSpokenText(TPictureId::P29);
+    }
+    void accessibleNames() {
+        QFETCH(int, task);
+        QFETCH(int, box);
+        QFETCH(QString, name);
+        Open(task);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Box(box))->text(QAccessible::Name), name);
+    }
+
+    // Labels, boxes and pictures are found by name; two controls of one name would hide one.
+    void everyControlHasANameOfItsOwn_data() {
+        QTest::addColumn<int>("task");
+        for (int task = 1; task <= kExerciseCount; ++task) QTest::addRow("task %d", task) << task;
+    }
+    void everyControlHasANameOfItsOwn() {
+        QFETCH(int, task);
+        Open(task);
+        QStringList names;
+        for (QWidget* control : Window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            names << control->objectName();
+        QVERIFY(!names.contains(QString()));
+        const qsizetype all = names.size();
+        names.removeDuplicates();
+        QCOMPARE(names.size(), all);
+    }
+
+    void marksAndResultsArePlainText() {
+        Open(6);
+        for (const char* name :
+             {"valueRow[1].positiveMark", "valueRow[1].negativeMark", "stepRow[3].positiveMark",
+              "resultsHeading", "resultCaption[3]", "resultValue[3]"})
+            QCOMPARE(Child<QLabel>(*Window, name)->textFormat(), Qt::PlainText);
+    }
+};
+
+QTEST_MAIN(TExerciseWindowTest)
+#include "exercise_window_test.moc"

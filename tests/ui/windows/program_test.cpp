@@ -1,0 +1,431 @@
+// The program as a learner uses it: start, navigation, the tasks worked by clicks, the ways
+// out of every window, and the decimal separator following the regional settings.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <clocale>
+#include <cstdlib>
+#include <memory>
+
+#include "support/task_answers.h"
+#include "ui/windows/application.h"
+#include "ui/windows/exercise_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/selection_window.h"
+#include "window_probe.h"
+
+using namespace drill;
+using namespace drill::test;
+
+namespace {
+
+const QLocale kCzech(QLocale::Czech, QLocale::Czechia);
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+
+using TBoxes = QList<int>;
+
+}  // namespace
+
+class TProgramTest : public QObject {
+    Q_OBJECT
+
+    QLocale Settings = kCzech;  // what the regional settings say in each test
+    std::unique_ptr<TDrillProgram> Program;
+
+    QWidget& MainWindow() { return Program->mainWindow(); }
+    QWidget& SelectionWindow() { return Program->selectionWindow(); }
+    TExerciseWindow& Window(int task) { return Program->exerciseWindow(task); }
+
+    // From the main window through the selection, by mouse, as a learner opens a task.
+    void OpenTask(int task) {
+        if (MainWindow().isVisible()) Click(MainWindow(), "practiceButton");
+        Click(SelectionWindow(), QStringLiteral("taskChoice[%1]").arg(task));
+        Click(SelectionWindow(), "openTaskButton");
+    }
+
+    void Tick(int task, const TBoxes& boxes) {
+        for (int box : boxes) ClickBoxes(Window(task), {box});
+    }
+
+    void VerifyFresh(int task) {
+        QWidget& window = Window(task);
+        for (QCheckBox* box : window.findChildren<QCheckBox*>())
+            QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
+        QVERIFY(VisibleLabelsReading(window, "ŠPATNĚ").isEmpty());
+        QVERIFY(VisibleLabelsReading(window, "SPRÁVNĚ").isEmpty());
+        QVERIFY(VisibleLabelsReading(window, "Výsledky").isEmpty());
+        QVERIFY(Child(window, "checkButton")->isVisible());
+    }
+
+private slots:
+    void init() {
+        Settings = kCzech;
+        Program = std::make_unique<TDrillProgram>([this] { return Settings; });
+        Program->start();
+    }
+    void cleanup() { Program.reset(); }
+
+    void taskTextMenuIsCzech() {
+        LoadCzechQtTexts(*qApp);
+        auto* memo = Child<QPlainTextEdit>(Window(1), "taskText");
+        std::unique_ptr<QMenu> menu(memo->createStandardContextMenu());
+        QStringList texts;
+        for (QAction* action : menu->actions()) texts << action->text().section('\t', 0, 0);
+        QVERIFY2(texts.contains("&Kopírovat"), qPrintable(texts.join(" | ")));
+    }
+
+    // A run under a locale the machine lacks would quietly test "C" instead.
+    void cLibraryRunsUnderTheEnvironmentsLocale() {
+        const char* wanted = std::getenv("LC_ALL");
+        if (!wanted) QSKIP("runs under LC_ALL set by its CTest entry");
+        QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), QByteArray(wanted));
+    }
+
+    // The selection window breaks the texts of tasks 1 and 2 its own way.
+    void selectionTexts_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("task 1")
+            << "taskText[1]"
+            << "Stanovte požadavek na ukazatel prvků sériového systému se stejnými "
+               "spolehlivostními vlastnostmi, je-li požadována \n"
+               "pravděpodobnost bezporuchového provozu technologického systému rovna hodnotě 0,9 "
+               "v případě, že počet prvků tohoto \n"
+               "systému  je 10.";
+        QTest::newRow("task 2")
+            << "taskText[2]"
+            << "Určete spolehlivostní ukazatele bezporuchovosti pravděpodobnost bezporuchového "
+               "provozu jednotky řídicího systému pro čas \n"
+               "1000 hodin, která je závislá na spolehlivosti 30 ks obvodů typu TS1 s "
+               "intenzitami poruch 10-6 h-1 a 100 ks obvodů typu TS2 s \n"
+               "intenzitami poruch 10-7 h-1. Předpokládá se platnost exponenciálního zákona pro "
+               "všechny prvky systému. Řídicí jednotka je \n"
+               "navržena tak, že k plnění požadované funkce je nezbytný bezporuchový provoz "
+               "všech uvedených obvodů. Poruchovost \n"
+               "ostatních prvků neuvažujeme.";
+    }
+    void selectionTexts() {
+        QFETCH(QString, memo);
+        QFETCH(QString, text);
+        QCOMPARE(Child<QPlainTextEdit>(SelectionWindow(), memo)->toPlainText(), text);
+    }
+
+    // A task's text cannot be damaged: select all and Delete, typing, cutting change nothing,
+    // while selecting and copying still work.
+    void taskTextsStayAsWritten_data() {
+        QTest::addColumn<int>("task");  // 0: the selection window
+        QTest::addColumn<QString>("memo");
+        QTest::newRow("task 1 window") << 1 << "taskText";
+        QTest::newRow("task 2 window") << 2 << "taskText";
+        QTest::newRow("selection, task 1") << 0 << "taskText[1]";
+        QTest::newRow("selection, task 2") << 0 << "taskText[2]";
+    }
+    void taskTextsStayAsWritten() {
+        QFETCH(int, task);
+        QFETCH(QString, memo);
+        Click(MainWindow(), "practiceButton");
+        if (task) OpenTask(task);
+        QWidget& window = task ? Window(task) : SelectionWindow();
+        auto* text = Child<QPlainTextEdit>(window, memo);
+        const QString written = text->toPlainText();
+        QVERIFY(!written.isEmpty());
+
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(text->textCursor().selectedText().size(), written.size());
+        QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), written);
+        QTest::keyClick(text, Qt::Key_Delete);
+        QTest::keyClick(text, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClicks(text, "abc");
+        QCOMPARE(text->toPlainText(), written);
+
+        // And as it is shown again after going back and opening it anew.
+        Click(window, task ? "backToSelectionButton" : "backToMainButton");
+        if (task)
+            OpenTask(task);
+        else
+            Click(MainWindow(), "practiceButton");
+        QCOMPARE(Child<QPlainTextEdit>(window, memo)->toPlainText(), written);
+    }
+
+    void startShowsTheMainWindowWithKonecFocused() {
+        QCOMPARE(VisibleWindows(), QStringList{"mainWindow"});
+        QCOMPARE(MainWindow().windowTitle(), "Sériové systémy");
+        QCOMPARE(MainWindow().focusWidget(), Child(MainWindow(), "endButton"));
+        QCOMPARE(QString::fromStdString(Program->numberFormat().DecimalSeparator), ",");
+    }
+
+    void typicalUse() {
+        Click(MainWindow(), "practiceButton");
+        QCOMPARE(VisibleWindows(), QStringList{"selectionWindow"});
+        OpenTask(1);
+        QCOMPARE(VisibleWindows(), QStringList{"exerciseWindow[1]"});
+        VerifyFresh(1);
+
+        Tick(1, {5, 8, 19});
+        Click(Window(1), "checkButton");
+        QCOMPARE(VisibleLabelsReading(Window(1), "SPRÁVNĚ"),
+                 (QStringList{"stepRow[1].positiveMark", "valueRow[1].positiveMark",
+                              "valueRow[2].positiveMark"}));
+        QVERIFY(Child(Window(1), "resultsHeading")->isVisible());
+        QVERIFY(Child(Window(1), "resultCaption[1]")->isVisible());
+        QCOMPARE(Child<QLabel>(Window(1), "resultValue[1]")->text(), "0,9895 [1]");
+        QVERIFY(Child(Window(1), "resultValue[1]")->isVisible());
+        QVERIFY(!Child(Window(1), "checkButton")->isVisible());
+
+        Click(Window(1), "backToSelectionButton");
+        QCOMPARE(VisibleWindows(), QStringList{"selectionWindow"});
+        Click(SelectionWindow(), "backToMainButton");
+        QCOMPARE(VisibleWindows(), QStringList{"mainWindow"});
+        Click(MainWindow(), "practiceButton");
+        QVERIFY(Child<QRadioButton>(SelectionWindow(), "taskChoice[1]")->isChecked());
+    }
+
+    void everyTaskSolvedByClicks_data() {
+        QTest::addColumn<int>("task");
+        for (const TTaskAnswer& answer : kTaskAnswers)
+            QTest::addRow("task %d", answer.Task) << answer.Task;
+    }
+    void everyTaskSolvedByClicks() {
+        QFETCH(int, task);
+        const TTaskAnswer& answer = kTaskAnswers.at(static_cast<std::size_t>(task - 1));
+        OpenTask(task);
+        QCOMPARE(VisibleWindows(), QStringList{ExerciseWindowName(task)});
+        Tick(task, TBoxes(answer.RightBoxes.begin(), answer.RightBoxes.end()));
+        Click(Window(task), "checkButton");
+
+        for (std::size_t i = 0; i < answer.Results.size(); ++i) {
+            auto* value = Child<QLabel>(Window(task), QStringLiteral("resultValue[%1]").arg(i + 1));
+            QCOMPARE(value->text(), QString::fromStdString(answer.Results[i]));
+            QVERIFY(value->isVisible());
+        }
+        QVERIFY(VisibleLabelsReading(Window(task), "ŠPATNĚ").isEmpty());
+        QCOMPARE(VisibleLabelsReading(Window(task), "Výsledky").size(), 1);
+        QVERIFY(!Child(Window(task), "checkButton")->isVisible());
+    }
+
+    void oneWrongRow_data() {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<TBoxes>("boxes");
+        QTest::addColumn<QString>("wrongMark");
+        QTest::newRow("task 1, step 1") << 1 << TBoxes{5, 8, 18} << "stepRow[1].negativeMark";
+        QTest::newRow("task 2, row 5")
+            << 2 << TBoxes{2, 7, 11, 26, 31, 20, 23} << "valueRow[5].negativeMark";
+        QTest::newRow("task 3, step 2") << 3 << TBoxes{5, 18, 24, 26} << "stepRow[2].negativeMark";
+        QTest::newRow("task 4, step 1") << 4 << TBoxes{3, 7, 18, 23} << "stepRow[1].negativeMark";
+        QTest::newRow("task 5, row 1") << 5 << TBoxes{5, 6, 19, 22} << "valueRow[1].negativeMark";
+        QTest::newRow("task 6, step 1")
+            << 6 << TBoxes{1, 10, 18, 21, 27} << "stepRow[1].negativeMark";
+    }
+    void oneWrongRow() {
+        QFETCH(int, task);
+        QFETCH(TBoxes, boxes);
+        QFETCH(QString, wrongMark);
+        OpenTask(task);
+        Tick(task, boxes);
+        Click(Window(task), "checkButton");
+
+        QWidget& window = Window(task);
+        QCOMPARE(VisibleLabelsReading(window, "ŠPATNĚ"), QStringList{wrongMark});
+        QCOMPARE(VisibleLabelsReading(window, "SPRÁVNĚ").size(), boxes.size() - 1);
+        QVERIFY(VisibleLabelsReading(window, "Výsledky").isEmpty());
+        for (const char* value : {"resultValue[1]", "resultValue[2]", "resultValue[3]"})
+            if (auto* label = window.findChild<QLabel*>(value)) QVERIFY(!label->isVisible());
+        QVERIFY(Child(window, "checkButton")->isVisible());
+    }
+
+    void reopenedTaskIsFresh_data() {
+        QTest::addColumn<QString>("backButton");
+        QTest::newRow("back to the selection") << "backToSelectionButton";
+        QTest::newRow("back to the main window") << "backToMainButton";
+    }
+    void reopenedTaskIsFresh() {
+        QFETCH(QString, backButton);
+        OpenTask(1);
+        Tick(1, {5, 8, 19});
+        Click(Window(1), "checkButton");
+        Click(Window(1), backButton);
+        OpenTask(1);
+        QCOMPARE(VisibleWindows(), QStringList{"exerciseWindow[1]"});
+        VerifyFresh(1);
+    }
+
+    void openingWithNoTaskChosenStaysInTheSelection() {
+        Click(MainWindow(), "practiceButton");
+        Click(SelectionWindow(), "openTaskButton");
+        QCOMPARE(VisibleWindows(), QStringList{"selectionWindow"});
+    }
+
+    void closingAnyOtherWindowReturnsToTheMainWindow_data() {
+        QTest::addColumn<int>("task");  // 0: the selection window itself
+        QTest::newRow("selectionWindow") << 0;
+        for (int task = 1; task <= kExerciseCount; ++task)
+            QTest::newRow(qPrintable(ExerciseWindowName(task))) << task;
+    }
+    void closingAnyOtherWindowReturnsToTheMainWindow() {
+        QFETCH(int, task);
+        Click(MainWindow(), "practiceButton");
+        if (task) OpenTask(task);
+        QWidget& window = task ? Window(task) : SelectionWindow();
+        QVERIFY(window.isVisible());
+        window.close();
+        QCOMPARE(VisibleWindows(), QStringList{"mainWindow"});
+    }
+
+    void theMainWindowEndsTheProgram_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Konec clicked") << "click";
+        QTest::newRow("Enter on Konec") << "enter";
+        QTest::newRow("Space on Konec") << "space";
+        QTest::newRow("title bar close") << "close";
+    }
+    void theMainWindowEndsTheProgram() {
+        QFETCH(QString, how);
+        QSignalSpy ended(Program.get(), &TDrillProgram::ended);
+        QWidget* focused = MainWindow().focusWidget();
+        if (how == "click") Click(MainWindow(), "endButton");
+        if (how == "enter") QTest::keyClick(focused, Qt::Key_Return);
+        if (how == "space") QTest::keyClick(focused, Qt::Key_Space);
+        if (how == "close") MainWindow().close();
+        QCOMPARE(ended.count(), 1);
+    }
+
+    // Only the learner ends the program, and the learner cannot close a window not on screen.
+    void closingTheHiddenMainWindowLeavesTheProgramRunning() {
+        QSignalSpy ended(Program.get(), &TDrillProgram::ended);
+        OpenTask(1);
+        QVERIFY(!MainWindow().close());
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(VisibleWindows(), QStringList{"exerciseWindow[1]"});
+        Click(Window(1), "backToMainButton");
+        QCOMPARE(VisibleWindows(), QStringList{"mainWindow"});
+    }
+
+    void keyboardOrder_data() {
+        QTest::addColumn<int>("window");  // -1 main, 0 selection, else a task
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("mainWindow") << -1 << QStringList{"endButton", "practiceButton"};
+        QTest::newRow("selectionWindow")
+            << 0
+            << QStringList{
+                   "backToMainButton", "taskText[1]",   "openTaskButton", "taskText[2]",
+                   "taskText[3]",      "taskText[4]",   "taskText[5]",    "taskText[6]",
+                   "taskChoice[1]",    "taskChoice[2]", "taskChoice[3]",  "taskChoice[4]",
+                   "taskChoice[5]",    "taskChoice[6]", "shuffleBox",     "clearRecordButton"};
+        QStringList task2{"backToMainButton", "backToSelectionButton", "taskText"};
+        for (int box : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 26, 27, 28,
+                        29, 30, 31, 32, 33, 34, 35, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})
+            task2 << BoxName(MakeExercise(2), box);
+        task2 << "checkButton";
+        QTest::newRow("exerciseWindow[2]") << 2 << task2;
+    }
+    void keyboardOrder() {
+        QFETCH(int, window);
+        QFETCH(QStringList, order);
+        QWidget& w = window < 0 ? MainWindow() : window == 0 ? SelectionWindow() : Window(window);
+        w.show();
+        QWidget* first = w.focusWidget();
+        QVERIFY(first);
+        QStringList seen;
+        QWidget* next = first;
+        do {
+            if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible())
+                seen << next->objectName();
+            next = next->nextInFocusChain();
+        } while (next != first);
+        QCOMPARE(seen, order);
+    }
+
+    // A hidden window gives up its drawing; shown again it must be drawn whole on screen.
+    void aWindowShownAgainIsDrawnWhole() {
+        Click(MainWindow(), "practiceButton");
+        OpenTask(1);
+        Click(Window(1), "backToMainButton");
+        QVERIFY(QTest::qWaitForWindowExposed(&MainWindow()));
+        const QImage drawn = MainWindow().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTRY_COMPARE(MainWindow()
+                         .screen()
+                         ->grabWindow(MainWindow().winId())
+                         .toImage()
+                         .convertToFormat(QImage::Format_RGB32),
+                     drawn);
+    }
+
+    void spaceOnABoxFollowsTheRowRule() {
+        OpenTask(1);
+        TExerciseWindow& window = Window(1);
+        ClickBoxes(window, {1});
+        QTest::keyClick(Box(window, 2), Qt::Key_Space);
+        QVERIFY(!Box(window, 1)->isChecked());
+        QVERIFY(Box(window, 2)->isChecked());
+        QVERIFY(Program->exerciseWindow(1).exercise().Row(0).Cells[1].Checked);
+    }
+
+    // Run by its CTest entries, each under its own LC_ALL: the program as started there, with
+    // the regional settings it finds, writes a solved task's result with their separator.
+    void resultFollowsTheProcessLocale() {
+        const QString separator = qEnvironmentVariable("EXPECT_SEPARATOR");
+        if (separator.isEmpty()) QSKIP("runs under LC_ALL and EXPECT_SEPARATOR set by CTest");
+        QTest::failOnWarning(QRegularExpression(".*"));
+        Program.reset();
+        Program = std::make_unique<TDrillProgram>();
+        Program->start();
+        OpenTask(1);
+        Tick(1, {5, 8, 19});
+        Click(Window(1), "checkButton");
+        QCOMPARE(Child<QLabel>(Window(1), "resultValue[1]")->text(), "0" + separator + "9895 [1]");
+    }
+
+    void decimalSeparatorOf_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("Czech") << kCzech << ",";
+        QTest::newRow("English") << kEnglish << ".";
+        QTest::newRow("Arabic, two bytes")
+            << QLocale(QLocale::Arabic, QLocale::Egypt) << QString::fromUtf8("٫");
+    }
+    void decimalSeparatorOf() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, separator);
+        QCOMPARE(QString::fromStdString(DecimalSeparatorOf(locale)), separator);
+    }
+
+    void localeChangeReachesTheNextCheckOnly_data() {
+        QTest::addColumn<bool>("toApplication");  // else to the task's window
+        QTest::newRow("announced to the application") << true;
+        QTest::newRow("announced to a window") << false;
+    }
+    void localeChangeReachesTheNextCheckOnly() {
+        QFETCH(bool, toApplication);
+        OpenTask(1);
+        Tick(1, {5, 8, 19});
+        Click(Window(1), "checkButton");
+        auto* value = Child<QLabel>(Window(1), "resultValue[1]");
+        QCOMPARE(value->text(), "0,9895 [1]");
+
+        Settings = kEnglish;
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(toApplication ? static_cast<QObject*>(qApp) : &Window(1),
+                                    &change);
+        QCOMPARE(value->text(), "0,9895 [1]");
+
+        Click(Window(1), "backToSelectionButton");
+        OpenTask(1);
+        Tick(1, {5, 8, 19});
+        Click(Window(1), "checkButton");
+        QCOMPARE(value->text(), "0.9895 [1]");
+    }
+};
+
+QTEST_MAIN(TProgramTest)
+#include "program_test.moc"

@@ -1,0 +1,216 @@
+// The worked solution window as a learner sees it: both formula columns at one type size, text
+// as large as the exercise window's, and the block diagram and graphs of each task, named and
+// described for a screen reader, with the marked point drawn where the plot says it is.
+#include <QAccessible>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <memory>
+#include <utility>
+#include <variant>
+
+#include "engine/figure_words.h"
+#include "exercises/exercises.h"
+#include "ui/widgets/block_diagram_view.h"
+#include "ui/windows/exercise_window.h"
+#include "ui/widgets/figure_painting.h"
+#include "ui/widgets/graph_view.h"
+#include "ui/pictures/formula_view.h"
+#include "ui/pictures/picture_names.h"
+#include "ui/pictures/picture_recordings.h"
+#include "ui/windows/worked_solution_window.h"
+#include "window_probe.h"
+
+using namespace drill;
+using namespace drill::test;
+
+namespace {
+
+// The marked point's centre may lie this far from where the plot puts it (pixels).
+constexpr qreal kPointTolerance = 1.5;
+
+// The centre of the pixels of exactly `colour`, in logical pixels; none if there are none.
+std::optional<QPointF> Centre(const QImage& image, QRgb colour) {
+    QPointF sum;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK)) {
+                sum += QPointF(x + 0.5, y + 0.5);
+                ++count;
+            }
+    if (count == 0) return std::nullopt;
+    return sum / count / image.devicePixelRatio();
+}
+
+}  // namespace
+
+class TWorkedSolutionTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TExerciseWindow> Window;
+    QWidget* Solution = nullptr;
+
+    void Open(int task) {
+        Window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task),
+                                                   [] { return TNumberFormat{","}; });
+        Window->show();
+        Solution = Window->openWorkedSolution();
+        QVERIFY(QTest::qWaitForWindowExposed(Solution));
+    }
+
+    static void AddTasks() {
+        QTest::addColumn<int>("task");
+        for (int task = 1; task <= kExerciseCount; ++task) QTest::addRow("task %d", task) << task;
+    }
+
+private slots:
+    void cleanup() {
+        Window.reset();
+        Solution = nullptr;
+    }
+
+    // The general formula and the one with the numbers put in are set alike, row by row: both
+    // are recordings made at the worked solution's type size (the recorder places them so, and
+    // picture_recording_test holds each to its SVG), not the catalogue's boxed pictures, which
+    // have their own size and may be shrunk into their boxes.
+    void bothFormulaColumnsHaveOneTypeSize_data() { AddTasks(); }
+    void bothFormulaColumnsHaveOneTypeSize() {
+        QFETCH(int, task);
+        Open(task);
+        const TExercise& exercise = Window->exercise();
+        QCOMPARE(Solution->findChildren<TFormulaView*>().size(),
+                 2 * qsizetype(exercise.StepRows.size()));
+        for (std::size_t s = 0; s < exercise.StepRows.size(); ++s) {
+            const TChoiceRow& row = exercise.StepRows[s];
+            const auto* general = std::get_if<TPictureId>(&row.Cells[row.Correct].Symbol);
+            QVERIFY(general);
+            const QString number = QString::number(s + 1);
+            const QList<std::pair<QString, QString>> expected{
+                {"step[" + number + "].formula", WorkedGeneralFormulaName(*general)},
+                {"step[" + number + "].worked", WorkedPictureName(task, s)}};
+            for (const auto& [name, recording] : expected) {
+                auto* formula = qobject_cast<TFormulaView*>(Child(*Solution, name));
+                QVERIFY2(formula, qPrintable(name + " is no typeset formula"));
+                QCOMPARE(formula->recording(), recording);
+                QVERIFY2(!Recording(recording).isNull(), qPrintable(recording + " not recorded"));
+                QCOMPARE(formula->size(), Recording(recording).boundingRect().size());
+            }
+        }
+    }
+
+    void textIsAsLargeAsTheExerciseWindows_data() { AddTasks(); }
+    void textIsAsLargeAsTheExerciseWindows() {
+        QFETCH(int, task);
+        Open(task);
+        const int taskText = Child<QPlainTextEdit>(*Window, "taskText")->font().pixelSize();
+        for (QLabel* label : Solution->findChildren<QLabel*>())
+            QVERIFY2(label->font().pixelSize() >= taskText,
+                     qPrintable(QStringLiteral("%1: %2 px")
+                                    .arg(label->objectName())
+                                    .arg(label->font().pixelSize())));
+    }
+
+    // Every value, of a step or a result, starts at one left edge.
+    void valuesStandInOneColumn_data() { AddTasks(); }
+    void valuesStandInOneColumn() {
+        QFETCH(int, task);
+        Open(task);
+        QList<int> lefts;
+        for (QLabel* label : Solution->findChildren<QLabel*>())
+            if (label->objectName().endsWith(".value") ||
+                label->objectName().startsWith("resultValue"))
+                lefts << label->mapTo(Solution, QPoint(0, 0)).x();
+        QVERIFY(lefts.size() > 1);
+        for (int left : lefts) QCOMPARE(left, lefts.first());
+    }
+
+    void figuresAreNamedAndDescribed_data() {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QStringList>("names");
+        // Each description holds these texts, as the figure and the results write them.
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("task 1") << 1 << QStringList{"Blokové schéma systému"}
+                                << QStringList{"10 stejných prvků", "R nula rovno 0,9895",
+                                               "R s rovno 0,9"};
+        QTest::newRow("task 2") << 2
+                                << QStringList{"Blokové schéma systému",
+                                               "Graf spolehlivosti systému R S(t)"}
+                                << QStringList{"30 obvodů typu TS1", "100 obvodů typu TS2",
+                                               "1000 hodin", "0,9608"};
+        QTest::newRow("task 3") << 3 << QStringList{"Graf hustoty pravděpodobnosti poruch f(t)"}
+                                << QStringList{"čas T s", "0,0001818"};
+        QTest::newRow("task 4") << 4 << QStringList{"Graf spolehlivosti R(t)"}
+                                << QStringList{"10205,50 hodiny", "0,96", "250000 hodin"};
+        QTest::newRow("task 5") << 5 << QStringList{"Graf spolehlivosti R(t)"}
+                                << QStringList{"T alfa rovno 500 hodin", "alfa rovno 0,8",
+                                               "T s rovno 2240,7101 hodiny"};
+        QTest::newRow("task 6") << 6
+                                << QStringList{"Graf spolehlivosti R(t)",
+                                               "Graf hustoty pravděpodobnosti poruch f(t)"}
+                                << QStringList{"500 hodin", "4000,00000 hodiny"};
+    }
+    void figuresAreNamedAndDescribed() {
+        QFETCH(int, task);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, numbers);
+        Open(task);
+        QStringList shown;
+        QString spoken;
+        for (QWidget* figure : Solution->findChildren<QWidget*>()) {
+            if (!qobject_cast<TGraphView*>(figure) && !qobject_cast<TBlockDiagramView*>(figure))
+                continue;
+            QVERIFY(figure->isVisible());
+            QCOMPARE(QAccessible::queryAccessibleInterface(figure)->role(), QAccessible::Graphic);
+            shown << figure->accessibleName();
+            const QString description = figure->accessibleDescription();
+            QVERIFY2(!description.isEmpty(), qPrintable(figure->accessibleName()));
+            for (const QChar notation : {u'_', u'^', u'[', u']'}) {
+                QVERIFY2(!description.contains(notation), qPrintable(description));
+                QVERIFY2(!figure->accessibleName().contains(notation),
+                         qPrintable(figure->accessibleName()));
+            }
+            spoken += description + QLatin1Char('\n');
+        }
+        QCOMPARE(shown, names);
+        for (const QString& number : numbers)
+            QVERIFY2(spoken.contains(number), qPrintable(number + " not in " + spoken));
+    }
+
+    // Found in the drawn image at scale 1 and 2: the one shape in the point's colour stands where
+    // the plot puts the point, inside the plot.
+    void markedPointIsDrawnInsideThePlot_data() {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<qreal>("scale");
+        for (int task = 2; task <= kExerciseCount; ++task)
+            for (const qreal scale : {1.0, 2.0})
+                QTest::addRow("task %d at %g", task, scale) << task << scale;
+    }
+    void markedPointIsDrawnInsideThePlot() {
+        QFETCH(int, task);
+        QFETCH(qreal, scale);
+        Open(task);
+        const QList<TGraphView*> graphs = Solution->findChildren<TGraphView*>();
+        QVERIFY(!graphs.isEmpty());
+        for (TGraphView* graph : graphs) {
+            QImage image(graph->size() * scale, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(scale);
+            image.fill(QColor(kWindowTeal));
+            graph->render(&image, {}, {}, QWidget::DrawChildren);
+            const std::optional<QPointF> centre = Centre(image, kFigurePoint);
+            QVERIFY2(centre, qPrintable(graph->accessibleName() + ": no marked point"));
+            QVERIFY2(graph->plotArea().contains(*centre),
+                     qPrintable(graph->accessibleName() + ": point outside the plot"));
+            const QPointF offset = *centre - graph->markedPoint();
+            QVERIFY2(offset.manhattanLength() <= kPointTolerance,
+                     qPrintable(QStringLiteral("%1: drawn %2 px from its place")
+                                    .arg(graph->accessibleName())
+                                    .arg(offset.manhattanLength())));
+        }
+    }
+};
+
+QTEST_MAIN(TWorkedSolutionTest)
+#include "worked_solution_test.moc"

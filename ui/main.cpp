@@ -1,9 +1,0 @@
-#include <QApplication>
-
-#include "ui/application.h"
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    const auto program = drill::StartDrill(app);
-    return QApplication::exec();
-}

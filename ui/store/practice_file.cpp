@@ -1,0 +1,119 @@
+#include "ui/store/practice_file.h"
+
+#include <QMap>
+#include <algorithm>
+#include <iterator>
+
+namespace drill {
+
+namespace {
+
+// A file written by a later version may mean something else by its keys: it is left alone.
+constexpr int kFormatVersion = 1;
+
+// Keys above every group header belong to this one, as in QSettings.
+const QByteArray kGeneralGroup = "General";
+const QByteArray kVersionKey = "Version";
+const QByteArray kShuffleKey = "Shuffle";
+const QByteArray kOn = "true";
+const QByteArray kOff = "false";
+const QByteArray kTimesSolvedKey = "TimesSolved";
+const QByteArray kBestKey = "Best";
+const QByteArray kBestChecksKey = "BestChecks";
+
+struct TOutcomeName {
+    TOutcome Outcome;
+    const char* Name;
+};
+constexpr TOutcomeName kOutcomeNames[] = {
+    {TOutcome::SolvedAtFirstCheck, "first-check"},
+    {TOutcome::SolvedAfterChecks, "after-checks"},
+    {TOutcome::SolvedWithHelp, "with-help"},
+    {TOutcome::NotSolved, "not-solved"},
+};
+
+QByteArray TaskGroup(int task) { return "Task" + QByteArray::number(task); }
+
+using TGroup = QMap<QByteArray, QByteArray>;  // value by key
+
+// The keys of every group that has any; nothing if a line is neither a group header, a key
+// nor a comment.
+std::optional<QMap<QByteArray, TGroup>> ReadGroups(const QByteArray& contents) {
+    QMap<QByteArray, TGroup> groups;
+    QByteArray group = kGeneralGroup;
+    for (const QByteArray& untrimmed : contents.split('\n')) {
+        const QByteArray line = untrimmed.trimmed();  // a Windows line end's '\r' too
+        if (line.isEmpty() || line.startsWith(';')) continue;
+        if (line.startsWith('[') && line.endsWith(']')) {
+            group = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const auto equals = line.indexOf('=');
+        if (equals <= 0) return std::nullopt;
+        groups[group][line.left(equals).trimmed()] = line.mid(equals + 1).trimmed();
+    }
+    return groups;
+}
+
+// A whole number of at least 0 stored under `key`, if there is one.
+std::optional<int> ReadCount(const TGroup& group, const QByteArray& key) {
+    bool ok = false;
+    const int count = group.value(key).toInt(&ok);
+    if (!ok || count < 0) return std::nullopt;
+    return count;
+}
+
+// The record of one task as stored; nothing if anything in it makes no sense.
+std::optional<TTaskRecord> ReadTask(const TGroup& group) {
+    const QByteArray name = group.value(kBestKey);
+    const auto known = std::find_if(std::begin(kOutcomeNames), std::end(kOutcomeNames),
+                                    [&](const TOutcomeName& n) { return name == n.Name; });
+    const auto timesSolved = ReadCount(group, kTimesSolvedKey);
+    const auto checks = ReadCount(group, kBestChecksKey);
+    if (known == std::end(kOutcomeNames) || !timesSolved || !checks) return std::nullopt;
+    return TTaskRecord{*timesSolved, TOpeningResult{known->Outcome, *checks}};
+}
+
+QByteArray Line(const QByteArray& key, const QByteArray& value) { return key + '=' + value + '\n'; }
+
+}  // namespace
+
+std::optional<TPracticeFile> ReadPracticeFile(const QByteArray& contents) {
+    const auto groups = ReadGroups(contents);
+    if (!groups) return std::nullopt;
+    const TGroup general = groups->value(kGeneralGroup);
+    const auto version = ReadCount(general, kVersionKey);
+    if (!version || *version < 1 || *version > kFormatVersion) return std::nullopt;
+    const QByteArray shuffle = general.value(kShuffleKey, kOff);
+    if (shuffle != kOn && shuffle != kOff) return std::nullopt;
+
+    TPracticeFile practice;
+    practice.Shuffle = shuffle == kOn;
+    for (int task = 1; task <= kExerciseCount; ++task) {
+        if (!groups->contains(TaskGroup(task))) continue;  // never opened
+        const auto record = ReadTask(groups->value(TaskGroup(task)));
+        if (!record) return std::nullopt;
+        practice.record(task) = *record;
+    }
+    return practice;
+}
+
+QByteArray PracticeFileContents(const TPracticeFile& practice) {
+    QByteArray contents = '[' + kGeneralGroup + "]\n";
+    contents += Line(kVersionKey, QByteArray::number(kFormatVersion));
+    contents += Line(kShuffleKey, practice.Shuffle ? kOn : kOff);
+    for (int task = 1; task <= kExerciseCount; ++task) {
+        const TTaskRecord& record = practice.record(task);
+        if (!record.Best) continue;
+        const auto name =
+            std::find_if(std::begin(kOutcomeNames), std::end(kOutcomeNames),
+                         [&](const TOutcomeName& n) { return n.Outcome == record.Best->Outcome; });
+        contents += "\n[" + TaskGroup(task) + "]\n";
+        contents += Line(kTimesSolvedKey, QByteArray::number(record.TimesSolved));
+        contents += Line(kBestKey, name->Name);
+        contents += Line(kBestChecksKey, QByteArray::number(record.Best->Checks));
+    }
+    return contents;
+}
+
+}  // namespace drill

@@ -1,0 +1,25 @@
+#include "ui/store/record_text.h"
+
+namespace drill {
+
+QString RecordText(const TTaskRecord& record) {
+    if (!record.Best) return {};
+    const TOpeningResult& best = *record.Best;
+    QString how;
+    switch (best.Outcome) {
+    case TOutcome::NotSolved:
+        return QStringLiteral("zatím nevyřešeno");
+    case TOutcome::SolvedAtFirstCheck:
+        how = QStringLiteral("napoprvé");
+        break;
+    case TOutcome::SolvedAfterChecks:
+        how = QStringLiteral("na %1. pokus").arg(best.Checks);
+        break;
+    case TOutcome::SolvedWithHelp:
+        // The best opening needed the worked solution, so every solved one did.
+        return QStringLiteral("vyřešeno %1×, vždy s pomocí postupu řešení").arg(record.TimesSolved);
+    }
+    return QStringLiteral("vyřešeno %1×, nejlépe %2").arg(record.TimesSolved).arg(how);
+}
+
+}  // namespace drill

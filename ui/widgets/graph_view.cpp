@@ -1,0 +1,221 @@
+#include "ui/widgets/graph_view.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <array>
+#include <utility>
+
+#include "engine/figure_words.h"
+#include "ui/widgets/figure_painting.h"
+
+namespace drill {
+
+namespace {
+
+constexpr QSize kGraphSize{460, 250};
+// Room above the top of the value axis, for a label over a point near it.
+constexpr qreal kHeadroom = 22;
+constexpr qreal kTickLength = 4;
+constexpr qreal kGap = 4;        // between a line and the text that belongs to it
+constexpr qreal kLabelGap = 8;   // between the marked point and its label
+constexpr qreal kPointRadius = 6;
+constexpr int kCurveSamples = 240;
+constexpr qreal kCurveWidth = 2;
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// Thin lines on the middle of a pixel, so that they cover whole pixels at every scale.
+qreal Crisp(qreal coordinate) { return std::floor(coordinate) + 0.5; }
+
+QPen Pen(QRgb colour, qreal width = 1, Qt::PenStyle style = Qt::SolidLine) {
+    QPen pen{QColor(colour), width, style, Qt::FlatCap, Qt::RoundJoin};
+    return pen;
+}
+
+}  // namespace
+
+TGraphView::TGraphView(TGraph graph, TNumberFormat format, QWidget* parent)
+    : QWidget(parent),
+      Graph(std::move(graph)),
+      Format(std::move(format)),
+      ValueEnd(ValueAxisEnd(Graph)) {
+    ExposeAsGraphic(*this);
+    setAccessibleName(Text(GraphName(Graph)));
+    setAccessibleDescription(Text(GraphDescription(Graph, Format)));
+    for (const double tick : AxisTicks(Graph.End))
+        TimeTicks << Text(TickText(tick, Graph.End, Format));
+    for (const double tick : AxisTicks(ValueEnd))
+        ValueTicks << Text(TickText(tick, ValueEnd, Format));
+    PointText = Text(PointLabel(Graph, Format));
+
+    const QFont text = FigureFont();
+    const QFontMetricsF tick(FigureFont());
+    qreal widest = 0;
+    for (const QString& label : ValueTicks) widest = qMax(widest, tick.horizontalAdvance(label));
+    const qreal left = std::ceil(widest + kGap + kTickLength);
+    const qreal top = std::ceil(NotationSize(text, Text(Graph.ValueTitle)).height() + 2 * kGap);
+    const qreal right = std::ceil(tick.horizontalAdvance(TimeTicks.constLast()) / 2 + kGap);
+    const qreal bottom = std::ceil(kTickLength + kGap + tick.height() + kGap +
+                                   NotationSize(text, Text(TimeAxisTitle())).height());
+    Plot = QRectF(QPointF(left, top), QPointF(kGraphSize.width() - right,
+                                              kGraphSize.height() - bottom));
+    setFixedSize(sizeHint());
+}
+
+QSize TGraphView::sizeHint() const { return kGraphSize; }
+
+QPointF TGraphView::at(double hours, double value) const {
+    return {Plot.left() + Plot.width() * hours / Graph.End,
+            Plot.bottom() - (Plot.height() - kHeadroom) * value / ValueEnd};
+}
+
+QPointF TGraphView::markedPoint() const {
+    const double hours = Graph.Time.Number.Value;
+    return at(hours, CurveValue(Graph, hours));
+}
+
+QRectF TGraphView::curveLabelRect() const {
+    const QString name = Text(CurveName(Graph));
+    const QPointF end = at(Graph.End, CurveValue(Graph, Graph.End));
+    const QRectF above = NotationRect(FigureFont(), name, end + QPointF(-kGap, -kLabelGap),
+                                      Qt::AlignRight | Qt::AlignBottom);
+    if (Plot.contains(above)) return above;
+    return NotationRect(FigureFont(), name, end + QPointF(-kGap, kLabelGap),
+                        Qt::AlignRight | Qt::AlignTop);
+}
+
+// Beside the point where the falling curve is not: above and to the right, or below and to the
+// left; the other corners where those leave the plot.
+QRectF TGraphView::pointLabelRect() const {
+    const QPointF p = markedPoint();
+    const std::array<std::pair<QPointF, Qt::Alignment>, 4> places{{
+        {p + QPointF(kLabelGap, -kLabelGap), Qt::AlignLeft | Qt::AlignBottom},
+        {p + QPointF(-kLabelGap, kLabelGap), Qt::AlignRight | Qt::AlignTop},
+        {p + QPointF(kLabelGap, kLabelGap), Qt::AlignLeft | Qt::AlignTop},
+        {p + QPointF(-kLabelGap, -kLabelGap), Qt::AlignRight | Qt::AlignBottom},
+    }};
+    const QRectF inside = Plot.adjusted(kGap, kGap, -kGap, -kGap);
+    for (const auto& [corner, anchor] : places) {
+        const QRectF place = NotationRect(FigureFont(), PointText, corner, anchor);
+        if (inside.contains(place) && !place.intersects(curveLabelRect())) return place;
+    }
+    return NotationRect(FigureFont(), PointText, places[0].first, places[0].second);
+}
+
+void TGraphView::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFont text = FigureFont();
+    const QFont tickFont = FigureFont();
+    const QFontMetricsF tick(tickFont);
+    const qreal left = Crisp(Plot.left());
+    const qreal bottom = Crisp(Plot.bottom());
+
+    // Grid and ticks, with their numbers.
+    painter.setFont(tickFont);
+    const std::vector<double> times = AxisTicks(Graph.End);
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const qreal x = Crisp(at(times[i], 0).x());
+        if (i > 0) {
+            painter.setPen(Pen(kFigureGrid));
+            painter.drawLine(QPointF(x, at(0, ValueEnd).y()), QPointF(x, bottom));
+        }
+        painter.setPen(Pen(kFigureInk));
+        painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + kTickLength));
+        const qreal width = tick.horizontalAdvance(TimeTicks[qsizetype(i)]);
+        painter.drawText(QPointF(x - width / 2, bottom + kTickLength + kGap + tick.ascent()),
+                         TimeTicks[qsizetype(i)]);
+    }
+    const std::vector<double> values = AxisTicks(ValueEnd);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const qreal y = Crisp(at(0, values[i]).y());
+        if (i > 0) {
+            painter.setPen(Pen(kFigureGrid));
+            painter.drawLine(QPointF(left, y), QPointF(Plot.right(), y));
+        }
+        painter.setPen(Pen(kFigureInk));
+        painter.drawLine(QPointF(left - kTickLength, y), QPointF(left, y));
+        const QString& label = ValueTicks[qsizetype(i)];
+        painter.drawText(QPointF(left - kTickLength - kGap - tick.horizontalAdvance(label),
+                                 y - tick.height() / 2 + tick.ascent()),
+                         label);
+    }
+
+    // Axes and their titles.
+    painter.setPen(Pen(kFigureInk));
+    painter.drawLine(QPointF(left, at(0, ValueEnd).y()), QPointF(left, bottom));
+    painter.drawLine(QPointF(left, bottom), QPointF(Plot.right(), bottom));
+    painter.setFont(text);
+    DrawNotation(painter, QPointF(0, 0), Text(Graph.ValueTitle));
+    const QString timeTitle = Text(TimeAxisTitle());
+    DrawNotation(painter,
+                 NotationRect(text, timeTitle, QPointF(Plot.right(), height()),
+                              Qt::AlignRight | Qt::AlignBottom)
+                     .topLeft(),
+                 timeTitle);
+
+    // The curve.
+    painter.save();
+    painter.setClipRect(Plot.adjusted(0, -kCurveWidth, 0, 0));
+    QPainterPath curve(at(0, CurveValue(Graph, 0)));
+    for (int i = 1; i <= kCurveSamples; ++i) {
+        const double hours = Graph.End * i / kCurveSamples;
+        curve.lineTo(at(hours, CurveValue(Graph, hours)));
+    }
+    painter.setPen(Pen(kFigureInk, kCurveWidth));
+    painter.drawPath(curve);
+    painter.restore();
+    DrawNotation(painter, curveLabelRect().topLeft(), Text(CurveName(Graph)));
+
+    // Times named on the axis: a dotted line up to the curve and the name beside it.
+    for (const TFigureQuantity& mark : Graph.TimeMarks) {
+        const QString label = Text(TimeMarkLabel(Graph, mark, Format));
+        // Beside the time axis's title, out of the way of everything in the plot.
+        if (BeyondRange(Graph, mark)) {
+            DrawNotation(painter,
+                         NotationRect(text, label, QPointF(Plot.left(), height()),
+                                      Qt::AlignLeft | Qt::AlignBottom)
+                             .topLeft(),
+                         label);
+            continue;
+        }
+        const QPointF top = at(mark.Number.Value, CurveValue(Graph, mark.Number.Value));
+        const qreal x = Crisp(top.x());
+        painter.setPen(Pen(kFigureInk, 1, Qt::DotLine));
+        painter.drawLine(QPointF(x, top.y()), QPointF(x, bottom));
+        painter.setPen(Pen(kFigureInk));
+        QRectF place = NotationRect(text, label, QPointF(x + kGap, bottom - kGap),
+                                    Qt::AlignLeft | Qt::AlignBottom);
+        if (place.right() > Plot.right())
+            place = NotationRect(text, label, QPointF(x - kGap, bottom - kGap),
+                                 Qt::AlignRight | Qt::AlignBottom);
+        DrawNotation(painter, place.topLeft(), label);
+    }
+
+    // The marked point: dashed guides to both axes, a diamond, its label, and the name of its
+    // time at the foot of its guide when the time has one (T_α).
+    const QPointF point = markedPoint();
+    painter.setPen(Pen(kFigureInk, 1, Qt::DashLine));
+    painter.drawLine(QPointF(Crisp(point.x()), point.y()), QPointF(Crisp(point.x()), bottom));
+    painter.drawLine(QPointF(point.x(), Crisp(point.y())), QPointF(left, Crisp(point.y())));
+    painter.setPen(Pen(kFigureInk));
+    if (Graph.Time.Name) {
+        const QString name = Text(Graph.Time.Name->Written);
+        DrawNotation(painter,
+                     NotationRect(text, name, QPointF(point.x() + kGap, bottom - kGap),
+                                  Qt::AlignLeft | Qt::AlignBottom)
+                         .topLeft(),
+                     name);
+    }
+    DrawNotation(painter, pointLabelRect().topLeft(), PointText);
+    const QPolygonF diamond{{point.x(), point.y() - kPointRadius},
+                            {point.x() + kPointRadius, point.y()},
+                            {point.x(), point.y() + kPointRadius},
+                            {point.x() - kPointRadius, point.y()}};
+    painter.setPen(Pen(kWindowTeal, 1.5));
+    painter.setBrush(QColor(kFigurePoint));
+    painter.drawPolygon(diamond);
+}
+
+}  // namespace drill

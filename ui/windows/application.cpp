@@ -1,0 +1,163 @@
+#include "ui/windows/application.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "ui/windows/desktop_identity.h"
+#include "ui/windows/exercise_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/selection_window.h"
+
+namespace drill {
+
+void LoadCzechQtTexts(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    // Beside Qt where it is installed as a library; compiled in where Qt is linked in.
+    for (const QString& folder :
+         {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(":/translations")}) {
+        if (translator->load(QStringLiteral("qtbase_cs"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            return;
+        }
+    }
+}
+
+std::unique_ptr<TDrillProgram> StartDrill(QCoreApplication& app) {
+    LoadCzechQtTexts(app);
+    PresentToDesktop();
+    // Windows come and go by hiding; only the main window's end ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    auto program = std::make_unique<TDrillProgram>([] { return QLocale::system(); },
+                                                   TPracticeStore::defaultPath());
+    // exit, not quit: quit would first ask every window to close, and the other windows
+    // answer a close by showing the main window again.
+    QObject::connect(program.get(), &TDrillProgram::ended, &app, [] { QApplication::exit(0); });
+    program->start();
+    return program;
+}
+
+namespace {
+
+TRandomIndex ByChance() {
+    return [engine = std::mt19937(std::random_device{}())](std::size_t bound) mutable {
+        return std::uniform_int_distribution<std::size_t>(0, bound - 1)(engine);
+    };
+}
+
+}  // namespace
+
+TDrillProgram::TDrillProgram(TDecimalSeparatorWatcher::TLocaleSource systemLocale,
+                             QString recordPath, TRandomIndex random, QObject* parent)
+    : QObject(parent),
+      Separator(std::move(systemLocale)),
+      Store(std::move(recordPath)),
+      Random(random ? std::move(random) : ByChance()),
+      Main(std::make_unique<TMainWindow>()) {
+    connect(Main.get(), &TMainWindow::selectionRequested, this,
+            [this] { go(*Main, selectionWindow()); });
+    connect(Main.get(), &TMainWindow::endRequested, this, &TDrillProgram::ended);
+}
+
+TDrillProgram::~TDrillProgram() {
+    // A task still open when the program ends has its opening ended, and kept, here.
+    for (auto& window : Exercises)
+        if (window) window->endOpening();
+}
+
+void TDrillProgram::start() { show(*Main); }
+
+TSelectionWindow& TDrillProgram::selectionWindow() {
+    if (!Selection) {
+        Selection = std::make_unique<TSelectionWindow>();
+        TSelectionWindow* w = Selection.get();
+        connect(w, &TSelectionWindow::mainWindowRequested, this, [this, w] { go(*w, *Main); });
+        connect(w, &TSelectionWindow::taskRequested, this, &TDrillProgram::openTask);
+        connect(w, &TSelectionWindow::shuffleChanged, this, [this](bool on) {
+            Store.setShuffle(on);
+            showRecord();
+        });
+        connect(w, &TSelectionWindow::clearRecordRequested, this, &TDrillProgram::clearRecord);
+        connect(w, &TSelectionWindow::shown, this, [this] {
+            Store.reload();
+            showRecord();
+        });
+        showRecord();
+    }
+    return *Selection;
+}
+
+TExerciseWindow& TDrillProgram::exerciseWindow(int task) {
+    auto& window = Exercises.at(static_cast<std::size_t>(task - 1));
+    if (!window) {
+        window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task),
+                                                   [this] { return numberFormat(); });
+        TExerciseWindow* w = window.get();
+        connect(w, &TExerciseWindow::mainWindowRequested, this, [this, w] { go(*w, *Main); });
+        connect(w, &TExerciseWindow::selectionRequested, this,
+                [this, w] { go(*w, selectionWindow()); });
+        connect(w, &TExerciseWindow::openingEnded, this,
+                [this, task](const TOpeningResult& result) {
+                    Store.addOpening(task, result);
+                    showRecord();
+                });
+    }
+    return *window;
+}
+
+void TDrillProgram::go(QWidget& from, QWidget& to) {
+    hide(from);
+    show(to);
+}
+
+void TDrillProgram::hide(QWidget& window) {
+    window.hide();
+    // A hidden window's drawing would keep megabytes for nothing: shrink it to one pixel (an
+    // empty store upsets the X11 backend). Showing the window again draws all of it anyway,
+    // into a store sized to it again.
+    if (QBackingStore* store = window.backingStore()) store->resize({1, 1});
+}
+
+void TDrillProgram::show(QWidget& window) {
+    window.show();
+    window.activateWindow();
+}
+
+void TDrillProgram::openTask(int task) {
+    TExerciseWindow& window = exerciseWindow(task);
+    hide(selectionWindow());
+    // Every opening starts the task afresh.
+    if (Store.shuffle())
+        window.reset(Random);
+    else
+        window.reset();
+    show(window);
+}
+
+void TDrillProgram::showRecord() {
+    // Made when first shown, and then filled.
+    if (!Selection) return;
+    for (int task = 1; task <= kExerciseCount; ++task)
+        Selection->showRecord(task, Store.record(task));
+    Selection->showShuffle(Store.shuffle());
+    switch (Store.problem()) {
+    case TPracticeStore::TProblem::None:
+        break;
+    case TPracticeStore::TProblem::NotRead:
+        Selection->showNotice(
+            QStringLiteral("Záznam procvičování se nepodařilo přečíst; nové výsledky se "
+                           "neuloží."));
+        break;
+    case TPracticeStore::TProblem::NotSaved:
+        Selection->showNotice(QStringLiteral("Záznam procvičování se nepodařilo uložit."));
+        break;
+    }
+}
+
+void TDrillProgram::clearRecord() {
+    Store.clearRecord();
+    showRecord();
+}
+
+}  // namespace drill

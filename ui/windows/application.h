@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <memory>
+#include <random>
+
+#include "exercises/exercises.h"
+#include "ui/windows/decimal_separator.h"
+#include "ui/store/practice_store.h"
+
+class QCoreApplication;
+class QWidget;
+
+namespace drill {
+
+class TMainWindow;
+class TSelectionWindow;
+class TExerciseWindow;
+
+// Makes Qt's own texts (such as a text box's context menu) Czech, like the program's.
+void LoadCzechQtTexts(QCoreApplication& app);
+
+// All eight windows and the ways between them: every move hides the window it starts from,
+// then shows its target. The main window is made at start; each other window when it is
+// first needed, and all are kept to the end. Nothing the learner sees differs by when a
+// window was made.
+class TDrillProgram : public QObject {
+    Q_OBJECT
+public:
+    // The practice record is kept in the file at `recordPath`; with none, only in memory.
+    // `random` orders the symbols when "Zamíchat možnosti" is on; by default, by chance.
+    explicit TDrillProgram(
+        TDecimalSeparatorWatcher::TLocaleSource systemLocale = [] { return QLocale::system(); },
+        QString recordPath = {}, TRandomIndex random = {}, QObject* parent = nullptr);
+    ~TDrillProgram() override;
+
+    // Shows the main window, the only one on screen at start.
+    void start();
+
+    TMainWindow& mainWindow() { return *Main; }
+    // Made on the first call, connected and hidden.
+    TSelectionWindow& selectionWindow();
+    TExerciseWindow& exerciseWindow(int task);
+    // As the regional settings write numbers now.
+    const TNumberFormat& numberFormat() const { return Separator.format(); }
+
+signals:
+    // The learner ended the program ("Konec" or closing the main window).
+    void ended();
+
+private:
+    void go(QWidget& from, QWidget& to);
+    static void hide(QWidget& window);
+    static void show(QWidget& window);
+    void openTask(int task);
+    // The selection window shows the record, the mode and any trouble with the file anew.
+    void showRecord();
+    void clearRecord();
+
+    TDecimalSeparatorWatcher Separator;
+    TPracticeStore Store;
+    TRandomIndex Random;
+    std::unique_ptr<TMainWindow> Main;
+    std::unique_ptr<TSelectionWindow> Selection;
+    std::array<std::unique_ptr<TExerciseWindow>, kExerciseCount> Exercises;
+};
+
+// Everything main() does before the event loop: Qt's texts in Czech, the program's icon,
+// windows that come and go by hiding, the program made and its main window shown. The
+// program ends the event loop when the learner ends it.
+std::unique_ptr<TDrillProgram> StartDrill(QCoreApplication& app);
+
+}  // namespace drill

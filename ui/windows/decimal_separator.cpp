@@ -1,0 +1,35 @@
+#include "ui/windows/decimal_separator.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <utility>
+
+namespace drill {
+
+std::string DecimalSeparatorOf(const QLocale& locale) {
+    const QString separator = locale.decimalPoint();
+    return separator.isEmpty() ? std::string(".") : separator.toStdString();
+}
+
+TDecimalSeparatorWatcher::TDecimalSeparatorWatcher(TLocaleSource systemLocale, QObject* parent)
+    : QObject(parent), SystemLocale(std::move(systemLocale)) {
+    read();
+    // The announcement goes to the application and to every widget; an application-wide
+    // filter hears it whichever way it comes.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+TDecimalSeparatorWatcher::~TDecimalSeparatorWatcher() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+}
+
+bool TDecimalSeparatorWatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) read();
+    return QObject::eventFilter(watched, event);
+}
+
+void TDecimalSeparatorWatcher::read() {
+    Format.DecimalSeparator = DecimalSeparatorOf(SystemLocale());
+}
+
+}  // namespace drill

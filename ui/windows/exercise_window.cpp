@@ -1,0 +1,352 @@
+#include "ui/windows/exercise_window.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <utility>
+
+#include "engine/explanation.h"
+#include "engine/glossary.h"
+#include "ui/look/look.h"
+#include "ui/pictures/picture_catalogue.h"
+#include "ui/look/screen_fit.h"
+#include "ui/widgets/symbol_view.h"
+#include "ui/windows/window_titles.h"
+#include "ui/windows/worked_solution_window.h"
+
+namespace drill {
+
+namespace {
+
+constexpr TTextLook kHeadingLook{16, true, kYellow};
+constexpr int kTaskTextPixels = 13;
+constexpr TTextLook kInstructionLook{11, true, kWhite};
+constexpr TTextLook kValueCaptionLook{13, false, kWhite};
+constexpr TTextLook kStepCaptionLook{11, false, kWhite};
+constexpr TTextLook kPositiveMarkLook{11, true, kYellow};
+constexpr TTextLook kNegativeMarkLook{11, true, kRed};
+constexpr TTextLook kResultCaptionLook{11, false, kWhite};
+constexpr TTextLook kResultValueLook{11, true, kWhite};
+constexpr TTextLook kHintLook{11, false, kWhite};
+
+const char* const kValueInstruction =
+    "Číselné hodnotě ze zadání přiřaďte zaškrtnutím check boxu příslušnou značku "
+    "spolehlivostní veličiny";
+const char* const kStepInstruction = "Přiřaďte jednotlivým krokům řešení vztahy";
+const char* const kResultsHeadingText = "Výsledky";
+const char* const kCheckText = "Kontrola řešení příkladu";
+const char* const kSelectionText = "Zpět na zadání příkladů";
+const char* const kMainText = "Zpět na hlavní stránku";
+const char* const kSolutionText = "Postup řešení";
+
+// The feedback takes room the laid-out controls leave free, so that it covers none of them:
+// the button right-aligned with the button row, just above it; the hint line from the results
+// heading (whose block is hidden whenever a row is wrong) to that button, down to the button row.
+constexpr QSize kSolutionButtonSize{113, 33};
+constexpr int kFeedbackGap = 8;
+
+QRect SolutionButtonPlace(const TExerciseLayout& layout) {
+    const TButtonRow& b = layout.Buttons;
+    const int right = b.MainX + kMainButtonSize.width();
+    return {QPoint(right - kSolutionButtonSize.width(),
+                   b.Y - kFeedbackGap - kSolutionButtonSize.height()),
+            kSolutionButtonSize};
+}
+
+QRect HintPlace(const TExerciseLayout& layout) {
+    const QPoint topLeft = layout.ResultsHeading;
+    return {topLeft, QPoint(SolutionButtonPlace(layout).left() - kFeedbackGap,
+                            layout.Buttons.Y - 1)};
+}
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// What a screen reader says for the symbol beside a box.
+QString SpokenSymbol(const TSymbol& symbol) {
+    if (const auto* picture = std::get_if<TPictureId>(&symbol)) return PictureSpokenText(*picture);
+    return Text(Term(symbol).Spoken);
+}
+
+// What a screen reader says for a box: the row's caption and the symbol now beside it.
+QString SpokenBox(const TChoiceRow& row, std::size_t cell) {
+    return Text(row.Caption) + QStringLiteral(": ") + SpokenSymbol(row.Cells[cell].Symbol);
+}
+
+// "resultValue[2]": the second line's value.
+QString IndexedName(const char* role, std::size_t index) {
+    return QStringLiteral("%1[%2]").arg(QLatin1String(role)).arg(index + 1);
+}
+
+}  // namespace
+
+QString ExerciseWindowName(int task) {
+    return IndexedName("exerciseWindow", static_cast<std::size_t>(task - 1));
+}
+
+QString RowName(const TExercise& exercise, std::size_t row) {
+    const std::size_t values = exercise.ValueRows.size();
+    return row < values ? IndexedName("valueRow", row) : IndexedName("stepRow", row - values);
+}
+
+QString RowPartName(const TExercise& exercise, std::size_t row, const char* part) {
+    return RowName(exercise, row) + QLatin1Char('.') + QLatin1String(part);
+}
+
+QString RowPartName(const TExercise& exercise, std::size_t row, const char* part,
+                    std::size_t cell) {
+    return RowName(exercise, row) + QLatin1Char('.') + IndexedName(part, cell);
+}
+
+TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layout,
+                                 TNumberFormatSource numberFormat, QWidget* parent)
+    : TSecondaryWindow(parent),
+      Exercise(std::move(exercise)),
+      NumberFormat(std::move(numberFormat)) {
+    Q_ASSERT(Exercise.ValueRows.size() == layout.ValueRows.size());
+    Q_ASSERT(Exercise.StepRows.size() == layout.StepRows.size());
+    Q_ASSERT(Exercise.Results.size() == layout.ResultLineY.size());
+
+    DressWindow(*this, ExerciseWindowName(Exercise.Number), ExerciseWindowTitle(Exercise.Number),
+                layout.OuterSize, layout.Position);
+    MakeLabel(this, QStringLiteral("heading"), TaskHeading(Exercise.Number), kHeadingLook,
+              kHeadingPlace);
+    QStringList lines;
+    for (const std::string& line : Exercise.TaskText) lines << Text(line);
+    TaskText = MakeMemo(this, QStringLiteral("taskText"), lines.join(QChar('\n')), kTaskTextPixels,
+                        QRect(kTaskTextPlace, layout.TaskTextSize));
+    MakeLabel(this, QStringLiteral("valueInstruction"), kValueInstruction, kInstructionLook,
+              {kInstructionX, layout.InstructionY});
+    MakeLabel(this, QStringLiteral("stepInstruction"), kStepInstruction, kInstructionLook,
+              layout.StepInstruction);
+
+    for (std::size_t r = 0; r < Exercise.RowCount(); ++r) {
+        const TChoiceRow& row = Exercise.Row(r);
+        const QString caption = RowPartName(Exercise, r, "caption");
+        if (r < Exercise.ValueRows.size()) {
+            const TValueRowLayout& place = layout.ValueRows.at(r);
+            MakeLabel(this, caption, Text(row.Caption), kValueCaptionLook,
+                      {kValueCaptionX, place.Y});
+            addRow(r, place.Marks, [&](const TSymbolSizes& sizes) {
+                return ValueRowPlacer(layout, place, row, sizes);
+            });
+        } else {
+            const TStepRowLayout& place = layout.StepRows.at(r - Exercise.ValueRows.size());
+            MakeLabel(this, caption, Text(row.Caption), kStepCaptionLook, place.Caption);
+            addRow(r, place.Marks, [&](const TSymbolSizes& sizes) {
+                return StepRowPlacer(layout, place, row, sizes);
+            });
+        }
+    }
+    addResults(layout);
+    addButtons(layout);
+    addFeedback(layout);
+
+    // Texts stay readable where a neighbouring picture's teal reaches under them.
+    for (QLabel* label : findChildren<QLabel*>()) label->raise();
+    setKeyboardOrder();
+    mirror();
+}
+
+void TExerciseWindow::addRow(std::size_t r, const TMarkPlaces& marks,
+                             const std::function<TRowPlacer(const TSymbolSizes&)>& placer) {
+    TRowControls controls;
+    TSymbolSizes sizes;
+    for (std::size_t c = 0; c < kCellsPerRow; ++c) {
+        controls.Boxes[c] = addBox(r, c);
+        controls.Symbols[c] = MakeSymbolView(this, Exercise.Row(r).Cells[c].Symbol,
+                                             RowPartName(Exercise, r, "symbol", c));
+        sizes[c] = controls.Symbols[c]->size();
+    }
+    controls.Place = placer(sizes);
+    Rows.push_back(controls);
+    addMarks(r, marks);
+}
+
+QCheckBox* TExerciseWindow::addBox(std::size_t r, std::size_t c) {
+    auto* box = new QCheckBox(this);
+    box->setObjectName(RowPartName(Exercise, r, "box", c));
+    box->resize(kBoxSize);
+    const TCellRef ref{r, c};
+    // toggled, not clicked: Space and a screen reader's toggle action change the state too.
+    connect(box, &QCheckBox::toggled, this, [this, ref] { boxToggled(ref); });
+    return box;
+}
+
+void TExerciseWindow::addMarks(std::size_t r, const TMarkPlaces& places) {
+    Rows.back().PositiveMark =
+        MakeLabel(this, RowPartName(Exercise, r, "positiveMark"),
+                  Text(Exercise.Row(r).PositiveMark), kPositiveMarkLook, places.Positive);
+    Rows.back().NegativeMark = MakeLabel(this, RowPartName(Exercise, r, "negativeMark"),
+                                         kNegativeMark, kNegativeMarkLook, places.Negative);
+}
+
+void TExerciseWindow::addResults(const TExerciseLayout& layout) {
+    ResultsHeading = MakeLabel(this, QStringLiteral("resultsHeading"), kResultsHeadingText,
+                               {layout.ResultsHeadingPixels, true, kYellow}, layout.ResultsHeading);
+    for (std::size_t i = 0; i < Exercise.Results.size(); ++i) {
+        const int y = layout.ResultLineY.at(i);
+        ResultLines.push_back(
+            {MakeLabel(this, IndexedName("resultCaption", i), Text(Exercise.Results[i].Caption),
+                       kResultCaptionLook, {layout.ResultCaptionX, y}),
+             MakeLabel(this, IndexedName("resultValue", i), {}, kResultValueLook,
+                       {layout.ResultValueX, y})});
+    }
+}
+
+void TExerciseWindow::addButtons(const TExerciseLayout& layout) {
+    const TButtonRow& b = layout.Buttons;
+    CheckButton = MakeButton(this, QStringLiteral("checkButton"), kCheckText,
+                             QRect({b.CheckX, b.Y}, kCheckButtonSize));
+    BackToSelectionButton =
+        MakeButton(this, QStringLiteral("backToSelectionButton"), kSelectionText,
+                   QRect({b.SelectionX, b.Y}, kSelectionButtonSize));
+    BackToMainButton = MakeButton(this, QStringLiteral("backToMainButton"), kMainText,
+                                  QRect({b.MainX, b.Y}, kMainButtonSize));
+    connect(CheckButton, &QPushButton::clicked, this, &TExerciseWindow::check);
+    connect(BackToSelectionButton, &QPushButton::clicked, this,
+            &TExerciseWindow::selectionRequested);
+    connect(BackToMainButton, &QPushButton::clicked, this, &TExerciseWindow::mainWindowRequested);
+}
+
+void TExerciseWindow::addFeedback(const TExerciseLayout& layout) {
+    Hint = MakeLabel(this, QStringLiteral("hint"), {}, kHintLook, {});
+    Hint->setWordWrap(true);
+    Hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Hint->setGeometry(HintPlace(layout));
+    SolutionButton = MakeButton(this, QStringLiteral("solutionButton"), kSolutionText,
+                                SolutionButtonPlace(layout));
+    connect(SolutionButton, &QPushButton::clicked, this, [this] { openWorkedSolution(); });
+    for (const TRowControls& row : Rows)
+        for (QCheckBox* box : row.Boxes) box->installEventFilter(this);
+}
+
+void TExerciseWindow::setKeyboardOrder() {
+    std::vector<QWidget*> order{BackToMainButton, BackToSelectionButton, TaskText};
+    for (const TRowControls& row : Rows)
+        order.insert(order.end(), row.Boxes.begin(), row.Boxes.end());
+    order.push_back(CheckButton);
+    order.push_back(SolutionButton);
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    order.front()->setFocus();
+}
+
+void TExerciseWindow::reset() {
+    endOpening();
+    Exercise.ResetExercise();
+    beginOpening();
+}
+
+void TExerciseWindow::reset(const TRandomIndex& random) {
+    endOpening();
+    Exercise.ResetExercise(random);
+    beginOpening();
+}
+
+void TExerciseWindow::beginOpening() {
+    InOpening = true;
+    mirror();
+}
+
+void TExerciseWindow::endOpening() {
+    if (!InOpening) return;
+    InOpening = false;
+    emit openingEnded(OpeningResult(Exercise));
+}
+
+void TExerciseWindow::hideEvent(QHideEvent* event) {
+    // Leaving the task ends its opening; the desktop minimising the window does not.
+    if (!event->spontaneous()) endOpening();
+    TSecondaryWindow::hideEvent(event);
+}
+
+void TExerciseWindow::boxToggled(TCellRef cell) {
+    if (Mirroring) return;
+    Exercise.ClickCell(cell.Row, cell.Cell);
+    mirror();
+}
+
+void TExerciseWindow::check() {
+    Exercise.CheckSolution(NumberFormat());
+    mirror();
+    // A solved task stays solved until the next opening, so its result is final now; taking
+    // it at once keeps it even if the program is killed before the task is left.
+    if (Exercise.Solved()) endOpening();
+}
+
+void TExerciseWindow::mirror() {
+    Mirroring = true;
+    const QPoint scrolled = ScrolledBy(*this);
+    for (std::size_t r = 0; r < Rows.size(); ++r) {
+        const TChoiceRow& row = Exercise.Row(r);
+        const TRowPlaces places = Rows[r].Place(row.Arrangement);
+        for (std::size_t c = 0; c < kCellsPerRow; ++c) {
+            Rows[r].Boxes[c]->setChecked(row.Cells[c].Checked);
+            Rows[r].Boxes[c]->setAccessibleName(SpokenBox(row, c));
+            // On a screen too small for the window its controls may be scrolled.
+            Rows[r].Boxes[c]->setGeometry(places.Boxes[c].translated(-scrolled));
+            Rows[r].Symbols[c]->move(places.Symbols[c] - scrolled);
+        }
+        Rows[r].PositiveMark->setVisible(row.Verdict == TVerdict::Correct);
+        Rows[r].NegativeMark->setVisible(row.Verdict == TVerdict::Wrong);
+    }
+    Mirroring = false;
+
+    const bool shown = Exercise.ResultsShown;
+    ResultsHeading->setVisible(shown);
+    for (std::size_t i = 0; i < ResultLines.size(); ++i) {
+        ResultLines[i].Value->setText(Text(Exercise.Results[i].Text));
+        ResultLines[i].Value->adjustSize();
+        ResultLines[i].Caption->setVisible(shown);
+        ResultLines[i].Value->setVisible(shown);
+    }
+    CheckButton->setVisible(Exercise.CheckOffered);
+    SolutionButton->setVisible(Exercise.WorkedSolutionOffered());
+    mirrorExplanations();
+}
+
+// Every wrong row explains itself where each kind of user looks: the mark's tooltip for the
+// mouse, the hint line for the keyboard, descriptions for a screen reader.
+void TExerciseWindow::mirrorExplanations() {
+    for (std::size_t r = 0; r < Rows.size(); ++r) {
+        const TChoiceRow& row = Exercise.Row(r);
+        const QString spoken = Text(ExplainWrongRow(row, TNotation::Spoken));
+        Rows[r].NegativeMark->setToolTip(Typeset(Text(ExplainWrongRow(row))));
+        Rows[r].NegativeMark->setAccessibleDescription(spoken);
+        for (QCheckBox* box : Rows[r].Boxes) box->setAccessibleDescription(spoken);
+    }
+    showHint();
+}
+
+void TExerciseWindow::showHint() {
+    // The row of the focused box if it is wrong, else the first wrong row.
+    std::optional<std::size_t> shown;
+    for (std::size_t r = 0; r < Rows.size(); ++r) {
+        if (Exercise.Row(r).Verdict != TVerdict::Wrong) continue;
+        if (!shown) shown = r;
+        const auto& boxes = Rows[r].Boxes;
+        if (std::find(boxes.begin(), boxes.end(), focusWidget()) != boxes.end()) shown = r;
+    }
+    Hint->setVisible(shown.has_value());
+    if (!shown) return;
+    const TChoiceRow& row = Exercise.Row(*shown);
+    Hint->setText(Typeset(Text(row.Caption) + QStringLiteral(": ") + Text(ExplainWrongRow(row))));
+}
+
+bool TExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) showHint();
+    return TSecondaryWindow::eventFilter(watched, event);
+}
+
+QWidget* TExerciseWindow::openWorkedSolution() {
+    Exercise.UseHelp();
+    auto* solution = new TWorkedSolutionWindow(Exercise, NumberFormat(), this);
+    solution->setAttribute(Qt::WA_DeleteOnClose);
+    solution->open();
+    return solution;
+}
+
+}  // namespace drill

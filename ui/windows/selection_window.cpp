@@ -1,0 +1,209 @@
+#include "ui/windows/selection_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHideEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <array>
+
+#include "exercises/exercises.h"
+#include "ui/look/look.h"
+#include "ui/store/record_text.h"
+#include "ui/look/screen_fit.h"
+#include "ui/windows/window_titles.h"
+
+namespace drill {
+
+namespace {
+
+// Tasks 3 to 6 continue the column of tasks 1 and 2, so the window and its buttons sit lower;
+// the practice record has a column of its own right of the task texts.
+constexpr QSize kOuterSize{824, 532};
+constexpr QPoint kPosition{231, 119};
+constexpr int kChoiceX = 16;
+constexpr int kTaskTextX = 40;
+constexpr int kTaskTextWidth = 609;
+constexpr int kTaskTextPixels = 11;
+constexpr QSize kChoiceSize{17, 17};
+constexpr QRect kBackPlace{232, 432, 129, 57};
+constexpr QRect kOpenPlace{384, 432, 145, 57};
+
+// The practice record: a status beside each task text, the command that clears it under
+// them, the shuffle mode and any notice about the record's file left of the buttons.
+constexpr int kStatusX = kTaskTextX + kTaskTextWidth + 15;
+constexpr int kStatusWidth = 136;
+constexpr TTextLook kStatusLook{kTaskTextPixels, false, kWhite};
+constexpr QRect kClearPlace{kStatusX, 432, kStatusWidth, 33};
+constexpr QRect kShufflePlace{16, 432, 200, 21};
+constexpr QRect kNoticePlace{16, 456, 208, 34};
+constexpr TTextLook kNoticeLook{kTaskTextPixels, false, kYellow};
+
+constexpr TTextLook kTitleLook{16, false, kYellow};
+constexpr int kPromptPixels = 13;
+constexpr QPoint kPromptPlace{24, 24};
+constexpr QPoint kTitlePlace{552, 16};
+
+struct TTaskChoice {
+    int ChoiceY;
+    int TextY;
+    int TextHeight;
+};
+
+const std::array<TTaskChoice, kExerciseCount> kChoices{{
+    {.ChoiceY = 56, .TextY = 56, .TextHeight = 49},
+    {.ChoiceY = 120, .TextY = 112, .TextHeight = 73},
+    {.ChoiceY = 192, .TextY = 192, .TextHeight = 49},
+    {.ChoiceY = 248, .TextY = 248, .TextHeight = 49},
+    {.ChoiceY = 304, .TextY = 304, .TextHeight = 49},
+    {.ChoiceY = 360, .TextY = 360, .TextHeight = 49},
+}};
+
+// The task's words as this window breaks them.
+QString SelectionText(int task) {
+    QStringList lines;
+    for (const std::string& line : MakeExercise(task).SelectionText)
+        lines << QString::fromStdString(line);
+    return lines.join(QChar('\n'));
+}
+
+}  // namespace
+
+TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
+    DressWindow(*this, QStringLiteral("selectionWindow"), SelectionWindowTitle(), kOuterSize,
+                kPosition);
+    // The prompt is drawn in the desktop's colour for text-box backgrounds.
+    const QRgb promptColour = QApplication::palette().color(QPalette::Base).rgb();
+    MakeLabel(this, QStringLiteral("choicePrompt"),
+              QStringLiteral("Zaškrtnutím check boxu zvol zadání příkladu k řešení "),
+              {kPromptPixels, false, promptColour}, kPromptPlace);
+    MakeLabel(this, QStringLiteral("programTitle"), ProgramTitle(), kTitleLook, kTitlePlace);
+
+    std::vector<QWidget*> texts;
+    for (int task = 1; task <= kExerciseCount; ++task) {
+        const TTaskChoice& choice = kChoices.at(static_cast<std::size_t>(task - 1));
+        auto* radio = new QRadioButton(this);
+        radio->setObjectName(QStringLiteral("taskChoice[%1]").arg(task));
+        radio->setAccessibleName(TaskHeading(task));
+        radio->setGeometry(QRect({kChoiceX, choice.ChoiceY}, kChoiceSize));
+        Choices.push_back(radio);
+        texts.push_back(MakeMemo(this, QStringLiteral("taskText[%1]").arg(task),
+                                 SelectionText(task), kTaskTextPixels,
+                                 {kTaskTextX, choice.TextY, kTaskTextWidth, choice.TextHeight}));
+        QLabel* status = MakeLabel(this, QStringLiteral("taskStatus[%1]").arg(task), {},
+                                   kStatusLook, {kStatusX, choice.TextY});
+        status->setWordWrap(true);
+        status->resize(kStatusWidth, choice.TextHeight);
+        status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        status->setAccessibleName(QStringLiteral("Stav zadání %1").arg(task));
+        Statuses.push_back(status);
+    }
+
+    auto* back = MakeButton(this, QStringLiteral("backToMainButton"),
+                            QStringLiteral("Zpět na hlavní stránku"), kBackPlace);
+    auto* open = MakeButton(this, QStringLiteral("openTaskButton"),
+                            QStringLiteral("Řešení příkladu"), kOpenPlace);
+    connect(back, &QPushButton::clicked, this, &TSelectionWindow::mainWindowRequested);
+    connect(open, &QPushButton::clicked, this, &TSelectionWindow::openChosenTask);
+
+    Shuffle = new QCheckBox(QStringLiteral("Zamíchat možnosti"), this);
+    Shuffle->setObjectName(QStringLiteral("shuffleBox"));
+    Shuffle->setAccessibleName(QStringLiteral("Zamíchat možnosti"));
+    Shuffle->setAccessibleDescription(QStringLiteral(
+        "Při každém otevření zadání se značky a vztahy v řádcích náhodně přeskupí."));
+    SetColour(*Shuffle, QPalette::WindowText, kWhite);
+    Shuffle->setGeometry(kShufflePlace);
+    connect(Shuffle, &QCheckBox::toggled, this, &TSelectionWindow::shuffleChanged);
+
+    auto* clear = MakeButton(this, QStringLiteral("clearRecordButton"),
+                             QStringLiteral("Smazat záznam"), kClearPlace);
+    clear->setAccessibleName(QStringLiteral("Smazat záznam procvičování"));
+    connect(clear, &QPushButton::clicked, this, &TSelectionWindow::askToClearRecord);
+
+    Notice = MakeLabel(this, QStringLiteral("notice"), {}, kNoticeLook, kNoticePlace.topLeft());
+    Notice->setWordWrap(true);
+    Notice->setGeometry(kNoticePlace);
+    Notice->setAccessibleName(QStringLiteral("Upozornění"));
+    Notice->hide();
+
+    // The buttons and the first two texts interleave; the other texts, then the choices follow;
+    // the record's controls come last.
+    std::vector<QWidget*> order{back, texts[0], open};
+    order.insert(order.end(), texts.begin() + 1, texts.end());
+    order.insert(order.end(), Choices.begin(), Choices.end());
+    order.insert(order.end(), {Shuffle, clear});
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    back->setFocus();
+}
+
+int TSelectionWindow::chosenTask() const {
+    for (std::size_t i = 0; i < Choices.size(); ++i)
+        if (Choices[i]->isChecked()) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void TSelectionWindow::showRecord(int task, const TTaskRecord& record) {
+    QLabel* status = Statuses.at(static_cast<std::size_t>(task - 1));
+    const QString text = RecordText(record);
+    status->setText(Typeset(text));
+    status->setVisible(!text.isEmpty());
+    // Heard with the name "Stav zadání N", and when the task's choice is reached.
+    status->setAccessibleDescription(text);
+    Choices.at(static_cast<std::size_t>(task - 1))->setAccessibleDescription(text);
+}
+
+void TSelectionWindow::showShuffle(bool on) {
+    const QSignalBlocker quiet(Shuffle);
+    Shuffle->setChecked(on);
+}
+
+void TSelectionWindow::showNotice(const QString& text) {
+    Notice->setText(Typeset(text));
+    Notice->setAccessibleDescription(text);
+    Notice->setVisible(!text.isEmpty());
+}
+
+void TSelectionWindow::askToClearRecord() {
+    // Window-modal and not waited for, so nothing else stops while the question is open.
+    if (Question) return;
+    auto* question = new QMessageBox(QMessageBox::Question, QStringLiteral("Smazat záznam"),
+                                     Typeset(QStringLiteral("Opravdu smazat záznam procvičování "
+                                                            "u všech zadání?")),
+                                     QMessageBox::NoButton, this);
+    question->setObjectName(QStringLiteral("clearRecordQuestion"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* yes = question->addButton(QStringLiteral("Smazat"), QMessageBox::AcceptRole);
+    yes->setObjectName(QStringLiteral("clearRecordYes"));
+    QPushButton* no = question->addButton(QStringLiteral("Ponechat"), QMessageBox::RejectRole);
+    no->setObjectName(QStringLiteral("clearRecordNo"));
+    question->setDefaultButton(no);
+    question->setEscapeButton(no);
+    connect(question, &QMessageBox::buttonClicked, this, [this, yes](QAbstractButton* clicked) {
+        if (clicked == yes) emit clearRecordRequested();
+    });
+    Question = question;
+    question->open();
+}
+
+void TSelectionWindow::showEvent(QShowEvent* event) {
+    TSecondaryWindow::showEvent(event);
+    emit shown();
+}
+
+void TSelectionWindow::hideEvent(QHideEvent* event) {
+    // The question belongs to this window: leaving the window answers it "no".
+    if (Question && !event->spontaneous()) Question->reject();
+    TSecondaryWindow::hideEvent(event);
+}
+
+void TSelectionWindow::openChosenTask() {
+    // With no task chosen the learner stays here to choose one.
+    if (const int task = chosenTask()) emit taskRequested(task);
+}
+
+}  // namespace drill

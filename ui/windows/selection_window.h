@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QPointer>
+#include <vector>
+
+#include "engine/practice_record.h"
+#include "ui/windows/secondary_window.h"
+
+class QCheckBox;
+class QHideEvent;
+class QShowEvent;
+class QLabel;
+class QRadioButton;
+
+namespace drill {
+
+// One radio button and task text per task; "Řešení příkladu" opens the chosen one.
+class TSelectionWindow : public TSecondaryWindow {
+    Q_OBJECT
+public:
+    explicit TSelectionWindow(QWidget* parent = nullptr);
+
+    // The ticked task (1..kExerciseCount), or 0 when none is.
+    int chosenTask() const;
+
+    // Beside the task: how it has gone so far.
+    void showRecord(int task, const TTaskRecord& record);
+    // "Zamíchat možnosti" as kept from the last run; not a change of the learner's.
+    void showShuffle(bool on);
+    // A line that says something went wrong, without stopping anyone.
+    void showNotice(const QString& text);
+
+signals:
+    void taskRequested(int task);
+    void shuffleChanged(bool on);
+    // The learner confirmed that the record of every task is to go.
+    void clearRecordRequested();
+    // On screen, whether brought by the program or restored by the desktop.
+    void shown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void openChosenTask();
+    void askToClearRecord();
+
+    std::vector<QRadioButton*> Choices;  // task 1 first
+    std::vector<QLabel*> Statuses;       // task 1 first
+    QCheckBox* Shuffle = nullptr;
+    QLabel* Notice = nullptr;
+    QPointer<QMessageBox> Question;  // open while the learner is asked to confirm clearing
+};
+
+}  // namespace drill

@@ -1,0 +1,234 @@
+#include "ui/windows/worked_solution_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/figure_words.h"
+#include "engine/glossary.h"
+#include "ui/widgets/block_diagram_view.h"
+#include "ui/widgets/graph_view.h"
+#include "ui/look/look.h"
+#include "ui/pictures/formula_view.h"
+#include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_names.h"
+#include "ui/look/screen_fit.h"
+#include "ui/widgets/symbol_view.h"
+
+namespace drill {
+
+namespace {
+
+// The text is as large as the exercise window's task text. Both formula columns, the general
+// formula and the one with the task's numbers, are recorded at one type size, kWorkedTypeSize.
+constexpr int kTextPixels = 13;
+constexpr TTextLook kTitleLook{16, true, kYellow};
+constexpr TTextLook kSectionLook{kTextPixels, true, kYellow};
+constexpr TTextLook kTextLook{kTextPixels, false, kWhite};
+constexpr TTextLook kValueLook{kTextPixels, true, kWhite};
+constexpr int kMargin = 16;
+constexpr QSize kCloseButtonSize{113, 33};
+constexpr int kColumnGap = 16;
+constexpr int kRowGap = 8;
+constexpr int kSectionGap = 16;
+constexpr int kFigureGap = 24;  // between the solution and its figures
+constexpr int kFigureMaxWidth = 620;
+
+// The columns of the one grid that holds given values, steps and results, so that every value
+// stands in one column. Texts that run across columns reach into the last, stretching one
+// (kRest), so that their length widens none of the others.
+enum TColumn : int { kCaption, kFormula, kWorked, kEquals, kValue, kRest };
+
+const char* const kGivenHeading = "Zadané hodnoty";
+const char* const kStepsHeading = "Postup";
+const char* const kResultsHeading = "Výsledky";
+const char* const kCloseText = "Zavřít";
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QLabel* Label(QWidget* parent, const QString& name, const QString& text, TTextLook look) {
+    return MakeLabel(parent, name, text, look, {});
+}
+
+// What the given value is in this task, with its unit: "počet obvodů typu TS1",
+// "intenzita poruch jednoho obvodu typu TS1 [1/h]".
+QString GivenMeaning(const TChoiceRow& row) {
+    QString text = Text(row.Goal);
+    const TTerm& term = Term(row.Cells[row.Correct].Symbol);
+    if (*term.Unit) text += QStringLiteral(" ") + QString::fromUtf8(term.Unit);
+    return Typeset(text);
+}
+
+// A step's general formula, drawn like the formula with the numbers beside it.
+QWidget* GeneralFormula(QWidget* parent, const TSymbol& symbol, const QString& name) {
+    const auto* picture = std::get_if<TPictureId>(&symbol);
+    if (!picture) return MakeSymbolView(parent, symbol, name);
+    auto* view =
+        new TFormulaView(WorkedGeneralFormulaName(*picture), PictureSpokenText(*picture), parent);
+    view->setObjectName(name);
+    return view;
+}
+
+// "step[2].value": a part of a section's line, numbered from 1.
+QString LineName(const char* line, const QString& number, const char* part) {
+    return QStringLiteral("%1[%2].%3").arg(QLatin1String(line), number, QLatin1String(part));
+}
+
+// Given values, steps and results, each section under its heading, in one grid. Every line of
+// a section is numbered from 1 in its controls' object names.
+class TSolutionGrid {
+public:
+    TSolutionGrid(QWidget* page, const TExercise& exercise, const TNumberFormat& format)
+        : Page(page), Exercise(exercise), Format(format), Grid(new QGridLayout) {
+        Grid->setHorizontalSpacing(kColumnGap);
+        Grid->setVerticalSpacing(kRowGap);
+        Grid->setColumnStretch(kRest, 1);
+        section(QStringLiteral("givenHeading"), kGivenHeading, Exercise.ValueRows.size(),
+                &TSolutionGrid::given);
+        section(QStringLiteral("stepsHeading"), kStepsHeading, Exercise.StepRows.size(),
+                &TSolutionGrid::step);
+        section(QStringLiteral("resultsHeading"), kResultsHeading, Exercise.Results.size(),
+                &TSolutionGrid::result);
+    }
+    QGridLayout* grid() const { return Grid; }
+
+private:
+    using TLine = void (TSolutionGrid::*)(std::size_t index, const QString& number);
+
+    void section(const QString& name, const char* heading, std::size_t lines, TLine line) {
+        if (Row > 0) Grid->setRowMinimumHeight(Row++, kSectionGap - kRowGap);
+        Grid->addWidget(Label(Page, name, QString::fromUtf8(heading), kSectionLook), Row++,
+                        kCaption, 1, kRest + 1);
+        for (std::size_t i = 0; i < lines; ++i) (this->*line)(i, QString::number(i + 1));
+    }
+    void given(std::size_t r, const QString& number) {
+        const TChoiceRow& row = Exercise.ValueRows[r];
+        const TSymbol& symbol = row.Cells[row.Correct].Symbol;
+        Grid->addWidget(Label(Page, LineName("given", number, "caption"), Text(row.Caption), kTextLook), Row, kCaption);
+        Grid->addWidget(MakeSymbolView(Page, symbol, LineName("given", number, "symbol")), Row, kFormula,
+                        Qt::AlignCenter);
+        Grid->addWidget(Label(Page, LineName("given", number, "meaning"), GivenMeaning(row), kTextLook), Row++,
+                        kWorked, 1, kRest + 1 - kWorked);
+    }
+    void step(std::size_t s, const QString& number) {
+        const TChoiceRow& row = Exercise.StepRows[s];
+        Grid->addWidget(Label(Page, LineName("step", number, "caption"), Text(row.Caption), kTextLook), Row, kCaption);
+        Grid->addWidget(GeneralFormula(Page, row.Cells[row.Correct].Symbol, LineName("step", number, "formula")),
+                        Row, kFormula, Qt::AlignLeft | Qt::AlignVCenter);
+        auto* worked =
+            new TFormulaView(WorkedPictureName(Exercise.Number, s), Text(row.Worked.Spoken), Page);
+        worked->setObjectName(LineName("step", number, "worked"));
+        Grid->addWidget(worked, Row, kWorked, Qt::AlignLeft | Qt::AlignVCenter);
+        if (row.Worked.Result) {
+            const TResultLine& result = Exercise.Results.at(*row.Worked.Result);
+            Grid->addWidget(Label(Page, LineName("step", number, "equals"), QStringLiteral("="), kValueLook),
+                            Row, kEquals);
+            Grid->addWidget(
+                Label(Page, LineName("step", number, "value"), Text(ResultText(result, Format)),
+                      kValueLook),
+                Row, kValue);
+        }
+        ++Row;
+    }
+    // The caption ends at the value column; it brings its own "=".
+    void result(std::size_t i, const QString& number) {
+        const TResultLine& line = Exercise.Results[i];
+        Grid->addWidget(Label(Page, QStringLiteral("resultCaption[%1]").arg(number), Text(line.Caption),
+                              kTextLook), Row,
+                        kCaption, 1, kValue, Qt::AlignRight | Qt::AlignVCenter);
+        Grid->addWidget(
+            Label(Page, QStringLiteral("resultValue[%1]").arg(number),
+                  Text(ResultText(line, Format)), kValueLook), Row++,
+            kValue);
+    }
+
+    QWidget* Page;
+    const TExercise& Exercise;
+    const TNumberFormat& Format;
+    QGridLayout* Grid;
+    int Row = 0;
+};
+
+QLabel* FigureHeading(QWidget* page, const QString& name, const QString& text) {
+    return Label(page, name, text, kSectionLook);
+}
+
+// The block diagram and the graphs, each under its heading; nothing for a task without them.
+QVBoxLayout* Figures(QWidget* page, const TFigures& figures, const TNumberFormat& format) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(kRowGap);
+    if (figures.Diagram) {
+        column->addWidget(FigureHeading(page, QStringLiteral("diagramHeading"),
+                                        QString::fromUtf8(kBlockDiagramName)));
+        auto* diagram = new TBlockDiagramView(*figures.Diagram, format, kFigureMaxWidth, page);
+        diagram->setObjectName(QStringLiteral("blockDiagram"));
+        column->addWidget(diagram);
+        column->addSpacing(kSectionGap - kRowGap);
+    }
+    for (std::size_t g = 0; g < figures.Graphs.size(); ++g) {
+        const TGraph& graph = figures.Graphs[g];
+        const QString number = QString::number(g + 1);
+        column->addWidget(FigureHeading(page, QStringLiteral("graphHeading[%1]").arg(number), Text(GraphHeading(graph))));
+        auto* view = new TGraphView(graph, format, page);
+        view->setObjectName(QStringLiteral("graph[%1]").arg(number));
+        column->addWidget(view);
+        column->addSpacing(kSectionGap - kRowGap);
+    }
+    column->addStretch();
+    return column;
+}
+
+// The solution, and beside it its figures.
+QHBoxLayout* Body(QWidget* page, const TExercise& exercise, const TNumberFormat& format) {
+    auto* solution = new QVBoxLayout;
+    solution->addLayout(TSolutionGrid(page, exercise, format).grid());
+    solution->addStretch();
+    auto* body = new QHBoxLayout;
+    body->setSpacing(kFigureGap);
+    body->addLayout(solution);
+    body->addLayout(Figures(page, exercise.Figures, format));
+    return body;
+}
+
+}  // namespace
+
+QString WorkedSolutionTitle(int task) {
+    return QStringLiteral("Postup řešení – Zadání %1").arg(task);
+}
+
+TWorkedSolutionWindow::TWorkedSolutionWindow(const TExercise& exercise, const TNumberFormat& format,
+                                             QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("workedSolutionWindow"));
+    setWindowTitle(WorkedSolutionTitle(exercise.Number));
+    PaintWindow(*this);
+    // Shown over its exercise window, which waits unchanged until this one closes.
+    setWindowModality(Qt::WindowModal);
+
+    // Everything stands on one page that the window scrolls where a screen is too small.
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("page"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kRowGap);
+    layout->addWidget(Label(page, QStringLiteral("title"), windowTitle(), kTitleLook));
+    layout->addSpacing(kSectionGap - kRowGap);
+    layout->addLayout(Body(page, exercise, format));
+    layout->addSpacing(kSectionGap - kRowGap);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* close = MakeButton(page, QStringLiteral("closeButton"), kCloseText, {});
+    close->setMinimumSize(kCloseButtonSize);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    page->adjustSize();
+    resize(page->size());
+    new TScreenFit(*this);
+    close->setFocus();
+}
+
+}  // namespace drill
