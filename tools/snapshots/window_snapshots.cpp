@@ -29,10 +29,18 @@ using namespace drill;
 constexpr int kShuffledOpenings = 3;  // per task
 constexpr unsigned kShuffleSeed = 1;
 
+// "exerciseWindow2-solved.png": the window's name without the brackets that a shell would
+// take for a pattern.
+QString FileName(const QWidget& window, const QString& state) {
+    QString name = window.objectName();
+    name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    return name + state + QStringLiteral(".png");
+}
+
 bool Save(QWidget& window, const QDir& dir, const QString& state) {
     window.show();
     QApplication::processEvents();
-    const QString file = dir.filePath(window.objectName() + state + QStringLiteral(".png"));
+    const QString file = dir.filePath(FileName(window, state));
     const bool saved = window.grab().save(file);
     QTextStream(stdout) << file << Qt::endl;
     window.hide();
@@ -50,7 +58,7 @@ bool SaveTooltip(TExerciseWindow& window, const QDir& dir) {
     QToolTip::showText(mark->mapToGlobal(mark->rect().center()), mark->toolTip(), mark);
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
     const QRect area = window.frameGeometry().adjusted(0, 0, 0, 80);
-    const QString file = dir.filePath(window.objectName() + QStringLiteral("-tooltip.png"));
+    const QString file = dir.filePath(FileName(window, QStringLiteral("-tooltip")));
     const bool saved = window.screen()
                            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
                            .save(file);
@@ -112,7 +120,7 @@ int main(int argc, char* argv[]) {
         Answer(window, false);
         ok = Save(window, dir, QStringLiteral("-solved")) && ok;
         QWidget* solution = window.openWorkedSolution();
-        ok = Save(*solution, dir, QStringLiteral("-") + window.objectName()) && ok;
+        ok = Save(*solution, dir, QStringLiteral("-%1").arg(window.exercise().Number)) && ok;
         solution->close();
     }
 
