@@ -17,11 +17,11 @@
 #include <memory>
 
 #include "exercises/exercises.h"
+#include "ui/look/look.h"
+#include "ui/look/screen_fit.h"
 #include "ui/windows/application.h"
 #include "ui/windows/exercise_window.h"
-#include "ui/look/look.h"
 #include "ui/windows/main_window.h"
-#include "ui/look/screen_fit.h"
 #include "ui/windows/selection_window.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <random>
 
 #include "exercises/exercises.h"
-#include "ui/windows/decimal_separator.h"
 #include "ui/store/practice_store.h"
+#include "ui/windows/decimal_separator.h"
 
 class QCoreApplication;
 class QWidget;

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "ui/look/look.h"
-#include "ui/pictures/picture_box.h"
 #include "ui/look/screen_fit.h"
+#include "ui/pictures/picture_box.h"
 #include "ui/windows/window_titles.h"
 
 namespace drill {

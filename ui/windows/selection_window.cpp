@@ -14,8 +14,8 @@
 
 #include "exercises/exercises.h"
 #include "ui/look/look.h"
-#include "ui/store/record_text.h"
 #include "ui/look/screen_fit.h"
+#include "ui/store/record_text.h"
 #include "ui/windows/window_titles.h"
 
 namespace drill {

@@ -13,5 +13,9 @@ inline QString TaskHeading(int task) { return QStringLiteral("Zadání %1").arg(
 inline QString ExerciseWindowTitle(int task) {
     return TaskHeading(task) + QStringLiteral(" – ") + ProgramTitle();
 }
+// "Postup řešení – Zadání 2": the worked solution stands over its task's window.
+inline QString WorkedSolutionTitle(int task) {
+    return QStringLiteral("Postup řešení – ") + TaskHeading(task);
+}
 
 }  // namespace drill

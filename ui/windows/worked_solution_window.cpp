@@ -8,14 +8,15 @@
 
 #include "engine/figure_words.h"
 #include "engine/glossary.h"
-#include "ui/widgets/block_diagram_view.h"
-#include "ui/widgets/graph_view.h"
 #include "ui/look/look.h"
+#include "ui/look/screen_fit.h"
 #include "ui/pictures/formula_view.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "ui/pictures/picture_names.h"
-#include "ui/look/screen_fit.h"
+#include "ui/widgets/block_diagram_view.h"
+#include "ui/widgets/graph_view.h"
 #include "ui/widgets/symbol_view.h"
+#include "ui/windows/window_titles.h"
 
 namespace drill {
 
@@ -193,10 +194,6 @@ QHBoxLayout* Body(QWidget* page, const TExercise& exercise, const TNumberFormat&
 }
 
 }  // namespace
-
-QString WorkedSolutionTitle(int task) {
-    return QStringLiteral("Postup řešení – Zadání %1").arg(task);
-}
 
 TWorkedSolutionWindow::TWorkedSolutionWindow(const TExercise& exercise, const TNumberFormat& format,
                                              QWidget* parent)

@@ -17,7 +17,5 @@ public:
                           QWidget* parent = nullptr);
 };
 
-// "Postup řešení – Zadání 2"
-QString WorkedSolutionTitle(int task);
 
 }  // namespace drill

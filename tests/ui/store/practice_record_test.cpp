@@ -17,14 +17,14 @@
 #include <unistd.h>
 #endif
 
-#include "ui/windows/application.h"
-#include "ui/windows/exercise_window.h"
+#include "practice_writer.h"
 #include "ui/look/look.h"
-#include "ui/windows/main_window.h"
 #include "ui/store/practice_store.h"
 #include "ui/store/record_text.h"
+#include "ui/windows/application.h"
+#include "ui/windows/exercise_window.h"
+#include "ui/windows/main_window.h"
 #include "ui/windows/selection_window.h"
-#include "practice_writer.h"
 #include "window_probe.h"
 
 using namespace drill;

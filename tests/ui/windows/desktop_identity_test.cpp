@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "exercises/exercises.h"
+#include "ui/pictures/program_icon.h"
 #include "ui/windows/application.h"
 #include "ui/windows/desktop_identity.h"
-#include "ui/pictures/program_icon.h"
 
 using namespace drill;
 

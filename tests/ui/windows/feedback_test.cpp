@@ -12,8 +12,8 @@
 
 #include "engine/explanation.h"
 #include "exercises/exercises.h"
-#include "ui/windows/exercise_window.h"
 #include "ui/look/look.h"
+#include "ui/windows/exercise_window.h"
 #include "ui/windows/worked_solution_window.h"
 #include "window_probe.h"
 

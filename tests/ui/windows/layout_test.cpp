@@ -7,10 +7,10 @@
 
 #include "engine/explanation.h"
 #include "layout_probe.h"
-#include "ui/windows/application.h"
-#include "ui/windows/exercise_window.h"
 #include "ui/look/look.h"
 #include "ui/look/screen_fit.h"
+#include "ui/windows/application.h"
+#include "ui/windows/exercise_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/selection_window.h"
 #include "window_probe.h"

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "layout_probe.h"
+#include "ui/pictures/picture_box.h"
 #include "ui/windows/application.h"
 #include "ui/windows/exercise_window.h"
-#include "ui/pictures/picture_box.h"
 #include "window_probe.h"
 
 using namespace drill;

@@ -13,13 +13,13 @@
 
 #include "engine/figure_words.h"
 #include "exercises/exercises.h"
-#include "ui/widgets/block_diagram_view.h"
-#include "ui/windows/exercise_window.h"
-#include "ui/widgets/figure_painting.h"
-#include "ui/widgets/graph_view.h"
 #include "ui/pictures/formula_view.h"
 #include "ui/pictures/picture_names.h"
 #include "ui/pictures/picture_recordings.h"
+#include "ui/widgets/block_diagram_view.h"
+#include "ui/widgets/figure_painting.h"
+#include "ui/widgets/graph_view.h"
+#include "ui/windows/exercise_window.h"
 #include "ui/windows/worked_solution_window.h"
 #include "window_probe.h"
 
