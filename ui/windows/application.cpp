@@ -48,10 +48,10 @@ TRandomIndex ByChance() {
 
 }  // namespace
 
-TDrillProgram::TDrillProgram(TDecimalSeparatorWatcher::TLocaleSource systemLocale,
+TDrillProgram::TDrillProgram(TNumberFormatWatcher::TLocaleSource systemLocale,
                              QString recordPath, TRandomIndex random, QObject* parent)
     : QObject(parent),
-      Separator(std::move(systemLocale)),
+      NumberFormat(std::move(systemLocale)),
       Store(std::move(recordPath)),
       Random(random ? std::move(random) : ByChance()),
       Main(std::make_unique<TMainWindow>()) {

@@ -7,7 +7,7 @@
 
 #include "exercises/exercises.h"
 #include "ui/store/practice_store.h"
-#include "ui/windows/decimal_separator.h"
+#include "ui/windows/number_format_watcher.h"
 
 class QCoreApplication;
 class QWidget;
@@ -31,7 +31,7 @@ public:
     // The practice record is kept in the file at `recordPath`; with none, only in memory.
     // `random` orders the symbols when "Zamíchat možnosti" is on; by default, by chance.
     explicit TDrillProgram(
-        TDecimalSeparatorWatcher::TLocaleSource systemLocale = [] { return QLocale::system(); },
+        TNumberFormatWatcher::TLocaleSource systemLocale = [] { return QLocale::system(); },
         QString recordPath = {}, TRandomIndex random = {}, QObject* parent = nullptr);
     ~TDrillProgram() override;
 
@@ -43,7 +43,7 @@ public:
     TSelectionWindow& selectionWindow();
     TExerciseWindow& exerciseWindow(int task);
     // As the regional settings write numbers now.
-    const TNumberFormat& numberFormat() const { return Separator.format(); }
+    const TNumberFormat& numberFormat() const { return NumberFormat.format(); }
 
 signals:
     // The learner ended the program ("Konec" or closing the main window).
@@ -58,7 +58,7 @@ private:
     void showRecord();
     void clearRecord();
 
-    TDecimalSeparatorWatcher Separator;
+    TNumberFormatWatcher NumberFormat;
     TPracticeStore Store;
     TRandomIndex Random;
     std::unique_ptr<TMainWindow> Main;

@@ -6,8 +6,8 @@
 
 #include "engine/exercise.h"
 #include "engine/practice_record.h"
-#include "ui/windows/decimal_separator.h"
 #include "ui/windows/exercise_layout.h"
+#include "ui/windows/number_format_watcher.h"
 #include "ui/windows/row_places.h"
 #include "ui/windows/secondary_window.h"
 

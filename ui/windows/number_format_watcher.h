@@ -17,14 +17,14 @@ using TNumberFormatSource = std::function<TNumberFormat()>;
 
 // Keeps the number format to the regional settings: reads them when made and again whenever
 // Qt announces a locale change. Texts written before keep their separator.
-class TDecimalSeparatorWatcher : public QObject {
+class TNumberFormatWatcher : public QObject {
     Q_OBJECT
 public:
     using TLocaleSource = std::function<QLocale()>;
 
     // Watches the application's events; `systemLocale` says what the settings are now.
-    explicit TDecimalSeparatorWatcher(TLocaleSource systemLocale, QObject* parent = nullptr);
-    ~TDecimalSeparatorWatcher() override;
+    explicit TNumberFormatWatcher(TLocaleSource systemLocale, QObject* parent = nullptr);
+    ~TNumberFormatWatcher() override;
 
     const TNumberFormat& format() const { return Format; }
 

@@ -1,4 +1,4 @@
-#include "ui/windows/decimal_separator.h"
+#include "ui/windows/number_format_watcher.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,7 +11,7 @@ std::string DecimalSeparatorOf(const QLocale& locale) {
     return separator.isEmpty() ? std::string(".") : separator.toStdString();
 }
 
-TDecimalSeparatorWatcher::TDecimalSeparatorWatcher(TLocaleSource systemLocale, QObject* parent)
+TNumberFormatWatcher::TNumberFormatWatcher(TLocaleSource systemLocale, QObject* parent)
     : QObject(parent), SystemLocale(std::move(systemLocale)) {
     read();
     // The announcement goes to the application and to every widget; an application-wide
@@ -19,16 +19,16 @@ TDecimalSeparatorWatcher::TDecimalSeparatorWatcher(TLocaleSource systemLocale, Q
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-TDecimalSeparatorWatcher::~TDecimalSeparatorWatcher() {
+TNumberFormatWatcher::~TNumberFormatWatcher() {
     if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
 }
 
-bool TDecimalSeparatorWatcher::eventFilter(QObject* watched, QEvent* event) {
+bool TNumberFormatWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::LocaleChange) read();
     return QObject::eventFilter(watched, event);
 }
 
-void TDecimalSeparatorWatcher::read() {
+void TNumberFormatWatcher::read() {
     Format.DecimalSeparator = DecimalSeparatorOf(SystemLocale());
 }
 
