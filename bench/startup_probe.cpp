@@ -23,6 +23,7 @@
 #include "ui/windows/exercise_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/selection_window.h"
+#include "ui/windows/window_names.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ int Program(bool allWindows) {
     watcher.waitForPaint(program->selectionWindow());
     for (int task = 1; task <= kExerciseCount; ++task) {
         if (task > 1) Press(program->exerciseWindow(task - 1), "backToSelectionButton");
-        Press(program->selectionWindow(), qPrintable(QStringLiteral("taskChoice[%1]").arg(task)));
+        Press(program->selectionWindow(), qPrintable(IndexedName("taskChoice", task)));
         Press(program->selectionWindow(), "openTaskButton");
         watcher.waitForPaint(program->exerciseWindow(task));
     }

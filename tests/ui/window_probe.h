@@ -15,6 +15,7 @@
 
 #include "engine/exercise.h"
 #include "exercises/exercises.h"
+#include "ui/windows/application.h"
 #include "ui/windows/exercise_layout.h"
 #include "ui/windows/exercise_window.h"
 
@@ -54,6 +55,12 @@ inline QCheckBox* Box(TExerciseWindow& window, int box) {
 
 inline void ClickBoxes(TExerciseWindow& window, std::initializer_list<int> boxes) {
     for (int box : boxes) QTest::mouseClick(Box(window, box), Qt::LeftButton);
+}
+
+// The program as a Czech desktop starts it, its practice record kept in memory only.
+inline std::unique_ptr<TDrillProgram> CzechProgram() {
+    return std::make_unique<TDrillProgram>(
+        [] { return QLocale(QLocale::Czech, QLocale::Czechia); });
 }
 
 // Task `task`'s window alone, fresh and on screen, as tests of one window use it; its numbers

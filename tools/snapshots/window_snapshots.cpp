@@ -21,6 +21,7 @@
 #include "ui/windows/exercise_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/selection_window.h"
+#include "ui/windows/window_names.h"
 
 namespace {
 
@@ -132,8 +133,7 @@ int main(int argc, char* argv[]) {
         TExerciseWindow& window = program.exerciseWindow(task);
         for (int opening = 1; opening <= kShuffledOpenings; ++opening) {
             selection.show();
-            selection.findChild<QAbstractButton*>(QStringLiteral("taskChoice[%1]").arg(task))
-                ->click();
+            selection.findChild<QAbstractButton*>(IndexedName("taskChoice", task))->click();
             selection.findChild<QAbstractButton*>(QStringLiteral("openTaskButton"))->click();
             ok = Save(window, dir, QStringLiteral("-shuffled-%1").arg(opening)) && ok;
         }

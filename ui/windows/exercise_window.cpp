@@ -15,7 +15,7 @@
 #include "ui/look/screen_fit.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "ui/widgets/symbol_view.h"
-#include "ui/windows/window_titles.h"
+#include "ui/windows/window_names.h"
 #include "ui/windows/worked_solution_window.h"
 
 namespace drill {
@@ -76,29 +76,25 @@ QString SpokenBox(const TChoiceRow& row, std::size_t cell) {
     return Text(row.Caption) + QStringLiteral(": ") + SpokenSymbol(row.Cells[cell].Symbol);
 }
 
-// "resultValue[2]": the second line's value.
-QString IndexedName(const char* role, std::size_t index) {
-    return QStringLiteral("%1[%2]").arg(QLatin1String(role)).arg(index + 1);
-}
-
 }  // namespace
 
 QString ExerciseWindowName(int task) {
-    return IndexedName("exerciseWindow", static_cast<std::size_t>(task - 1));
+    return IndexedName("exerciseWindow", static_cast<std::size_t>(task));
 }
 
 QString RowName(const TExercise& exercise, std::size_t row) {
     const std::size_t values = exercise.ValueRows.size();
-    return row < values ? IndexedName("valueRow", row) : IndexedName("stepRow", row - values);
+    return row < values ? IndexedName("valueRow", row + 1)
+                        : IndexedName("stepRow", row - values + 1);
 }
 
 QString RowPartName(const TExercise& exercise, std::size_t row, const char* part) {
-    return RowName(exercise, row) + QLatin1Char('.') + QLatin1String(part);
+    return PartName(RowName(exercise, row), part);
 }
 
 QString RowPartName(const TExercise& exercise, std::size_t row, const char* part,
                     std::size_t cell) {
-    return RowName(exercise, row) + QLatin1Char('.') + IndexedName(part, cell);
+    return RowName(exercise, row) + QLatin1Char('.') + IndexedName(part, cell + 1);
 }
 
 TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layout,
@@ -190,9 +186,9 @@ void TExerciseWindow::addResults(const TExerciseLayout& layout) {
     for (std::size_t i = 0; i < Exercise.Results.size(); ++i) {
         const int y = layout.ResultLineY.at(i);
         ResultLines.push_back(
-            {MakeLabel(this, IndexedName("resultCaption", i), Text(Exercise.Results[i].Caption),
+            {MakeLabel(this, IndexedName("resultCaption", i + 1), Text(Exercise.Results[i].Caption),
                        kResultCaptionLook, {layout.ResultCaptionX, y}),
-             MakeLabel(this, IndexedName("resultValue", i), {}, kResultValueLook,
+             MakeLabel(this, IndexedName("resultValue", i + 1), {}, kResultValueLook,
                        {layout.ResultValueX, y})});
     }
 }

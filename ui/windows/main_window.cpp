@@ -9,7 +9,7 @@
 #include "ui/look/look.h"
 #include "ui/look/screen_fit.h"
 #include "ui/pictures/picture_box.h"
-#include "ui/windows/window_titles.h"
+#include "ui/windows/window_names.h"
 
 namespace drill {
 

@@ -16,7 +16,7 @@
 #include "ui/look/look.h"
 #include "ui/look/screen_fit.h"
 #include "ui/store/record_text.h"
-#include "ui/windows/window_titles.h"
+#include "ui/windows/window_names.h"
 
 namespace drill {
 
@@ -88,15 +88,15 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
     for (int task = 1; task <= kExerciseCount; ++task) {
         const TTaskChoice& choice = kChoices.at(static_cast<std::size_t>(task - 1));
         auto* radio = new QRadioButton(this);
-        radio->setObjectName(QStringLiteral("taskChoice[%1]").arg(task));
+        radio->setObjectName(IndexedName("taskChoice", task));
         radio->setAccessibleName(TaskHeading(task));
         radio->setGeometry(QRect({kChoiceX, choice.ChoiceY}, kChoiceSize));
         Choices.push_back(radio);
-        texts.push_back(MakeMemo(this, QStringLiteral("taskText[%1]").arg(task),
-                                 SelectionText(task), kTaskTextPixels,
+        texts.push_back(MakeMemo(this, IndexedName("taskText", task), SelectionText(task),
+                                 kTaskTextPixels,
                                  {kTaskTextX, choice.TextY, kTaskTextWidth, choice.TextHeight}));
-        QLabel* status = MakeLabel(this, QStringLiteral("taskStatus[%1]").arg(task), {},
-                                   kStatusLook, {kStatusX, choice.TextY});
+        QLabel* status = MakeLabel(this, IndexedName("taskStatus", task), {}, kStatusLook,
+                                   {kStatusX, choice.TextY});
         status->setWordWrap(true);
         status->resize(kStatusWidth, choice.TextHeight);
         status->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -16,7 +16,7 @@
 #include "ui/widgets/block_diagram_view.h"
 #include "ui/widgets/graph_view.h"
 #include "ui/widgets/symbol_view.h"
-#include "ui/windows/window_titles.h"
+#include "ui/windows/window_names.h"
 
 namespace drill {
 
@@ -72,13 +72,8 @@ QWidget* GeneralFormula(QWidget* parent, const TSymbol& symbol, const QString& n
     return view;
 }
 
-// "step[2].value": a part of a section's line, numbered from 1.
-QString LineName(const char* line, const QString& number, const char* part) {
-    return QStringLiteral("%1[%2].%3").arg(QLatin1String(line), number, QLatin1String(part));
-}
-
 // Given values, steps and results, each section under its heading, in one grid. Every line of
-// a section is numbered from 1 in its controls' object names.
+// a section is numbered from 1 in its controls' object names: "given[2].meaning".
 class TSolutionGrid {
 public:
     TSolutionGrid(QWidget* page, const TExercise& exercise, const TNumberFormat& format)
@@ -96,53 +91,57 @@ public:
     QGridLayout* grid() const { return Grid; }
 
 private:
-    using TLine = void (TSolutionGrid::*)(std::size_t index, const QString& number);
+    using TLine = void (TSolutionGrid::*)(std::size_t index);
 
     void section(const QString& name, const char* heading, std::size_t lines, TLine line) {
         if (Row > 0) Grid->setRowMinimumHeight(Row++, kSectionGap - kRowGap);
         Grid->addWidget(Label(Page, name, QString::fromUtf8(heading), kSectionLook), Row++,
                         kCaption, 1, kRest + 1);
-        for (std::size_t i = 0; i < lines; ++i) (this->*line)(i, QString::number(i + 1));
+        for (std::size_t i = 0; i < lines; ++i) (this->*line)(i);
     }
-    void given(std::size_t r, const QString& number) {
+    void given(std::size_t r) {
         const TChoiceRow& row = Exercise.ValueRows[r];
         const TSymbol& symbol = row.Cells[row.Correct].Symbol;
-        Grid->addWidget(Label(Page, LineName("given", number, "caption"), Text(row.Caption), kTextLook), Row, kCaption);
-        Grid->addWidget(MakeSymbolView(Page, symbol, LineName("given", number, "symbol")), Row, kFormula,
+        const QString line = IndexedName("given", r + 1);
+        Grid->addWidget(Label(Page, PartName(line, "caption"), Text(row.Caption), kTextLook), Row,
+                        kCaption);
+        Grid->addWidget(MakeSymbolView(Page, symbol, PartName(line, "symbol")), Row, kFormula,
                         Qt::AlignCenter);
-        Grid->addWidget(Label(Page, LineName("given", number, "meaning"), GivenMeaning(row), kTextLook), Row++,
+        Grid->addWidget(Label(Page, PartName(line, "meaning"), GivenMeaning(row), kTextLook), Row++,
                         kWorked, 1, kRest + 1 - kWorked);
     }
-    void step(std::size_t s, const QString& number) {
+    void step(std::size_t s) {
         const TChoiceRow& row = Exercise.StepRows[s];
-        Grid->addWidget(Label(Page, LineName("step", number, "caption"), Text(row.Caption), kTextLook), Row, kCaption);
-        Grid->addWidget(GeneralFormula(Page, row.Cells[row.Correct].Symbol, LineName("step", number, "formula")),
-                        Row, kFormula, Qt::AlignLeft | Qt::AlignVCenter);
+        const QString line = IndexedName("step", s + 1);
+        Grid->addWidget(Label(Page, PartName(line, "caption"), Text(row.Caption), kTextLook), Row,
+                        kCaption);
+        Grid->addWidget(
+            GeneralFormula(Page, row.Cells[row.Correct].Symbol, PartName(line, "formula")), Row,
+            kFormula, Qt::AlignLeft | Qt::AlignVCenter);
         auto* worked =
             new TFormulaView(WorkedPictureName(Exercise.Number, s), Text(row.Worked.Spoken), Page);
-        worked->setObjectName(LineName("step", number, "worked"));
+        worked->setObjectName(PartName(line, "worked"));
         Grid->addWidget(worked, Row, kWorked, Qt::AlignLeft | Qt::AlignVCenter);
         if (row.Worked.Result) {
             const TResultLine& result = Exercise.Results.at(*row.Worked.Result);
-            Grid->addWidget(Label(Page, LineName("step", number, "equals"), QStringLiteral("="), kValueLook),
+            Grid->addWidget(Label(Page, PartName(line, "equals"), QStringLiteral("="), kValueLook),
                             Row, kEquals);
             Grid->addWidget(
-                Label(Page, LineName("step", number, "value"), Text(ResultText(result, Format)),
-                      kValueLook),
+                Label(Page, PartName(line, "value"), Text(ResultText(result, Format)), kValueLook),
                 Row, kValue);
         }
         ++Row;
     }
-    // The caption ends at the value column; it brings its own "=".
-    void result(std::size_t i, const QString& number) {
+    // The caption ends at the value column; it brings its own "=". Named as in the exercise
+    // window, whose result lines these are.
+    void result(std::size_t i) {
         const TResultLine& line = Exercise.Results[i];
-        Grid->addWidget(Label(Page, QStringLiteral("resultCaption[%1]").arg(number), Text(line.Caption),
-                              kTextLook), Row,
-                        kCaption, 1, kValue, Qt::AlignRight | Qt::AlignVCenter);
         Grid->addWidget(
-            Label(Page, QStringLiteral("resultValue[%1]").arg(number),
-                  Text(ResultText(line, Format)), kValueLook), Row++,
-            kValue);
+            Label(Page, IndexedName("resultCaption", i + 1), Text(line.Caption), kTextLook), Row,
+            kCaption, 1, kValue, Qt::AlignRight | Qt::AlignVCenter);
+        Grid->addWidget(Label(Page, IndexedName("resultValue", i + 1),
+                              Text(ResultText(line, Format)), kValueLook),
+                        Row++, kValue);
     }
 
     QWidget* Page;
@@ -170,10 +169,10 @@ QVBoxLayout* Figures(QWidget* page, const TFigures& figures, const TNumberFormat
     }
     for (std::size_t g = 0; g < figures.Graphs.size(); ++g) {
         const TGraph& graph = figures.Graphs[g];
-        const QString number = QString::number(g + 1);
-        column->addWidget(FigureHeading(page, QStringLiteral("graphHeading[%1]").arg(number), Text(GraphHeading(graph))));
+        column->addWidget(
+            FigureHeading(page, IndexedName("graphHeading", g + 1), Text(GraphHeading(graph))));
         auto* view = new TGraphView(graph, format, page);
-        view->setObjectName(QStringLiteral("graph[%1]").arg(number));
+        view->setObjectName(IndexedName("graph", g + 1));
         column->addWidget(view);
         column->addSpacing(kSectionGap - kRowGap);
     }

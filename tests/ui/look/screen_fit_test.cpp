@@ -76,10 +76,7 @@ class TScreenFitTest : public QObject {
     }
 
 private slots:
-    void init() {
-        Program = std::make_unique<TDrillProgram>(
-            [] { return QLocale(QLocale::Czech, QLocale::Czechia); });
-    }
+    void init() { Program = CzechProgram(); }
     void cleanup() {
         Solution.reset();
         Program.reset();

@@ -68,10 +68,7 @@ class TLayoutTest : public QObject {
     }
 
 private slots:
-    void init() {
-        Program = std::make_unique<TDrillProgram>(
-            [] { return QLocale(QLocale::Czech, QLocale::Czechia); });
-    }
+    void init() { Program = CzechProgram(); }
     void cleanup() { Program.reset(); }
 
     // Under a font configuration with one face, made by its CTest entry, that face is used.

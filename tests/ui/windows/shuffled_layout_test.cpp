@@ -39,10 +39,7 @@ class TShuffledLayoutTest : public QObject {
     std::unique_ptr<TDrillProgram> Program;
 
 private slots:
-    void init() {
-        Program = std::make_unique<TDrillProgram>(
-            [] { return QLocale(QLocale::Czech, QLocale::Czechia); });
-    }
+    void init() { Program = CzechProgram(); }
     void cleanup() { Program.reset(); }
 
     void shuffledWindow_data() {
