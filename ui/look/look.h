@@ -6,6 +6,7 @@
 #include <QRgb>
 #include <QString>
 #include <span>
+#include <string>
 
 class QFont;
 class QLabel;
@@ -62,10 +63,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, TTe
 QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name, const QString& text, int pixelSize,
                          QRect place);
 // Enter and Space both press a focused button.
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect place);
+
+// A text of the engine or the task data (UTF-8) as the windows show it.
+inline QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 // One of the program's own texts as a label or tooltip shows it: Czech non-breaking spaces
 // (WithNonBreakingSpaces). Texts of the course itself are shown exactly as they are.
 QString Typeset(const QString& text);
-
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect place);
 
 }  // namespace drill

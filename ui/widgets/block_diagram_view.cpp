@@ -23,8 +23,6 @@ constexpr qreal kArrow = 5;
 constexpr const char* kEllipsis = "…";
 constexpr const char* kSystemJoin = ";   ";
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
 qreal Crisp(qreal coordinate) { return std::floor(coordinate) + 0.5; }
 
 QString CountText(const TBlockGroup& group, const TNumberFormat& format) {

@@ -23,8 +23,6 @@ constexpr qreal kPointRadius = 6;
 constexpr int kCurveSamples = 240;
 constexpr qreal kCurveWidth = 2;
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
 // Thin lines on the middle of a pixel, so that they cover whole pixels at every scale.
 qreal Crisp(qreal coordinate) { return std::floor(coordinate) + 0.5; }
 

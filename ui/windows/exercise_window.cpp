@@ -63,8 +63,6 @@ QRect HintPlace(const TExerciseLayout& layout) {
                             layout.Buttons.Y - 1)};
 }
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
 // What a screen reader says for the symbol beside a box.
 QString SpokenSymbol(const TSymbol& symbol) {
     if (const auto* picture = std::get_if<TPictureId>(&symbol)) return PictureSpokenText(*picture);

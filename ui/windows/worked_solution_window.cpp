@@ -47,8 +47,6 @@ const char* const kStepsHeading = "Postup";
 const char* const kResultsHeading = "Výsledky";
 const char* const kCloseText = "Zavřít";
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, TTextLook look) {
     return MakeLabel(parent, name, text, look, {});
 }

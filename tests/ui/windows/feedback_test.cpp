@@ -22,8 +22,6 @@ using namespace drill::test;
 
 namespace {
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
 // A screen reader would spell these out rather than read them.
 void VerifySpokenWords(QWidget& window) {
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
