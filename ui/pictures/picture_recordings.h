@@ -21,8 +21,8 @@ inline constexpr const char* kRecordingSuffix = ".qpic";
 
 QString RecordingPath(const QString& name);  // "P06" -> ":/pictures/P06.qpic"
 
-// The recording called `name` (picture_names.h), read once. Its boundingRect() is the box it was placed in, in
-// logical pixels from (0, 0); an unknown name gives an empty picture.
+// The recording called `name` (picture_names.h), read once. Its boundingRect() is the box it
+// was placed in, in logical pixels from (0, 0); an unknown name gives an empty picture.
 const QPicture& Recording(const QString& name);
 
 }  // namespace drill

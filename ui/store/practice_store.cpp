@@ -48,7 +48,7 @@ public:
         // Other errors (no folder, no right to write in it) do not pass by waiting.
         while (!Lock.tryLock() && Lock.error() == QLockFile::LockFailedError &&
                !deadline.hasExpired()) {
-            if (LeftUnnamed()) RemoveUnnamed();
+            if (leftUnnamed()) removeUnnamed();
             QThread::msleep(static_cast<unsigned long>(kLockRetry.count()));
         }
     }
@@ -56,19 +56,19 @@ public:
 
 private:
     // A lock that names its owner is judged by QLockFile itself.
-    bool LeftUnnamed() const {
+    bool leftUnnamed() const {
         if (Lock.getLockInfo(nullptr, nullptr, nullptr)) return false;
         const QFileInfo info(Lock.fileName());
         return info.exists() && info.lastModified().msecsTo(QDateTime::currentDateTimeUtc()) >
                                     std::chrono::milliseconds(kOwnerNamed).count();
     }
-    void RemoveUnnamed() {
+    void removeUnnamed() {
         // The lock QLockFile takes before it removes a stale lock: of copies that find it, one
         // removes it, and only the very file it looked at, not one a live copy has just made.
         QLockFile removing(Lock.fileName() + QStringLiteral(".rmlock"));
         // Even then a live copy that holds the file open keeps it (flock on Unix, an open file
         // on Windows cannot be deleted).
-        if (removing.tryLock() && LeftUnnamed()) Lock.removeStaleLockFile();
+        if (removing.tryLock() && leftUnnamed()) Lock.removeStaleLockFile();
     }
 
     QLockFile Lock;
