@@ -68,6 +68,9 @@ struct TSecondReading {
 struct TChoiceRow {
     TRowKind Kind;
     std::string Caption;
+    // The caption as a screen reader should say it ("10 na minus šestou za hodinu" for
+    // "10⁻⁶ [1/h]"); the caption itself where it reads aloud as it is.
+    std::string SpokenCaption;
     std::array<TChoiceCell, kCellsPerRow> Cells;
     std::size_t Correct;  // index into Cells
     std::string PositiveMark;

@@ -101,8 +101,9 @@ private:
         const TChoiceRow& row = Exercise.ValueRows[r];
         const TSymbol& symbol = row.Cells[row.Correct].Symbol;
         const QString line = IndexedName("given", r + 1);
-        Grid->addWidget(Label(Page, PartName(line, "caption"), Text(row.Caption), kTextLook), Row,
-                        kCaption);
+        QLabel* caption = Label(Page, PartName(line, "caption"), Text(row.Caption), kTextLook);
+        caption->setAccessibleName(Text(row.SpokenCaption));
+        Grid->addWidget(caption, Row, kCaption);
         Grid->addWidget(MakeSymbolView(Page, symbol, PartName(line, "symbol")), Row, kFormula,
                         Qt::AlignCenter);
         Grid->addWidget(Label(Page, PartName(line, "meaning"), GivenMeaning(row), kTextLook), Row++,

@@ -147,7 +147,7 @@ private slots:
         QLabel* negative = Child<QLabel>(*Window, NegativeMark(Exercise(), 0));
         const QString choice = QStringLiteral("Zaškrtnutá značka λ [1/h] je intenzita poruch.");
         const QString spokenChoice =
-            QStringLiteral("Zaškrtnutá značka lambda je intenzita poruch, udává se za hodinu.");
+            QStringLiteral("Zaškrtnutá značka lambda je intenzita poruch. Jednotkou je jedna za hodinu.");
         const QString hint = QStringLiteral(" Nápověda: zadaná hodnota je čas.");
         const struct {
             QString written;
