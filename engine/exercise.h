@@ -78,6 +78,9 @@ struct TChoiceRow {
     // step row, what the step has to find. The hint after a second wrong check.
     std::string Goal = {};
     TWorkedStep Worked = {};  // step rows only
+    // Value rows whose quantity the formulas index ("1" of N_1 and λ_1 for circuits TS1): the
+    // worked solution writes the right symbol with it. Empty for the others.
+    std::string SymbolIndex = {};
     TVerdict Verdict = TVerdict::None;
     // The order the symbols stand in now. Boxes never move: only the symbols, and the right
     // answer with its symbol.

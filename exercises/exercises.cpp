@@ -43,6 +43,12 @@ TChoiceRow SpokenAs(TChoiceRow row, std::string words) {
     return row;
 }
 
+// The formulas name the row's quantity with this index (N_1, λ_1).
+TChoiceRow Indexed(TChoiceRow row, std::string index) {
+    row.SymbolIndex = std::move(index);
+    return row;
+}
+
 // The symbol beside box `box` of the row reads the given number truly too, as `why` says.
 TChoiceRow AlsoTrue(TChoiceRow row, int box, std::string why, std::string whySpoken) {
     const auto cell = std::find_if(row.Cells.begin(), row.Cells.end(),
@@ -184,14 +190,20 @@ TExercise Task2() {
         "prvků neuvažujeme.",
         {
             .ValueRows = {Value(0, "1000 hodin", {P11, t15, P12, P13, P14}, 2, "čas"),
-                          Value(1, "30", {P14, N13, R15Bold, P11, F13}, 7, "počet obvodů typu TS1"),
-                          SpokenAs(Value(2, "10⁻⁶ [1/h]", {P11, f13, P12, P20, P21}, 11,
-                                         "intenzita poruch jednoho obvodu typu TS1"),
-                                   "10 na minus šestou za hodinu"),
-                          Value(3, "100", {N13, t13, F13, P14, R13}, 26, "počet obvodů typu TS2"),
-                          SpokenAs(Value(4, "10⁻⁷ [1/h]", {P20, N13, g13, P11, f13}, 34,
-                                         "intenzita poruch jednoho obvodu typu TS2"),
-                                   "10 na minus sedmou za hodinu")},
+                          Indexed(Value(1, "30", {P14, N13, R15Bold, P11, F13}, 7,
+                                        "počet obvodů typu TS1"),
+                                  "1"),
+                          Indexed(SpokenAs(Value(2, "10⁻⁶ [1/h]", {P11, f13, P12, P20, P21}, 11,
+                                                 "intenzita poruch jednoho obvodu typu TS1"),
+                                           "10 na minus šestou za hodinu"),
+                                  "1"),
+                          Indexed(Value(3, "100", {N13, t13, F13, P14, R13}, 26,
+                                        "počet obvodů typu TS2"),
+                                  "2"),
+                          Indexed(SpokenAs(Value(4, "10⁻⁷ [1/h]", {P20, N13, g13, P11, f13}, 34,
+                                                 "intenzita poruch jednoho obvodu typu TS2"),
+                                           "10 na minus sedmou za hodinu"),
+                                  "2")},
             .StepRows =
                 {Step(
                      0, {P10, P15, P16, P09, P17}, 20,

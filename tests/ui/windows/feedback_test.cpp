@@ -27,10 +27,10 @@ void VerifySpokenWords(QWidget& window) {
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
     widgets << &window;
     for (QWidget* widget : widgets) {
-        const QString description = widget->accessibleDescription();
-        for (const char* mark : {"_", "^", "[", "]"})
-            QVERIFY2(!description.contains(QLatin1String(mark)),
-                     qPrintable(widget->objectName() + ": " + description));
+        for (const QString& spoken : {widget->accessibleName(), widget->accessibleDescription()})
+            for (const char* mark : {"_", "^", "[", "]", "(t)", "⁻"})
+                QVERIFY2(!spoken.contains(QString::fromUtf8(mark)),
+                         qPrintable(widget->objectName() + ": " + spoken));
     }
 }
 
@@ -224,7 +224,12 @@ private slots:
         QCOMPARE(Child<QLabel>(*solution, "given[4].meaning")->text(),
                  Typeset(QStringLiteral("počet obvodů typu TS2")));
         QCOMPARE(Child<QLabel>(*solution, "given[3].meaning")->text(),
-                 Typeset(QStringLiteral("intenzita poruch jednoho obvodu typu TS1 [1/h]")));
+                 Typeset(QStringLiteral("intenzita poruch jednoho obvodu typu TS1; jednotka [1/h]")));
+        // Named as the formula of the first step names them: N_1, λ_1, N_2, λ_2.
+        for (const auto& [line, index] : {std::pair{"given[2]", "1"}, std::pair{"given[3]", "1"},
+                                          std::pair{"given[4]", "2"}, std::pair{"given[5]", "2"}})
+            QCOMPARE(Child<QLabel>(*solution, QString(line) + ".symbol.index")->text(),
+                     QString(index));
         solution->close();
     }
 
