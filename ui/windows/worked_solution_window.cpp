@@ -37,6 +37,7 @@ constexpr int kRowGap = 8;
 constexpr int kSectionGap = 16;
 constexpr int kFigureGap = 24;  // between the solution and its figures
 constexpr int kFigureMaxWidth = 620;
+constexpr int kMeaningMaxWidth = 460;
 
 // The columns of the one grid that holds given values, steps and results, so that every value
 // stands in one column. Texts that run across columns reach into the last, stretching one
@@ -60,6 +61,16 @@ QString GivenMeaning(const TChoiceRow& row) {
     const TTerm& term = Term(row.Cells[row.Correct].Symbol);
     if (*term.Unit) text += QStringLiteral("; jednotka ") + QString::fromUtf8(term.Unit);
     return Typeset(text);
+}
+
+// A given value's meaning, on two lines where one would widen the window past a screen.
+QLabel* Meaning(QWidget* parent, const QString& name, const QString& text) {
+    QLabel* label = Label(parent, name, text, kTextLook);
+    if (label->width() > kMeaningMaxWidth) {
+        label->setWordWrap(true);
+        label->setFixedWidth(kMeaningMaxWidth);
+    }
+    return label;
 }
 
 // A given value's symbol, with the index its formula gives it (λ_1 of circuits TS1) set as a
@@ -128,7 +139,7 @@ private:
         Grid->addWidget(caption, Row, kCaption);
         Grid->addWidget(GivenSymbol(Page, row, PartName(line, "symbol")), Row, kFormula,
                         Qt::AlignCenter);
-        Grid->addWidget(Label(Page, PartName(line, "meaning"), GivenMeaning(row), kTextLook), Row++,
+        Grid->addWidget(Meaning(Page, PartName(line, "meaning"), GivenMeaning(row)), Row++,
                         kWorked, 1, kRest + 1 - kWorked);
     }
     void step(std::size_t s) {
