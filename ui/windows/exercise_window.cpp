@@ -197,6 +197,8 @@ void TExerciseWindow::addButtons(const TExerciseLayout& layout) {
 
 void TExerciseWindow::addFeedback(const TExerciseLayout& layout) {
     Hint = MakeLabel(this, QStringLiteral("hint"), {}, kHintLook, {});
+    // Rich text, so that the notation's sub- and superscripts are set.
+    Hint->setTextFormat(Qt::RichText);
     Hint->setWordWrap(true);
     Hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Hint->setGeometry(HintPlace(layout));
@@ -297,7 +299,9 @@ void TExerciseWindow::mirrorExplanations() {
     for (std::size_t r = 0; r < Rows.size(); ++r) {
         const TChoiceRow& row = Exercise.Row(r);
         const QString spoken = Text(ExplainWrongRow(row, TNotation::Spoken));
-        Rows[r].NegativeMark->setToolTip(Typeset(Text(ExplainWrongRow(row))));
+        const QString written = Text(ExplainWrongRow(row));
+        Rows[r].NegativeMark->setToolTip(written.isEmpty() ? QString()
+                                                           : ToolTipText(TypesetRich(written)));
         Rows[r].NegativeMark->setAccessibleDescription(spoken);
         for (QCheckBox* box : Rows[r].Boxes) box->setAccessibleDescription(spoken);
     }
@@ -316,7 +320,11 @@ void TExerciseWindow::showHint() {
     Hint->setVisible(shown.has_value());
     if (!shown) return;
     const TChoiceRow& row = Exercise.Row(*shown);
-    Hint->setText(Typeset(Text(row.Caption) + QStringLiteral(": ") + Text(ExplainWrongRow(row))));
+    Hint->setText(
+        TypesetRich(Text(row.Caption) + QStringLiteral(": ") + Text(ExplainWrongRow(row))));
+    // A screen reader would read the rich text's letters without their sub- and superscripts.
+    Hint->setAccessibleName(Text(row.SpokenCaption) + QStringLiteral(": ") +
+                            Text(ExplainWrongRow(row, TNotation::Spoken)));
 }
 
 bool TExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
