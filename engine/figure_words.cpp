@@ -39,8 +39,7 @@ std::string Grouped(std::string number) {
     std::size_t digits = from;
     while (digits < number.size() && number[digits] >= '0' && number[digits] <= '9') ++digits;
     if (digits - from < 5) return number;
-    for (std::size_t at = digits; at > from + 3; at -= 3)
-        number.insert(at - 3, kNonBreakingSpace);
+    for (std::size_t at = digits; at > from + 3; at -= 3) number.insert(at - 3, kNonBreakingSpace);
     return number;
 }
 
@@ -186,8 +185,8 @@ double ValueAxisEnd(const TGraph& graph) {
 }
 
 double ValueAxisStart(const TGraph& graph) {
-    const bool flat = graph.Kind == TCurveKind::Reliability &&
-                      CurveValue(graph, graph.End) > kCutValueStart;
+    const bool flat =
+        graph.Kind == TCurveKind::Reliability && CurveValue(graph, graph.End) > kCutValueStart;
     return flat ? kCutValueStart : 0;
 }
 

@@ -42,9 +42,12 @@ constexpr std::array kTerms{
     TTerm{P09, Formula, "R_0 = N-tá odmocnina z R_S", "R nula se rovná N-tá odmocnina z R s",
           "pravděpodobnost bezporuchového provozu jednoho prvku z pravděpodobnosti "
           "bezporuchového provozu systému",
-          "", "Platí pro sériový systém z N stejných nezávislých prvků, kde R_S je N-tá mocnina R_0.",
+          "",
+          "Platí pro sériový systém z N stejných nezávislých prvků, kde R_S je N-tá mocnina "
+          "R_0.",
           nullptr,
-          "Platí pro sériový systém z N stejných nezávislých prvků, kde R s je N-tá mocnina R nula."},
+          "Platí pro sériový systém z N stejných nezávislých prvků, kde R s je N-tá mocnina "
+          "R nula."},
     TTerm{P10, Formula, "N = R_S / R_0", "N se rovná R s lomeno R nula",
           "počet prvků jako podíl dvou spolehlivostí", "",
           "Neplatí: počet stejných prvků sériového systému je dán podílem logaritmů "
@@ -72,7 +75,8 @@ constexpr std::array kTerms{
     TTerm{P19, Formula, "R_S(t) = 1 − (F_0(t))^N",
           "R s od t se rovná jedna minus F nula od t na N-tou",
           "pravděpodobnost bezporuchového provozu paralelního systému z N stejných nezávislých "
-          "prvků", "",
+          "prvků",
+          "",
           "Platí pro paralelní systém, který selže, až když selžou všechny prvky; pro sériový "
           "systém neplatí."},
     TTerm{P20, Quantity, "ρ", "ró", "poměr intenzity poruch k intenzitě obnovy", "[1]", ""},

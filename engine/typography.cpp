@@ -84,10 +84,14 @@ std::size_t Closing(std::string_view text, std::size_t open) {
 
 std::string Escaped(char ch) {
     switch (ch) {
-        case '<': return "&lt;";
-        case '>': return "&gt;";
-        case '&': return "&amp;";
-        default: return std::string(1, ch);
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '&':
+            return "&amp;";
+        default:
+            return std::string(1, ch);
     }
 }
 

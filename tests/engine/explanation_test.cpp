@@ -269,7 +269,8 @@ TEST(ExplanationTest, ReadsAsWritten) {
     EXPECT_EQ(ExplainWrongRow(four.Row(1)),
               "Zaškrtnutá značka α [1] je pravděpodobnost, se kterou objekt vydrží zaručenou dobu "
               "bez poruchy. I značka α by zadanou hodnotu popsala správně (hledaná doba je "
-              "zaručená doba T_α pro α = 0,96); postup tohoto příkladu ale počítá s jinou značkou.");
+              "zaručená doba T_α pro α = 0,96); postup tohoto příkladu ale počítá s jinou "
+              "značkou.");
     EXPECT_EQ(ExplainWrongRow(four.Row(1), TNotation::Spoken),
               "Zaškrtnutá značka alfa je pravděpodobnost, se kterou objekt vydrží zaručenou dobu "
               "bez poruchy. Je to bezrozměrná veličina. I značka alfa by zadanou hodnotu popsala "

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TypesetCase{"Subscript", "F_0 a R_S", "F<sub>0</sub> a R<sub>S</sub>"},
         TypesetCase{"SubscriptOfTwoBytes", "T_α pro α = 0,96", "T<sub>α</sub> pro α = 0,96"},
-        TypesetCase{"OneCharacterOnly", "N_1 · λ_1 + N_2", "N<sub>1</sub> · λ<sub>1</sub> + N<sub>2</sub>"},
+        TypesetCase{"OneCharacterOnly", "N_1 · λ_1 + N_2",
+                    "N<sub>1</sub> · λ<sub>1</sub> + N<sub>2</sub>"},
         TypesetCase{"BracketedSuperscript", "e^(−λt)", "e<sup>−λt</sup>"},
         TypesetCase{"NestedScripts", "R_S(t) = e^(−λ_s · t)",
                     "R<sub>S</sub>(t) = e<sup>−λ<sub>s</sub> · t</sup>"},

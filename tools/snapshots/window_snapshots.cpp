@@ -2,8 +2,8 @@
 // fresh, marked after a wrong answer (with its hint line), after two failed checks (the hint
 // added), after three (worked solution offered), solved, and its worked solution; then each
 // task's window shuffled in a few orders, the same ones on every run. On a real screen (not
-// the offscreen platform) also the tooltip of a wrong row's mark after one and two checks. For people to look at, not
-// for tests.
+// the offscreen platform) also the tooltip of a wrong row's mark after one and two checks. For
+// people to look at, not for tests.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>

@@ -70,8 +70,8 @@ QSize TGraphView::sizeHint() const { return kGraphSize; }
 
 QPointF TGraphView::at(double hours, double value) const {
     return {Plot.left() + Plot.width() * hours / Graph.End,
-            Plot.bottom() - (Plot.height() - kHeadroom) * (value - ValueStart) /
-                                (ValueEnd - ValueStart)};
+            Plot.bottom() -
+                (Plot.height() - kHeadroom) * (value - ValueStart) / (ValueEnd - ValueStart)};
 }
 
 QPointF TGraphView::markedPoint() const {

@@ -139,8 +139,8 @@ private:
         Grid->addWidget(caption, Row, kCaption);
         Grid->addWidget(GivenSymbol(Page, row, PartName(line, "symbol")), Row, kFormula,
                         Qt::AlignCenter);
-        Grid->addWidget(Meaning(Page, PartName(line, "meaning"), GivenMeaning(row)), Row++,
-                        kWorked, 1, kRest + 1 - kWorked);
+        Grid->addWidget(Meaning(Page, PartName(line, "meaning"), GivenMeaning(row)), Row++, kWorked,
+                        1, kRest + 1 - kWorked);
     }
     void step(std::size_t s) {
         const TChoiceRow& row = Exercise.StepRows[s];

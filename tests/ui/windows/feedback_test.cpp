@@ -3,9 +3,9 @@
 // solution opens when it should, ends in the window's own result texts and closes with Escape.
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
-#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
@@ -48,8 +48,7 @@ void VerifyReadingWidth(const QString& tooltip) {
     document.adjustSize();
     const qreal width = document.size().width();
     QVERIFY2(width <= reading + 16, qPrintable(QString::number(width) + ": " + tooltip));
-    const qreal oneLine =
-        QFontMetrics(QToolTip::font()).horizontalAdvance(document.toPlainText());
+    const qreal oneLine = QFontMetrics(QToolTip::font()).horizontalAdvance(document.toPlainText());
     QVERIFY2(width >= std::min(reading, oneLine) - 16,
              qPrintable(QString::number(width) + ": " + tooltip));
     const QString plain = document.toPlainText();
@@ -170,8 +169,8 @@ private slots:
         Answer(0, 0);
         QLabel* negative = Child<QLabel>(*Window, NegativeMark(Exercise(), 0));
         const QString choice = QStringLiteral("Zaškrtnutá značka λ [1/h] je intenzita poruch.");
-        const QString spokenChoice =
-            QStringLiteral("Zaškrtnutá značka lambda je intenzita poruch. Jednotkou je jedna za hodinu.");
+        const QString spokenChoice = QStringLiteral(
+            "Zaškrtnutá značka lambda je intenzita poruch. Jednotkou je jedna za hodinu.");
         const QString hint = QStringLiteral(" Nápověda: zadaná hodnota je čas.");
         const struct {
             QString written;
@@ -204,14 +203,15 @@ private slots:
         QVERIFY2(tooltip.contains(QStringLiteral("F<sub>0</sub>")), qPrintable(tooltip));
         QVERIFY2(!tooltip.contains(QLatin1Char('_')), qPrintable(tooltip));
         QCOMPARE(Hint()->textFormat(), Qt::RichText);
-        QVERIFY2(Hint()->text().contains(QStringLiteral("F<sub>0</sub>")), qPrintable(Hint()->text()));
+        QVERIFY2(Hint()->text().contains(QStringLiteral("F<sub>0</sub>")),
+                 qPrintable(Hint()->text()));
         Box(17)->setFocus();
         QVERIFY2(Hint()->text().contains(QStringLiteral("F<sub>S</sub> = N · F<sub>0</sub>")),
                  qPrintable(Hint()->text()));
         // A screen reader is given the words, not the letters without their scripts.
         QCOMPARE(Hint()->accessibleName(),
-                 QStringLiteral("1. krok: ") + Text(ExplainWrongRow(Exercise().Row(2),
-                                                                    TNotation::Spoken)));
+                 QStringLiteral("1. krok: ") +
+                     Text(ExplainWrongRow(Exercise().Row(2), TNotation::Spoken)));
     }
 
     // Right for a while, then wrong again: the row goes on from its step.
@@ -267,8 +267,9 @@ private slots:
                  Typeset(QStringLiteral("počet obvodů typu TS1")));
         QCOMPARE(Child<QLabel>(*solution, "given[4].meaning")->text(),
                  Typeset(QStringLiteral("počet obvodů typu TS2")));
-        QCOMPARE(Child<QLabel>(*solution, "given[3].meaning")->text(),
-                 Typeset(QStringLiteral("intenzita poruch jednoho obvodu typu TS1; jednotka [1/h]")));
+        QCOMPARE(
+            Child<QLabel>(*solution, "given[3].meaning")->text(),
+            Typeset(QStringLiteral("intenzita poruch jednoho obvodu typu TS1; jednotka [1/h]")));
         // Named as the formula of the first step names them: N_1, λ_1, N_2, λ_2.
         for (const auto& [line, index] : {std::pair{"given[2]", "1"}, std::pair{"given[3]", "1"},
                                           std::pair{"given[4]", "2"}, std::pair{"given[5]", "2"}})

@@ -108,10 +108,11 @@ private slots:
         const int taskText = Child<QPlainTextEdit>(*Window, "taskText")->font().pixelSize();
         // A symbol's index is a subscript, smaller as in every formula.
         for (QLabel* label : Solution->findChildren<QLabel*>())
-            QVERIFY2(label->font().pixelSize() >= taskText || label->objectName().endsWith(".index"),
-                     qPrintable(QStringLiteral("%1: %2 px")
-                                    .arg(label->objectName())
-                                    .arg(label->font().pixelSize())));
+            QVERIFY2(
+                label->font().pixelSize() >= taskText || label->objectName().endsWith(".index"),
+                qPrintable(QStringLiteral("%1: %2 px")
+                               .arg(label->objectName())
+                               .arg(label->font().pixelSize())));
     }
 
     // Every value, of a step or a result, starts at one left edge.
