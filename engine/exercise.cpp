@@ -17,7 +17,8 @@ TChoiceRow MakeChoiceRow(TRowKind kind, std::size_t index, std::string caption,
         throw std::invalid_argument("right box " + std::to_string(rightBox) +
                                     " is not in the row of " + caption);
     TChoiceRow row{kind,
-                   std::move(caption),
+                   caption,
+                   caption,
                    {},
                    static_cast<std::size_t>(rightBox - firstBox),
                    std::move(positiveMark)};

@@ -68,6 +68,9 @@ struct TSecondReading {
 struct TChoiceRow {
     TRowKind Kind;
     std::string Caption;
+    // The caption as a screen reader should say it ("10 na minus šestou za hodinu" for
+    // "10⁻⁶ [1/h]"); the caption itself where it reads aloud as it is.
+    std::string SpokenCaption;
     std::array<TChoiceCell, kCellsPerRow> Cells;
     std::size_t Correct;  // index into Cells
     std::string PositiveMark;
@@ -75,6 +78,9 @@ struct TChoiceRow {
     // step row, what the step has to find. The hint after a second wrong check.
     std::string Goal = {};
     TWorkedStep Worked = {};  // step rows only
+    // Value rows whose quantity the formulas index ("1" of N_1 and λ_1 for circuits TS1): the
+    // worked solution writes the right symbol with it. Empty for the others.
+    std::string SymbolIndex = {};
     TVerdict Verdict = TVerdict::None;
     // The order the symbols stand in now. Boxes never move: only the symbols, and the right
     // answer with its symbol.

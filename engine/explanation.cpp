@@ -9,25 +9,29 @@ const char* Symbol(const TTerm& term, TNotation notation) {
 }
 
 // What the ticked symbol is, whatever row it stands in. Written, the unit follows the symbol
-// as the course writes it; spoken, brackets would be read out, so it comes last in words.
+// as the course writes it; spoken, brackets would be read out, so it comes last in a sentence
+// of its own, and a formula ends where the ear hears a full stop.
 std::string Choice(const TTerm& term, TNotation notation) {
     const std::string symbol = Symbol(term, notation);
-    if (term.Kind == TTermKind::Formula)
-        return "Zaškrtnutý vztah " + symbol + " dává " + term.MeaningIn(notation) + ". " +
-               term.AppliesIn(notation);
+    if (term.Kind == TTermKind::Formula) {
+        const std::string gives = notation == TNotation::Written
+                                      ? "Zaškrtnutý vztah " + symbol + " dává "
+                                      : "Zaškrtnutý vztah: " + symbol + ". Dává ";
+        return gives + term.MeaningIn(notation) + ". " + term.AppliesIn(notation);
+    }
     const std::string unit = term.UnitIn(notation);
     if (unit.empty()) return "Zaškrtnutá značka " + symbol + " je " + term.MeaningIn(notation) + ".";
     if (notation == TNotation::Written)
         return "Zaškrtnutá značka " + symbol + " " + unit + " je " + term.Meaning + ".";
-    return "Zaškrtnutá značka " + symbol + " je " + term.MeaningIn(notation) + ", udává se " +
-           unit + ".";
+    return "Zaškrtnutá značka " + symbol + " je " + term.MeaningIn(notation) + ". " + unit;
 }
 
-std::string SecondReading(const TSecondReading& reading, const TTerm& right, TNotation notation) {
+// The right symbol is left unnamed: at the first failed check it would be the answer.
+std::string SecondReading(const TSecondReading& reading, TNotation notation) {
     const std::string why = notation == TNotation::Written ? reading.Why : reading.WhySpoken;
     return "I značka " + std::string(Symbol(Term(reading.Symbol), notation)) +
            " by zadanou hodnotu popsala správně (" + why +
-           "); postup tohoto příkladu ale počítá s " + Symbol(right, notation) + ".";
+           "); postup tohoto příkladu ale počítá s jinou značkou.";
 }
 
 std::string Hint(const TChoiceRow& row) {
@@ -43,8 +47,7 @@ std::string ExplainWrongRow(const TChoiceRow& row, TNotation notation) {
     if (row.Judged) {
         text = Choice(Term(*row.Judged), notation);
         if (row.SecondReading && TermKey(row.SecondReading->Symbol) == TermKey(*row.Judged))
-            text += " " + SecondReading(*row.SecondReading, Term(row.Cells[row.Correct].Symbol),
-                                        notation);
+            text += " " + SecondReading(*row.SecondReading, notation);
     }
     if (row.Failures >= kFailuresBeforeHint) text += " " + Hint(row);
     return text;

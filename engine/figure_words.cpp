@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/format_result.h"
+#include "engine/typography.h"
 
 namespace drill {
 
@@ -17,17 +18,33 @@ constexpr double kRangeMargin = 1.15;
 constexpr std::array kRoundSteps{1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0};
 constexpr std::array kTickSteps{1.0, 2.0, 2.5, 5.0, 10.0};
 constexpr int kTicksWanted = 5;
+// A reliability curve that stays above this over the whole time axis is drawn over a value
+// axis cut below, from here: on an axis from 0 its fall would be a flat line at the top.
+constexpr double kCutValueStart = 0.9;
 constexpr const char* kEquals = " = ";
 // Read as one says a condition: "T alfa rovno 500 hodin".
 constexpr const char* kSpokenEquals = " rovno ";
+// Between the sides of a glossary formula in words: "R od t se rovná …".
+constexpr const char* kSpokenFormulaEquals = " se rovná ";
 
 std::string Trimmed(std::string text) {
     text.erase(0, text.find_first_not_of(' '));
     return text;
 }
 
+// Five or more digits before the separator are grouped by three ("250 000", "10 205,50"), so
+// that a figure's long numbers read at a glance; a result line keeps the course's form.
+std::string Grouped(std::string number) {
+    const std::size_t from = number.starts_with('-') ? 1 : 0;
+    std::size_t digits = from;
+    while (digits < number.size() && number[digits] >= '0' && number[digits] <= '9') ++digits;
+    if (digits - from < 5) return number;
+    for (std::size_t at = digits; at > from + 3; at -= 3) number.insert(at - 3, kNonBreakingSpace);
+    return number;
+}
+
 std::string Fixed(double value, const std::string& pattern, const TNumberFormat& format) {
-    return Trimmed(FormatResult(value, pattern, "", format));
+    return Grouped(Trimmed(FormatResult(value, pattern, "", format)));
 }
 
 // The smallest of steps × 10ⁿ at or above `value`.
@@ -53,12 +70,22 @@ std::string Superscript(int n) {
     return text;
 }
 
+bool IsWhole(const std::string& number) {
+    return number.find_first_not_of("0123456789" + std::string(kNonBreakingSpace)) ==
+           std::string::npos;
+}
+
 // Czech counts hours as "1 hodina", "2 hodiny", "5 hodin", and a decimal number "2,5 hodiny".
 std::string HoursWord(const std::string& number) {
-    if (number.find_first_not_of("0123456789") != std::string::npos) return "hodiny";
+    if (!IsWhole(number)) return "hodiny";
     if (number == "1") return "hodina";
     if (number == "2" || number == "3" || number == "4") return "hodiny";
     return "hodin";
+}
+
+// After "do" the genitive: "do 1 hodiny", "do 2,5 hodiny", "do 2 hodin", "do 500 hodin".
+std::string HoursGenitive(const std::string& number) {
+    return !IsWhole(number) || number == "1" ? "hodiny" : "hodin";
 }
 
 std::string Joined(const std::vector<std::string>& parts, const std::string& between) {
@@ -67,11 +94,17 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& bet
     return text;
 }
 
-// The left side of a glossary formula: "R_S(t)" of "R_S(t) = e^(…)".
-std::string LeftSide(const std::string& formula) { return formula.substr(0, formula.find(kEquals)); }
+// The left side of a glossary formula: "R_S(t)" of "R_S(t) = e^(…)", "R s od t" of its words.
+std::string LeftSide(const std::string& formula, const std::string& equals = kEquals) {
+    return formula.substr(0, formula.find(equals));
+}
 
+// An axis's title: the quantity's name without the glossary's parenthesis ("(spolehlivost)"),
+// its symbol and unit.
 std::string Quantity(const TTerm& term) {
-    return std::string(term.Meaning) + " " + term.Written + (*term.Unit ? " " : "") + term.Unit;
+    std::string name = term.Meaning;
+    if (const auto open = name.find(" ("); open != std::string::npos) name.erase(open);
+    return name + " " + term.Written + (*term.Unit ? " " : "") + term.Unit;
 }
 
 }  // namespace
@@ -151,16 +184,31 @@ double ValueAxisEnd(const TGraph& graph) {
                                                  : RoundUp(graph.Rate * kRangeMargin, kRoundSteps);
 }
 
-std::vector<double> AxisTicks(double end) {
-    const double step = RoundUp(end / kTicksWanted, kTickSteps);
+double ValueAxisStart(const TGraph& graph) {
+    const bool flat =
+        graph.Kind == TCurveKind::Reliability && CurveValue(graph, graph.End) > kCutValueStart;
+    return flat ? kCutValueStart : 0;
+}
+
+namespace {
+
+double TickStep(double start, double end) {
+    return RoundUp((end - start) / kTicksWanted, kTickSteps);
+}
+
+}  // namespace
+
+std::vector<double> AxisTicks(double start, double end) {
+    const double step = TickStep(start, end);
     std::vector<double> ticks;
-    for (int i = 0; i * step <= end * (1 + 1e-9); ++i) ticks.push_back(i * step);
+    for (int i = 0; start + i * step <= end + (end - start) * 1e-9; ++i)
+        ticks.push_back(start + i * step);
     return ticks;
 }
 
-std::string TickText(double value, double end, const TNumberFormat& format) {
+std::string TickText(double value, double start, double end, const TNumberFormat& format) {
     if (value == 0) return "0";
-    const double step = RoundUp(end / kTicksWanted, kTickSteps);
+    const double step = TickStep(start, end);
     int decimals = 0;
     while (decimals < 12 && std::abs(step * std::pow(10.0, decimals) -
                                      std::round(step * std::pow(10.0, decimals))) > 1e-6)
@@ -177,10 +225,7 @@ std::string GraphHeading(const TGraph& graph) { return "Graf " + graph.Subject; 
 std::string CurveName(const TGraph& graph) { return LeftSide(graph.Formula.Written); }
 
 std::string GraphName(const TGraph& graph) {
-    std::string curve = CurveName(graph);
-    for (char& c : curve)
-        if (c == '_') c = ' ';
-    return GraphHeading(graph) + " " + curve;
+    return GraphHeading(graph) + " " + LeftSide(graph.Formula.Spoken, kSpokenFormulaEquals);
 }
 
 std::string TimeAxisTitle() { return Quantity(*FindTerm('t')); }
@@ -199,10 +244,14 @@ std::string TimeMarkLabel(const TGraph& graph, const TFigureQuantity& mark,
 std::string GraphDescription(const TGraph& graph, const TNumberFormat& format) {
     const TFigureText time = QuantityText(graph.Time, format);
     const TFigureText value = QuantityText(graph.Value, format);
-    std::string text = "Křivka " + graph.Formula.Spoken + ", pro čas od 0 do " +
-                       NumberText({graph.End, "%.0f", TUnit::Hours}, format).Spoken +
-                       ". Vyznačený bod: čas " + time.Spoken + ", " +
-                       (graph.Value.Name ? "" : "hodnota ") + value.Spoken + ".";
+    const std::string end = NumberText({graph.End, "%.0f"}, format).Spoken;
+    std::string text = "Křivka podle vztahu " + graph.Formula.Spoken + ", pro čas od 0 do " + end +
+                       " " + HoursGenitive(end) + ".";
+    if (const double start = ValueAxisStart(graph); start > 0)
+        text += " Osa hodnot je zkrácená, začíná na " +
+                TickText(start, start, ValueAxisEnd(graph), format) + ".";
+    text += " Vyznačený bod: čas " + time.Spoken + ", " + (graph.Value.Name ? "" : "hodnota ") +
+            value.Spoken + ".";
     for (const TFigureQuantity& mark : graph.TimeMarks) {
         const std::string spoken = QuantityText(mark, format).Spoken;
         text += BeyondRange(graph, mark) ? " Za koncem časové osy, mimo graf, leží " + spoken + "."

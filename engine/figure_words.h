@@ -19,7 +19,7 @@ TFigureText Symbol(TTermKey key, const std::string& index = {});
 // The symbol at a time: "R_S(1000 h)", "R s v čase 1000 hodin".
 TFigureText SymbolAt(TTermKey key, const TFigureNumber& time, const TNumberFormat& format);
 
-// "10⁻⁶ 1/h" and "10 na minus šestou za hodinu"; "0,9608" as it stands.
+// "10⁻⁶ 1/h" and "10 na minus šestou za hodinu"; "0,9608" as it stands, "250 000" grouped.
 TFigureText NumberText(const TFigureNumber& number, const TNumberFormat& format);
 TFigureText QuantityText(const TFigureQuantity& quantity, const TNumberFormat& format);
 
@@ -32,12 +32,17 @@ TGraph MakeGraph(TPictureId formula, TTermKey valueSymbol, std::string subject, 
 double CurveValue(const TGraph& graph, double hours);
 // The top of the value axis: 1 for a probability, a round number at or above λ for a density.
 double ValueAxisEnd(const TGraph& graph);
-// Round numbers from 0 to `end`, about five of them, and how each is written.
-std::vector<double> AxisTicks(double end);
-std::string TickText(double value, double end, const TNumberFormat& format);
+// The bottom of the value axis: 0, or 0,9 for a reliability that stays above it over the whole
+// time axis, so that its fall shows; such an axis is drawn cut.
+double ValueAxisStart(const TGraph& graph);
+// Round numbers from `start` to `end`, about five of them, and how each is written. Numbers of
+// five or more digits are grouped by three, as every number of a figure is.
+std::vector<double> AxisTicks(double start, double end);
+std::string TickText(double value, double start, double end, const TNumberFormat& format);
 bool BeyondRange(const TGraph& graph, const TFigureQuantity& mark);
 
-// "Graf spolehlivosti", above the figure; the accessible name adds the curve: "… R(t)".
+// "Graf spolehlivosti", above the figure; the accessible name adds the curve in words:
+// "… R od t".
 std::string GraphHeading(const TGraph& graph);
 std::string GraphName(const TGraph& graph);
 // The left side of the formula: "R_S(t)".

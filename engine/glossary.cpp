@@ -34,20 +34,24 @@ constexpr std::array kTerms{
           "nezávislých prvků, ne pravděpodobnosti jejich poruch."},
     TTerm{P07, Formula, "F_S = N · F_0", "F s se rovná N krát F nula",
           "pravděpodobnost poruchy systému z pravděpodobnosti poruchy jednoho prvku", "",
-          "Platí jen přibližně, když jsou pravděpodobnosti poruch prvků velmi malé."},
+          "V sériovém systému platí jen přibližně, když jsou pravděpodobnosti poruch prvků velmi "
+          "malé."},
     TTerm{P08, Formula, "R_S = N · R_0", "R s se rovná N krát R nula",
           "pravděpodobnost bezporuchového provozu systému jako násobek spolehlivosti prvku", "",
           "Neplatí: spolehlivosti nezávislých prvků sériového systému se násobí, nesčítají."},
     TTerm{P09, Formula, "R_0 = N-tá odmocnina z R_S", "R nula se rovná N-tá odmocnina z R s",
           "pravděpodobnost bezporuchového provozu jednoho prvku z pravděpodobnosti "
           "bezporuchového provozu systému",
-          "", "Platí pro sériový systém z N stejných nezávislých prvků, kde R_S = R_0 na N-tou.",
+          "",
+          "Platí pro sériový systém z N stejných nezávislých prvků, kde R_S je N-tá mocnina "
+          "R_0.",
           nullptr,
-          "Platí pro sériový systém z N stejných nezávislých prvků, kde R s je R nula na N-tou."},
+          "Platí pro sériový systém z N stejných nezávislých prvků, kde R s je N-tá mocnina "
+          "R nula."},
     TTerm{P10, Formula, "N = R_S / R_0", "N se rovná R s lomeno R nula",
           "počet prvků jako podíl dvou spolehlivostí", "",
-          "Neplatí: počet prvků sériového systému je dán podílem logaritmů spolehlivostí, "
-          "ne podílem spolehlivostí."},
+          "Neplatí: počet stejných prvků sériového systému je dán podílem logaritmů "
+          "spolehlivostí, ne podílem spolehlivostí."},
     TTerm{P11, Quantity, "λ", "lambda", "intenzita poruch", "[1/h]", ""},
     TTerm{P12, Quantity, "T_S", "T s", "střední doba bezporuchového provozu", "[h]", ""},
     TTerm{P13, Quantity, "T_α", "T alfa", "zaručená doba bezporuchového provozu", "[h]", ""},
@@ -62,19 +66,20 @@ constexpr std::array kTerms{
     TTerm{P17, Formula, "λ_S(t) = N_1 · λ_1 + N_2 · λ_2",
           "lambda s od t se rovná N jedna krát lambda jedna plus N dva krát lambda dva",
           "intenzitu poruch sériového systému ze dvou skupin stejných prvků", "",
-          "Platí pro každý sériový systém ze vzájemně nezávislých prvků, nejen při stálých "
-          "intenzitách poruch."},
+          "Platí pro sériový systém ze dvou skupin stejných, vzájemně nezávislých prvků, i když "
+          "intenzity poruch nejsou stálé."},
     TTerm{P18, Formula, "R_S(t) = e^(−λ_s · t)", "R s od t se rovná e na minus lambda s krát t",
           "pravděpodobnost bezporuchového provozu systému do času t z intenzity poruch systému", "",
           "Platí pro systém se stálou intenzitou poruch λ_s (exponenciální zákon).", nullptr,
           "Platí pro systém se stálou intenzitou poruch lambda s (exponenciální zákon)."},
     TTerm{P19, Formula, "R_S(t) = 1 − (F_0(t))^N",
           "R s od t se rovná jedna minus F nula od t na N-tou",
-          "pravděpodobnost bezporuchového provozu paralelního systému z N stejných prvků", "",
+          "pravděpodobnost bezporuchového provozu paralelního systému z N stejných nezávislých "
+          "prvků",
+          "",
           "Platí pro paralelní systém, který selže, až když selžou všechny prvky; pro sériový "
           "systém neplatí."},
-    TTerm{P20, Quantity, "ρ", "ró", "poměr intenzity poruch k intenzitě obnovy (ρ = λ/μ)", "[1]",
-          "", "poměr intenzity poruch k intenzitě obnovy, ró je lambda lomeno mí"},
+    TTerm{P20, Quantity, "ρ", "ró", "poměr intenzity poruch k intenzitě obnovy", "[1]", ""},
     TTerm{P21, Quantity, "μ", "mí", "intenzita obnovy", "[1/h]", ""},
     TTerm{P22, Formula, "T_α = (1/λ) · ln(1/α)",
           "T alfa se rovná jedna lomeno lambda krát přirozený logaritmus z jedna lomeno alfa",
@@ -112,15 +117,16 @@ constexpr std::array kTerms{
           "čas, do kterého objekt pracuje bez poruchy s pravděpodobností R od t"},
 };
 
-// How a screen reader says each unit of the course after "udává se".
+// Each unit of the course as a sentence of its own for a screen reader: spoken after a
+// comma, it ran into the meaning before it.
 struct TUnitWords {
     const char* Written;
     const char* Spoken;
 };
 constexpr std::array kUnits{
-    TUnitWords{"[1/h]", "za hodinu"},
-    TUnitWords{"[h]", "v hodinách"},
-    TUnitWords{"[1]", "bez jednotky"},
+    TUnitWords{"[1/h]", "Jednotkou je jedna za hodinu."},
+    TUnitWords{"[h]", "Udává se v hodinách."},
+    TUnitWords{"[1]", "Je to bezrozměrná veličina."},
 };
 
 }  // namespace
@@ -148,6 +154,10 @@ TTermKey TermKey(const TSymbol& symbol) {
 }
 
 std::span<const TTerm> Glossary() { return kTerms; }
+
+std::string SpokenBoxName(const TChoiceRow& row, std::size_t cell) {
+    return row.SpokenCaption + ": " + Term(row.Cells[cell].Symbol).Spoken;
+}
 
 const TTerm* FindTerm(TTermKey key) {
     const auto it = std::find_if(kTerms.begin(), kTerms.end(),

@@ -38,8 +38,8 @@ struct TTerm {
 
     std::string MeaningIn(TNotation notation) const;
     std::string AppliesIn(TNotation notation) const;
-    // The unit as written ("[1/h]"), or as a screen reader says it after "udává se"
-    // ("za hodinu"); empty for a formula and a pure count.
+    // The unit as written ("[1/h]"), or as a sentence a screen reader says after the meaning
+    // ("Jednotkou je jedna za hodinu."); empty for a formula and a pure count.
     std::string UnitIn(TNotation notation) const;
 };
 
@@ -48,5 +48,9 @@ std::span<const TTerm> Glossary();
 // The entry of `key`; nullptr for a picture that is no symbol (the logo).
 const TTerm* FindTerm(TTermKey key);
 const TTerm& Term(const TSymbol& symbol);
+
+// What a screen reader says for the box of `cell`: the row's caption and the symbol now beside
+// the box, in words ("10 na minus šestou za hodinu: lambda").
+std::string SpokenBoxName(const TChoiceRow& row, std::size_t cell);
 
 }  // namespace drill

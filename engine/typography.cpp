@@ -65,7 +65,61 @@ bool KeepTogether(std::string_view left, std::string_view right) {
            IsOrdinal(left) || IsOrdinal(right);
 }
 
+// The bytes of the UTF-8 character that starts at `at`.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return std::min(length, text.size() - at);
+}
+
+// Where the bracket opened at `open` closes; the end of the text if it never does.
+std::size_t Closing(std::string_view text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t at = open; at < text.size(); ++at) {
+        if (text[at] == '(') ++depth;
+        if (text[at] == ')' && --depth == 0) return at;
+    }
+    return text.size();
+}
+
+std::string Escaped(char ch) {
+    switch (ch) {
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '&':
+            return "&amp;";
+        default:
+            return std::string(1, ch);
+    }
+}
+
 }  // namespace
+
+std::string AsRichText(std::string_view text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const char mark = text[at];
+        if ((mark == '_' || mark == '^') && at + 1 < text.size()) {
+            const char* tag = mark == '_' ? "sub" : "sup";
+            std::string_view script;
+            if (mark == '^' && text[at + 1] == '(') {
+                const std::size_t close = Closing(text, at + 1);
+                script = text.substr(at + 2, close - at - 2);
+                at = std::min(close + 1, text.size());
+            } else {
+                script = text.substr(at + 1, CharacterLength(text, at + 1));
+                at += 1 + script.size();
+            }
+            out += std::string("<") + tag + ">" + AsRichText(script) + "</" + tag + ">";
+            continue;
+        }
+        out += Escaped(mark);
+        ++at;
+    }
+    return out;
+}
 
 std::string WithNonBreakingSpaces(std::string_view text) {
     std::vector<std::string_view> words;

@@ -37,6 +37,18 @@ TChoiceRow Value(std::size_t index, std::string caption,
     return row;
 }
 
+// The row's caption in words for a screen reader, where written notation stands in it.
+TChoiceRow SpokenAs(TChoiceRow row, std::string words) {
+    row.SpokenCaption = std::move(words);
+    return row;
+}
+
+// The formulas name the row's quantity with this index (N_1, λ_1).
+TChoiceRow Indexed(TChoiceRow row, std::string index) {
+    row.SymbolIndex = std::move(index);
+    return row;
+}
+
 // The symbol beside box `box` of the row reads the given number truly too, as `why` says.
 TChoiceRow AlsoTrue(TChoiceRow row, int box, std::string why, std::string whySpoken) {
     const auto cell = std::find_if(row.Cells.begin(), row.Cells.end(),
@@ -104,6 +116,14 @@ TFigureNumber FromResult(const TExercise& exercise, std::size_t result, TUnit un
     return {line.Compute(), line.Pattern, unit};
 }
 
+// A time that is a result, as a figure writes it: whole hours without decimals, others to two,
+// enough to read beside an axis ("T_S = 4000 h", "T_S = 2240,71 h").
+TFigureNumber HoursFromResult(const TExercise& exercise, std::size_t result) {
+    TFigureNumber number = FromResult(exercise, result, TUnit::Hours);
+    number.Pattern = number.Value == std::round(number.Value) ? "%.0f" : "%.2f";
+    return number;
+}
+
 // A whole number of hours given by a task.
 TFigureNumber Hours(double hours) { return {hours, "%.0f", TUnit::Hours}; }
 
@@ -122,7 +142,7 @@ TExercise Task1() {
         "Stanovte požadavek na ukazatel prvků sériového systému se stejnými spolehlivostními "
         "vlastnostmi, je-li požadována |pravděpodobnost\n"
         "bezporuchového provozu technologického systému rovna hodnotě 0,9 v případě, že počet "
-        "prvků tohoto |systému  je 10.",
+        "prvků tohoto |systému je 10.",
         {
             .ValueRows = {Value(
                               0, "0,9", {P02, N15, P03, P04, P05}, 5,
@@ -131,7 +151,7 @@ TExercise Task1() {
             .StepRows = {Step(
                 0, {P06, P07, P08, P09, P10}, 19,
                 "pravděpodobnost bezporuchového provozu jednoho prvku, když je dána "
-                "pravděpodobnost celého systému",
+                "pravděpodobnost bezporuchového provozu celého systému",
                 {R"(R_0 = \sqrt[10]{0{,}9})", "R nula se rovná desátá odmocnina z nula celá devět",
                  0})},
             .Results = {Result(
@@ -160,22 +180,30 @@ double Task2Rate() { return Stored(kTs1Count * kTs1Rate + kTs2Count * kTs2Rate);
 
 TExercise Task2() {
     return WithText(
-        "Určete spolehlivostní ukazatele bezporuchovosti pravděpodobnost bezporuchového provozu "
+        "Určete spolehlivostní ukazatele bezporuchovosti – pravděpodobnost bezporuchového provozu "
         "jednotky řídicího systému pro čas |1000 hodin,\n"
-        "která je závislá na spolehlivosti 30 ks obvodů typu TS1 s intenzitami poruch 10-6 h-1 a "
-        "100 ks obvodů typu TS2 s |intenzitami poruch 10-7 h-1.\n"
+        "která je závislá na spolehlivosti 30 ks obvodů typu TS1 s intenzitami poruch 10⁻⁶ h⁻¹ a "
+        "100 ks obvodů typu TS2 s |intenzitami poruch 10⁻⁷ h⁻¹.\n"
         "Předpokládá se platnost exponenciálního zákona pro všechny prvky systému. Řídicí "
         "jednotka je |navržena tak, že k plnění požadované\n"
-        " funkce je nezbytný bezporuchový provoz všech uvedených obvodů. Poruchovost |ostatních "
+        "funkce je nezbytný bezporuchový provoz všech uvedených obvodů. Poruchovost |ostatních "
         "prvků neuvažujeme.",
         {
             .ValueRows = {Value(0, "1000 hodin", {P11, t15, P12, P13, P14}, 2, "čas"),
-                          Value(1, "30", {P14, N13, R15Bold, P11, F13}, 7, "počet obvodů typu TS1"),
-                          Value(2, "10⁻⁶ [1/h]", {P11, f13, P12, P20, P21}, 11,
-                                "intenzita poruch jednoho obvodu typu TS1"),
-                          Value(3, "100", {N13, t13, F13, P14, R13}, 26, "počet obvodů typu TS2"),
-                          Value(4, "10⁻⁷ [1/h]", {P20, N13, g13, P11, f13}, 34,
-                                "intenzita poruch jednoho obvodu typu TS2")},
+                          Indexed(Value(1, "30", {P14, N13, R15Bold, P11, F13}, 7,
+                                        "počet obvodů typu TS1"),
+                                  "1"),
+                          Indexed(SpokenAs(Value(2, "10⁻⁶ [1/h]", {P11, f13, P12, P20, P21}, 11,
+                                                 "intenzita poruch jednoho obvodu typu TS1"),
+                                           "10 na minus šestou za hodinu"),
+                                  "1"),
+                          Indexed(Value(3, "100", {N13, t13, F13, P14, R13}, 26,
+                                        "počet obvodů typu TS2"),
+                                  "2"),
+                          Indexed(SpokenAs(Value(4, "10⁻⁷ [1/h]", {P20, N13, g13, P11, f13}, 34,
+                                                 "intenzita poruch jednoho obvodu typu TS2"),
+                                           "10 na minus sedmou za hodinu"),
+                                  "2")},
             .StepRows =
                 {Step(
                      0, {P10, P15, P16, P09, P17}, 20,
@@ -226,14 +254,15 @@ constexpr long double kTask3Density = 0.0001818L;
 
 TExercise Task3() {
     return WithText(
-        "Pro technologický objekt, pro který platí exponenciální zákon rozdělení doby do poruchy "
+        "Pro technologický objekt, pro který platí exponenciální zákon rozdělení doby do poruchy, "
         "stanovte intenzitu poruch, jestliže pro \n"
-        "čas rovný střední hodnotě mezi poruchami je hustota poruch tohoto objektu rovna  "
+        "čas rovný střední hodnotě mezi poruchami je hustota poruch tohoto objektu rovna "
         "0,0001818 [1/h].",
         {
-            .ValueRows = {Value(0, "0,0001818 [1/h]", {P11, t15, P12, P13, f15Bold}, 5,
-                                "hustota pravděpodobnosti poruch v čase rovném střední době "
-                                "bezporuchového provozu")},
+            .ValueRows = {SpokenAs(Value(0, "0,0001818 [1/h]", {P11, t15, P12, P13, f15Bold}, 5,
+                                         "hustota pravděpodobnosti poruch v čase rovném střední "
+                                         "době bezporuchového provozu"),
+                                   "0,0001818 za hodinu")},
             .StepRows =
                 {Step(0, {P22, P27, P23, P24, P25}, 18,
                       "vztah mezi střední dobou bezporuchového provozu a intenzitou poruch",
@@ -250,7 +279,7 @@ TExercise Task3() {
                        0})},
             // With t = T_S = 1/λ the exponent -λt is exactly -1.
             .Results = {Result(
-                "Intenzita poruch  = ", [] { return Stored(kTask3Density / std::exp(-1.0L)); },
+                "Intenzita poruch = ", [] { return Stored(kTask3Density / std::exp(-1.0L)); },
                 "%4.6f", " [1/h]")},
         });
 }
@@ -275,7 +304,7 @@ TExercise Task4() {
     return WithText(
         "Při spolehlivostní zkoušce souboru technologických objektů stejného typu, pro které "
         "platí exponenciální zákon rozdělení se střední dobou \n"
-        "bezporuchového provozu 250 000 hodin, určete dobu po kterou se 96% objektů souboru "
+        "bezporuchového provozu 250 000 hodin, určete dobu, po kterou se 96 % objektů souboru "
         "neporouchá.",
         {
             .ValueRows = {Value(0, "250 000 hodin", {P11, t15, P12, P13, P14}, 3,
@@ -297,7 +326,7 @@ TExercise Task4() {
                                "to celé lomeno nula celá nula nula nula nula nula čtyři",
                                1})},
             .Results = {Result(
-                            "Intenzita poruch  = ", [] { return kTask4Rate; }, "%4.8f",
+                            "Intenzita poruch = ", [] { return kTask4Rate; }, "%4.8f",
                             " [1/hodina]"),
                         Result(
                             "Doba bezporuchového provozu = ",
@@ -309,10 +338,10 @@ TExercise Task4() {
 // R(t) at the time 96 % survive; the mean time lies far beyond it.
 TFigures Task4Figures(const TExercise& task) {
     using enum TPictureId;
-    const TFigureNumber time = FromResult(task, 1, TUnit::Hours);
+    const TFigureNumber time = HoursFromResult(task, 1);
     return {std::nullopt,
-            {MakeGraph(P29, 'R', "spolehlivosti", kTask4Rate, Unnamed(time),
-                       Unnamed({static_cast<double>(kTask4Share), "%.2f"}),
+            {MakeGraph(P29, 'R', "spolehlivosti", kTask4Rate, {Symbol('t'), time},
+                       {Symbol('R'), {static_cast<double>(kTask4Share), "%.2f"}},
                        {{Symbol(P12), Hours(1 / kTask4Rate)}}, {time.Value})}};
 }
 
@@ -325,7 +354,7 @@ TExercise Task5() {
     return WithText(
         "Zaručená doba bezporuchového provozu technologického objektu s pravděpodobností 0,8 je "
         "500 hodin. Platí-li pro tento objekt \n"
-        "exponenciální zákon rozdělení dob do poruchy určete hodnotu intenzity poruch a střední "
+        "exponenciální zákon rozdělení dob do poruchy, určete hodnotu intenzity poruch a střední "
         "dobu bezporuchového provozu.",
         {
             .ValueRows = {AlsoTrue(Value(0, "500 hodin", {P11, t15, P12, P13, P14}, 4,
@@ -351,7 +380,7 @@ TExercise Task5() {
                                1})},
             .Results = {Result("Intenzita poruch = ", Task5Rate, "%4.6f", " [1/hodina]"),
                         Result(
-                            "Střední doba bezporuchového provozu  =",
+                            "Střední doba bezporuchového provozu = ",
                             [] { return Stored(1.0L / Task5Rate()); }, "%4.4f", " [hodin]")},
         });
 }
@@ -359,7 +388,7 @@ TExercise Task5() {
 // R(t) through (T_α; α), and the mean time that follows from it.
 TFigures Task5Figures(const TExercise& task) {
     using enum TPictureId;
-    const TFigureNumber meanTime = FromResult(task, 1, TUnit::Hours);
+    const TFigureNumber meanTime = HoursFromResult(task, 1);
     return {std::nullopt,
             {MakeGraph(P29, 'R', "spolehlivosti", Task5Rate(),
                        {Symbol(P13), Hours(static_cast<double>(kTask5Time))},
@@ -379,9 +408,11 @@ TExercise Task6() {
         "hodin a střední dobu bezporuchového \n"
         "provozu.\n",
         {
-            .ValueRows = {Value(0, "0,00025 [1/h]", {P11, t15, P12, P13, P14}, 1,
-                                "intenzita poruch"),
-                          Value(1, "500 [h]", {P14, R13, f15Bold, P11, t13}, 10, "čas")},
+            .ValueRows = {SpokenAs(Value(0, "0,00025 [1/h]", {P11, t15, P12, P13, P14}, 1,
+                                         "intenzita poruch"),
+                                   "0,00025 za hodinu"),
+                          SpokenAs(Value(1, "500 [h]", {P14, R13, f15Bold, P11, t13}, 10, "čas"),
+                                   "500 hodin")},
             .StepRows = {Step(
                              0, {P22, P29, P23, P24, P25}, 17,
                              "pravděpodobnost bezporuchového provozu do času 500 hodin",
@@ -402,7 +433,7 @@ TExercise Task6() {
                                "T s se rovná jedna lomeno nula celá nula nula nula dvacet pět", 2})},
             // -λt = -0.00025 × 500 as that product rounds in extended precision.
             .Results = {Result(
-                            "Pravděpodobnost bezporuchového provozu  = ",
+                            "Pravděpodobnost bezporuchového provozu = ",
                             [] { return Stored(std::exp(-0.125L + std::ldexp(1.0L, -67))); },
                             "%4.6f", " [1]"),
                         Result(
@@ -410,7 +441,7 @@ TExercise Task6() {
                             [] { return Stored(std::exp(-0.125L) * kTask6Rate); }, "%4.6f",
                             " [1/hodina]"),
                         Result(
-                            "Střední doba bezporuchového provozu =",
+                            "Střední doba bezporuchového provozu = ",
                             [] { return Stored(1 / kTask6Rate); }, "%4.5f",
                             "  [hodin]")},
         });
@@ -421,7 +452,7 @@ TFigures Task6Figures(const TExercise& task) {
     using enum TPictureId;
     const auto rate = static_cast<double>(kTask6Rate);
     const TFigureNumber time = Hours(static_cast<double>(kTask6Time));
-    const TFigureQuantity meanTime{Symbol(P12), FromResult(task, 2, TUnit::Hours)};
+    const TFigureQuantity meanTime{Symbol(P12), HoursFromResult(task, 2)};
     const std::vector<double> reach{time.Value, meanTime.Number.Value};
     return {std::nullopt,
             {MakeGraph(P29, 'R', "spolehlivosti", rate, Unnamed(time),

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/figure_words.h"
 #include "engine/glossary.h"
 #include "exercises/exercises.h"
 
@@ -66,14 +67,18 @@ constexpr const char* kSecondReadingStart = " I značka ";
 constexpr const char* kSecondReadingClaim = "by zadanou hodnotu popsala správně";
 
 // The words every first explanation of its kind has, whatever was ticked.
-constexpr const char* kFrameWords = "Zaškrtnutá značka je udává se Zaškrtnutý vztah dává";
+constexpr const char* kFrameWords = "Zaškrtnutá značka je Zaškrtnutý vztah dává Dává";
 
-// The text with punctuation turned into blanks and a blank at each end, so that a symbol can
-// be looked up as whole words: "t" must not match inside "čas".
+// The text with punctuation and a formula's operators turned into blanks and a blank at each
+// end, so that a symbol can be looked up as whole words: "t" must not match inside "čas", and
+// "λ" does match in "ρ = λ/μ".
 std::string Blanked(const std::string& text) {
     std::string words = " " + text + " ";
+    for (const char* mark : {"·", "−"})
+        for (std::size_t at; (at = words.find(mark)) != std::string::npos;)
+            words.replace(at, std::string(mark).size(), " ");
     for (char& ch : words)
-        if (std::string(",;.:()[]").find(ch) != std::string::npos) ch = ' ';
+        if (std::string(",;.:()[]/=+^*").find(ch) != std::string::npos) ch = ' ';
     return words;
 }
 
@@ -135,24 +140,19 @@ TEST_P(WrongCellTest, FirstCheckSpeaksOfTheTickedChoiceAlone) {
     ASSERT_EQ(row.Verdict, TVerdict::Wrong);
     const TTerm& ticked = Term(row.Cells[c.cell].Symbol);
     const TTerm& right = Term(row.Cells[row.Correct].Symbol);
-    const bool secondReading = HasSecondReading(c.task, row, ticked);
 
     for (TNotation n : {TNotation::Written, TNotation::Spoken}) {
         const std::string text = ExplainWrongRow(row, n);
         const std::string choice = WithoutSecondReading(text);
         const std::string tickedSymbol = n == TNotation::Written ? ticked.Written : ticked.Spoken;
-        const std::string rightSymbol = n == TNotation::Written ? right.Written : right.Spoken;
         EXPECT_TRUE(Names(choice, tickedSymbol, ticked.Kind)) << text;
         EXPECT_NE(choice.find(ticked.MeaningIn(n)), std::string::npos) << text;
         EXPECT_EQ(text.find(kHintLead), std::string::npos) << text;
         EXPECT_FALSE(HasWord(text, row.Goal)) << text;
-        // The right symbol is named only where the ticked one is defined by it ("ρ = λ/μ"),
-        // or where the second reading says which one the task uses.
-        if (!Names(OwnTexts(ticked), rightSymbol, right.Kind)) {
-            EXPECT_FALSE(Names(choice, rightSymbol, right.Kind)) << text;
-            if (!secondReading) {
-                EXPECT_FALSE(Names(text, rightSymbol, right.Kind)) << text;
-            }
+        // The right symbol is the answer: not named anywhere, written or spoken, nor inside a
+        // formula of the text (a definition such as "ρ = λ/μ", a second reading).
+        for (const std::string rightSymbol : {right.Written, right.Spoken}) {
+            EXPECT_FALSE(Names(text, rightSymbol, right.Kind)) << rightSymbol << " in: " << text;
         }
         // Not a word of the right symbol's meaning or of the goal, unless the ticked
         // symbol's own entry or the frame every explanation has uses it too.
@@ -246,10 +246,14 @@ TEST(ExplanationTest, ReadsAsWritten) {
     two.CheckSolution(TNumberFormat{});
     EXPECT_EQ(ExplainWrongRow(two.Row(0)), "Zaškrtnutá značka λ [1/h] je intenzita poruch.");
     EXPECT_EQ(ExplainWrongRow(two.Row(0), TNotation::Spoken),
-              "Zaškrtnutá značka lambda je intenzita poruch, udává se za hodinu.");
+              "Zaškrtnutá značka lambda je intenzita poruch. Jednotkou je jedna za hodinu.");
     EXPECT_EQ(ExplainWrongRow(two.Row(5)),
               "Zaškrtnutý vztah λ = −(1/t) · ln(1 − F(t)) dává intenzitu poruch z pravděpodobnosti "
               "poruchy F(t) do času t. Platí při exponenciálním zákonu rozdělení doby do poruchy.");
+    EXPECT_EQ(ExplainWrongRow(two.Row(5), TNotation::Spoken),
+              "Zaškrtnutý vztah: lambda se rovná minus jedna lomeno t krát přirozený logaritmus z "
+              "jedna minus F od t. Dává intenzitu poruch z pravděpodobnosti poruchy F od t do času "
+              "t. Platí při exponenciálním zákonu rozdělení doby do poruchy.");
     two.CheckSolution(TNumberFormat{});
     EXPECT_EQ(ExplainWrongRow(two.Row(0)),
               "Zaškrtnutá značka λ [1/h] je intenzita poruch. Nápověda: zadaná hodnota je čas.");
@@ -265,12 +269,21 @@ TEST(ExplanationTest, ReadsAsWritten) {
     EXPECT_EQ(ExplainWrongRow(four.Row(1)),
               "Zaškrtnutá značka α [1] je pravděpodobnost, se kterou objekt vydrží zaručenou dobu "
               "bez poruchy. I značka α by zadanou hodnotu popsala správně (hledaná doba je "
-              "zaručená doba T_α pro α = 0,96); postup tohoto příkladu ale počítá s R.");
+              "zaručená doba T_α pro α = 0,96); postup tohoto příkladu ale počítá s jinou "
+              "značkou.");
     EXPECT_EQ(ExplainWrongRow(four.Row(1), TNotation::Spoken),
               "Zaškrtnutá značka alfa je pravděpodobnost, se kterou objekt vydrží zaručenou dobu "
-              "bez poruchy, udává se bez jednotky. I značka alfa by zadanou hodnotu popsala "
+              "bez poruchy. Je to bezrozměrná veličina. I značka alfa by zadanou hodnotu popsala "
               "správně (hledaná doba je zaručená doba T alfa pro alfa rovné nula celá devadesát "
-              "šest); postup tohoto příkladu ale počítá s R.");
+              "šest); postup tohoto příkladu ale počítá s jinou značkou.");
+
+    TExercise five = MakeExercise(5);
+    five.ClickCell(0, 1);  // t beside "500 hodin"
+    five.CheckSolution(TNumberFormat{});
+    EXPECT_EQ(ExplainWrongRow(five.Row(0), TNotation::Spoken),
+              "Zaškrtnutá značka t je čas. Udává se v hodinách. I značka t by zadanou hodnotu "
+              "popsala správně (R od t je nula celá osm v čase t rovném pět set hodin); postup "
+              "tohoto příkladu ale počítá s jinou značkou.");
 }
 
 // Right for a while does not start a row over; a new opening does.
@@ -338,13 +351,43 @@ std::vector<std::string> SpokenWorkedSteps() {
     return texts;
 }
 
+// What a screen reader says for every box: the row's caption and the symbol beside it.
+std::vector<std::string> SpokenBoxNames() {
+    std::vector<std::string> texts;
+    for (int task = 1; task <= kExerciseCount; ++task) {
+        const TExercise ex = MakeExercise(task);
+        for (std::size_t r = 0; r < ex.RowCount(); ++r)
+            for (std::size_t c = 0; c < kCellsPerRow; ++c)
+                texts.push_back(SpokenBoxName(ex.Row(r), c));
+    }
+    return texts;
+}
+
+std::vector<std::string> SpokenGraphNames() {
+    std::vector<std::string> texts;
+    for (int task = 1; task <= kExerciseCount; ++task)
+        for (const TGraph& graph : MakeExercise(task).Figures.Graphs)
+            texts.push_back(GraphName(graph));
+    return texts;
+}
+
+std::vector<std::string> SpokenFigureDescriptions() {
+    std::vector<std::string> texts;
+    for (int task = 1; task <= kExerciseCount; ++task) {
+        const TFigures figures = MakeExercise(task).Figures;
+        if (figures.Diagram) texts.push_back(BlockDiagramDescription(*figures.Diagram, {}));
+        for (const TGraph& graph : figures.Graphs) texts.push_back(GraphDescription(graph, {}));
+    }
+    return texts;
+}
+
 class SpokenTextTest : public ::testing::TestWithParam<SpokenSource> {};
 
 TEST_P(SpokenTextTest, HoldsNoWrittenNotation) {
     const std::vector<std::string> texts = GetParam().texts();
     ASSERT_FALSE(texts.empty());
     for (const std::string& text : texts) {
-        for (const char* mark : {"_", "^", "[", "]", "λ", "α", "μ", "ρ"})
+        for (const char* mark : {"_", "^", "[", "]", "(t)", "λ", "α", "μ", "ρ", "⁻"})
             EXPECT_EQ(text.find(mark), std::string::npos) << mark << " in: " << text;
     }
 }
@@ -352,7 +395,11 @@ TEST_P(SpokenTextTest, HoldsNoWrittenNotation) {
 INSTANTIATE_TEST_SUITE_P(Spoken, SpokenTextTest,
                          ::testing::Values(SpokenSource{"Explanations", SpokenExplanations},
                                            SpokenSource{"Glossary", SpokenGlossary},
-                                           SpokenSource{"WorkedSteps", SpokenWorkedSteps}),
+                                           SpokenSource{"WorkedSteps", SpokenWorkedSteps},
+                                           SpokenSource{"BoxNames", SpokenBoxNames},
+                                           SpokenSource{"GraphNames", SpokenGraphNames},
+                                           SpokenSource{"FigureDescriptions",
+                                                        SpokenFigureDescriptions}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 // The glossary and the tasks agree both ways: every symbol of a row has its entry with the

@@ -55,7 +55,7 @@ TEST(FiguresTest, PointLabelsReadAsTheResults) {
     const std::vector<std::pair<int, std::vector<std::string>>> labels{
         {2, {"(1000 h; 0,9608)"}},
         {3, {"(T_S; 0,0001818)"}},
-        {4, {"(10205,50 h; 0,96)"}},
+        {4, {"(t = 10\u00A0205,50 h; R = 0,96)"}},
         {5, {"(T_α = 500 h; α = 0,8)"}},
         {6, {"(500 h; 0,882497)", "(500 h; 0,000221)"}},
     };
@@ -76,12 +76,14 @@ TEST(FiguresTest, RangeHoldsEveryMarkedPointWithAMargin) {
             const double time = graph.Time.Number.Value / graph.End;
             EXPECT_GT(time, kMargin) << name;
             EXPECT_LT(time, 1 - kMargin) << name;
-            const double value = CurveValue(graph, graph.Time.Number.Value) / ValueAxisEnd(graph);
+            const double start = ValueAxisStart(graph);
+            const double value = (CurveValue(graph, graph.Time.Number.Value) - start) /
+                                 (ValueAxisEnd(graph) - start);
             // A probability's axis ends at 1, which a high value may come near but not pass.
             EXPECT_LT(value, 1) << name;
             EXPECT_GT(value, kMargin) << name;
             // Every tick lies on the axis, the last one near its end.
-            const std::vector<double> ticks = AxisTicks(graph.End);
+            const std::vector<double> ticks = AxisTicks(0, graph.End);
             EXPECT_LE(ticks.back(), graph.End) << name;
             EXPECT_GT(ticks.back(), graph.End / 2) << name;
             for (const TFigureQuantity& mark : graph.TimeMarks) {
@@ -100,7 +102,35 @@ TEST(FiguresTest, OnlyTask4SaysItsMeanTimeLiesBeyondTheRange) {
             for (const TFigureQuantity& mark : graph.TimeMarks)
                 EXPECT_EQ(BeyondRange(graph, mark), task == 4) << "task " << task;
     const TGraph four = MakeExercise(4).Figures.Graphs.at(0);
-    EXPECT_EQ(TimeMarkLabel(four, four.TimeMarks.at(0), kComma), "T_S = 250000 h leží mimo graf →");
+    EXPECT_EQ(TimeMarkLabel(four, four.TimeMarks.at(0), kComma),
+              "T_S = 250\u00A0000 h leží mimo graf →");
+}
+
+// The curves of tasks 2 and 4 fall from 1 to 0,95 over their time axes: on an axis from 0 they
+// would be a flat line at its top, so their value axis is cut and starts at 0,9. The curve
+// still falls over at least a third of the axis's height; the other curves keep an axis from 0.
+TEST(FiguresTest, OnlyNearlyFlatCurvesHaveACutValueAxis) {
+    for (int task = 1; task <= kExerciseCount; ++task)
+        for (const TGraph& graph : MakeExercise(task).Figures.Graphs) {
+            const double start = ValueAxisStart(graph);
+            EXPECT_EQ(start, task == 2 || task == 4 ? 0.9 : 0.0) << "task " << task;
+            const double fall = (CurveValue(graph, 0) - CurveValue(graph, graph.End)) /
+                                (ValueAxisEnd(graph) - start);
+            EXPECT_GT(fall, 1.0 / 3) << "task " << task;
+        }
+    std::vector<std::string> ticks;
+    for (const double tick : AxisTicks(0.9, 1)) ticks.push_back(TickText(tick, 0.9, 1, kComma));
+    EXPECT_EQ(ticks, (std::vector<std::string>{"0,90", "0,92", "0,94", "0,96", "0,98", "1,00"}));
+}
+
+// Where a time is a result, a figure writes it to a precision the axis can show.
+TEST(FiguresTest, MeanTimeMarksAreWrittenAtAReadablePrecision) {
+    const std::vector<std::pair<int, std::string>> marks{{5, "T_S = 2240,71 h"},
+                                                         {6, "T_S = 4000 h"}};
+    for (const auto& [task, expected] : marks)
+        for (const TGraph& graph : MakeExercise(task).Figures.Graphs)
+            EXPECT_EQ(TimeMarkLabel(graph, graph.TimeMarks.at(0), kComma), expected)
+                << "task " << task;
 }
 
 TEST(FiguresTest, Task1DiagramHasTenElementsOfTheResultsReliability) {
@@ -193,15 +223,23 @@ TEST(FiguresTest, DescriptionsReadTheFiguresInWords) {
               "rovno 10 na minus sedmou za hodinu. Celý systém: lambda S rovno 4 krát 10 na "
               "minus pátou za hodinu, R s v čase 1000 hodin rovno 0,9608.");
     const TGraph five = MakeExercise(5).Figures.Graphs.at(0);
-    EXPECT_EQ(GraphName(five), "Graf spolehlivosti R(t)");
+    EXPECT_EQ(GraphName(five), "Graf spolehlivosti R od t");
     EXPECT_EQ(GraphDescription(five, kComma),
-              "Křivka " + std::string(FindTerm(TPictureId::P29)->Spoken) +
-                  ", pro čas od 0 do 3000 hodin. Vyznačený bod: čas T alfa rovno 500 hodin, "
-                  "alfa rovno 0,8. Na časové ose je vyznačeno T s rovno 2240,7101 hodiny.");
+              "Křivka podle vztahu R od t se rovná e na minus lambda t, pro čas od 0 do 3000 "
+              "hodin. Vyznačený bod: čas T alfa rovno 500 hodin, alfa rovno 0,8. Na časové ose je "
+              "vyznačeno T s rovno 2240,71 hodiny.");
+    const TGraph two = MakeExercise(2).Figures.Graphs.at(0);
+    EXPECT_EQ(GraphName(two), "Graf spolehlivosti systému R s od t");
+    EXPECT_EQ(GraphName(MakeExercise(3).Figures.Graphs.at(0)),
+              "Graf hustoty pravděpodobnosti poruch f od t");
     const TGraph four = MakeExercise(4).Figures.Graphs.at(0);
-    EXPECT_NE(GraphDescription(four, kComma).find(
-                  "Za koncem časové osy, mimo graf, leží T s rovno 250000 hodin."),
-              std::string::npos);
+    EXPECT_EQ(GraphDescription(four, kComma),
+              "Křivka podle vztahu R od t se rovná e na minus lambda t, pro čas od 0 do "
+              "12\u00A0000 hodin. Osa hodnot je zkrácená, začíná na 0,90. Vyznačený bod: čas t "
+              "rovno 10\u00A0205,50 hodiny, R rovno 0,96. Za koncem časové osy, mimo graf, leží "
+              "T s rovno 250\u00A0000 hodin.");
+    // The axis names the quantity without the glossary's parenthesis.
+    EXPECT_EQ(four.ValueTitle, "pravděpodobnost bezporuchového provozu R [1]");
 }
 
 TEST(FiguresTest, TicksAreRoundNumbersWrittenWithTheSeparator) {
@@ -213,12 +251,12 @@ TEST(FiguresTest, TicksAreRoundNumbersWrittenWithTheSeparator) {
         {1, {"0", "0,2", "0,4", "0,6", "0,8", "1,0"}},
         {0.0005, {"0", "0,0001", "0,0002", "0,0003", "0,0004", "0,0005"}},
         {1200, {"0", "250", "500", "750", "1000"}},
-        {15000, {"0", "5000", "10000", "15000"}},
+        {15000, {"0", "5000", "10\u00A0000", "15\u00A0000"}},
     };
     for (const TCase& c : cases) {
         std::vector<std::string> ticks;
-        for (const double tick : AxisTicks(c.End))
-            ticks.push_back(TickText(tick, c.End, kComma));
+        for (const double tick : AxisTicks(0, c.End))
+            ticks.push_back(TickText(tick, 0, c.End, kComma));
         EXPECT_EQ(ticks, c.Ticks) << c.End;
     }
 }

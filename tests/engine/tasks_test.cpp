@@ -86,13 +86,27 @@ TEST(TaskTextTest, MarksAndBlanksAreKept) {
     std::vector<std::string> marks;
     for (std::size_t r = 0; r < two.RowCount(); ++r) marks.push_back(two.Row(r).PositiveMark);
     EXPECT_EQ(marks, std::vector<std::string>(two.RowCount(), "SPRÁVNĚ"));
-    EXPECT_EQ(two.TaskText.at(3).front(), ' ');
     EXPECT_EQ(MakeExercise(3).Row(3).PositiveMark, "SPRÁVNĚ");
     EXPECT_EQ(MakeExercise(6).Row(4).PositiveMark, "SPRÁVNĚ");
     EXPECT_EQ(MakeExercise(6).TaskText.size(), 4u);
     EXPECT_EQ(MakeExercise(6).TaskText.back(), "");
-    EXPECT_EQ(MakeExercise(5).Results.at(1).Caption, "Střední doba bezporuchového provozu  =");
+    EXPECT_EQ(MakeExercise(5).Results.at(1).Caption, "Střední doba bezporuchového provozu = ");
     EXPECT_EQ(MakeExercise(3).ValueRows.at(0).Caption, "0,0001818 [1/h]");
+}
+
+// No line of a task's text starts with a blank, and no text of a task has two blanks in a
+// row: the course's sheets had them as typing slips.
+TEST(TaskTextTest, NoStrayBlanks) {
+    for (int n = 1; n <= kExerciseCount; ++n) {
+        const TExercise ex = MakeExercise(n);
+        std::vector<std::string> texts = ex.TaskText;
+        texts.insert(texts.end(), ex.SelectionText.begin(), ex.SelectionText.end());
+        for (const TResultLine& line : ex.Results) texts.push_back(line.Caption);
+        for (const std::string& text : texts) {
+            EXPECT_FALSE(text.starts_with(' ')) << "task " << n << ": \"" << text << "\"";
+            EXPECT_EQ(text.find("  "), std::string::npos) << "task " << n << ": \"" << text << "\"";
+        }
+    }
 }
 
 // The given rates are written as powers of ten, as the task text gives them: "10e-6" would read
@@ -101,6 +115,8 @@ TEST(TaskTextTest, Task2RatesArePowersOfTen) {
     const TExercise two = MakeExercise(2);
     EXPECT_EQ(two.ValueRows.at(2).Caption, "10⁻⁶ [1/h]");
     EXPECT_EQ(two.ValueRows.at(4).Caption, "10⁻⁷ [1/h]");
+    EXPECT_NE(two.TaskText.at(1).find("10⁻⁶ h⁻¹"), std::string::npos);
+    EXPECT_NE(two.TaskText.at(1).find("10⁻⁷ h⁻¹"), std::string::npos);
 }
 
 TEST(TaskTextTest, FreshExerciseIsReset) {

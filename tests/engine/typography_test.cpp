@@ -42,5 +42,30 @@ INSTANTIATE_TEST_SUITE_P(
         TypesetCase{"Empty", "", ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// The written notation of the glossary and the explanations, set as sub- and superscripts.
+class RichTextTest : public ::testing::TestWithParam<TypesetCase> {};
+
+TEST_P(RichTextTest, SetsSubscriptsAndSuperscripts) {
+    EXPECT_EQ(AsRichText(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notation, RichTextTest,
+    ::testing::Values(
+        TypesetCase{"Subscript", "F_0 a R_S", "F<sub>0</sub> a R<sub>S</sub>"},
+        TypesetCase{"SubscriptOfTwoBytes", "T_α pro α = 0,96", "T<sub>α</sub> pro α = 0,96"},
+        TypesetCase{"OneCharacterOnly", "N_1 · λ_1 + N_2",
+                    "N<sub>1</sub> · λ<sub>1</sub> + N<sub>2</sub>"},
+        TypesetCase{"BracketedSuperscript", "e^(−λt)", "e<sup>−λt</sup>"},
+        TypesetCase{"NestedScripts", "R_S(t) = e^(−λ_s · t)",
+                    "R<sub>S</sub>(t) = e<sup>−λ<sub>s</sub> · t</sup>"},
+        TypesetCase{"BracketsInsideASuperscript", "e^(−(a)b) c", "e<sup>−(a)b</sup> c"},
+        TypesetCase{"LetterSuperscript", "1 − (F_0(t))^N", "1 − (F<sub>0</sub>(t))<sup>N</sup>"},
+        TypesetCase{"Escaped", "a < b & c > d", "a &lt; b &amp; c &gt; d"},
+        TypesetCase{"UnitsAndPowersAsTheyAre", "10⁻⁶ [1/h]: ln(1/α)", "10⁻⁶ [1/h]: ln(1/α)"},
+        TypesetCase{"MarkAtTheEnd", "a_", "a_"},
+        TypesetCase{"UnclosedBracket", "e^(−λ", "e<sup>−λ</sup>"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 }  // namespace
 }  // namespace drill

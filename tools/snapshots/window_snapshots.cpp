@@ -2,8 +2,8 @@
 // fresh, marked after a wrong answer (with its hint line), after two failed checks (the hint
 // added), after three (worked solution offered), solved, and its worked solution; then each
 // task's window shuffled in a few orders, the same ones on every run. On a real screen (not
-// the offscreen platform) also the tooltip of a wrong row's mark. For people to look at, not
-// for tests.
+// the offscreen platform) also the tooltip of a wrong row's mark after one and two checks. For
+// people to look at, not for tests.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -49,7 +49,7 @@ bool Save(QWidget& window, const QDir& dir, const QString& state) {
 }
 
 // The window with its tooltip shown over the wrong row's mark, as the screen shows it.
-bool SaveTooltip(TExerciseWindow& window, const QDir& dir) {
+bool SaveTooltip(TExerciseWindow& window, const QDir& dir, const QString& state) {
     window.show();
     QApplication::processEvents();
     QLabel* mark = nullptr;
@@ -58,8 +58,10 @@ bool SaveTooltip(TExerciseWindow& window, const QDir& dir) {
     if (!mark) return false;
     QToolTip::showText(mark->mapToGlobal(mark->rect().center()), mark->toolTip(), mark);
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
-    const QRect area = window.frameGeometry().adjusted(0, 0, 0, 80);
-    const QString file = dir.filePath(FileName(window, QStringLiteral("-tooltip")));
+    QRect area = window.frameGeometry();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible()) area |= top->frameGeometry();
+    const QString file = dir.filePath(FileName(window, state + QStringLiteral("-tooltip")));
     const bool saved = window.screen()
                            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
                            .save(file);
@@ -112,10 +114,12 @@ int main(int argc, char* argv[]) {
         Answer(window, true);
         ok = Save(window, dir, QStringLiteral("-marked")) && ok;
         if (QApplication::platformName() != QStringLiteral("offscreen"))
-            ok = SaveTooltip(window, dir) && ok;
+            ok = SaveTooltip(window, dir, QStringLiteral("-marked")) && ok;
         // The second failed check of the row adds its hint.
         Answer(window, true, kFailuresBeforeHint);
         ok = Save(window, dir, QStringLiteral("-hinted")) && ok;
+        if (QApplication::platformName() != QStringLiteral("offscreen"))
+            ok = SaveTooltip(window, dir, QStringLiteral("-hinted")) && ok;
         Answer(window, true, TExercise::kChecksBeforeHelp);
         ok = Save(window, dir, QStringLiteral("-help")) && ok;
         Answer(window, false);

@@ -1,11 +1,13 @@
 #include "ui/look/look.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QWidget>
 
 #include "engine/typography.h"
@@ -14,6 +16,24 @@ namespace drill {
 
 QString Typeset(const QString& text) {
     return QString::fromStdString(WithNonBreakingSpaces(text.toStdString()));
+}
+
+QString TypesetRich(const QString& text) {
+    return QString::fromStdString(AsRichText(WithNonBreakingSpaces(text.toStdString())));
+}
+
+QString ToolTipText(const QString& richText) {
+    const QFont font = QToolTip::font();
+    const int width = QFontMetrics(font).averageCharWidth() * kToolTipCharacters;
+    QTextDocument line;
+    line.setDefaultFont(font);
+    line.setHtml(richText);
+    // Qt wraps a rich-text tooltip by a ratio of its own, which breaks short texts too: a short
+    // one is kept on its line, a long one wrapped at the reading width.
+    if (line.idealWidth() <= width)
+        return QStringLiteral("<p style='white-space:pre'>") + richText + QStringLiteral("</p>");
+    return QStringLiteral("<table width=\"%1\"><tr><td>").arg(width) + richText +
+           QStringLiteral("</td></tr></table>");
 }
 
 void SetColour(QWidget& widget, QPalette::ColorRole role, QRgb colour) {

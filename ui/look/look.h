@@ -70,5 +70,12 @@ inline QString Text(const std::string& utf8) { return QString::fromStdString(utf
 // One of the program's own texts as a label or tooltip shows it: Czech non-breaking spaces
 // (WithNonBreakingSpaces). Texts of the course itself are shown exactly as they are.
 QString Typeset(const QString& text);
+// The same as rich text, with the written notation's sub- and superscripts set (F₀, e^(−λt)):
+// for a label whose text format is Qt::RichText.
+QString TypesetRich(const QString& text);
+// Rich text as a tooltip shows it: on one line while it is short, else wrapped at a reading
+// width of about kToolTipCharacters average characters of the tooltip's font.
+inline constexpr int kToolTipCharacters = 60;
+QString ToolTipText(const QString& richText);
 
 }  // namespace drill

@@ -16,7 +16,9 @@ QString RecordText(const TTaskRecord& record) {
         how = QStringLiteral("na %1. pokus").arg(best.Checks);
         break;
     case TOutcome::SolvedWithHelp:
-        // The best opening needed the worked solution, so every solved one did.
+        // The best opening needed the worked solution, so every solved one did; "vždy" only
+        // where there was more than one.
+        if (record.TimesSolved == 1) return QStringLiteral("vyřešeno 1×, s pomocí postupu řešení");
         return QStringLiteral("vyřešeno %1×, vždy s pomocí postupu řešení").arg(record.TimesSolved);
     }
     return QStringLiteral("vyřešeno %1×, nejlépe %2").arg(record.TimesSolved).arg(how);

@@ -22,6 +22,10 @@ constexpr qreal kLabelGap = 8;   // between the marked point and its label
 constexpr qreal kPointRadius = 6;
 constexpr int kCurveSamples = 240;
 constexpr qreal kCurveWidth = 2;
+// The break of a cut value axis: two short slanted strokes this far above its foot.
+constexpr qreal kBreakHeight = 10;
+constexpr qreal kBreakHalfWidth = 5;
+constexpr qreal kBreakGap = 4;
 
 // Thin lines on the middle of a pixel, so that they cover whole pixels at every scale.
 qreal Crisp(qreal coordinate) { return std::floor(coordinate) + 0.5; }
@@ -37,14 +41,15 @@ TGraphView::TGraphView(TGraph graph, TNumberFormat format, QWidget* parent)
     : QWidget(parent),
       Graph(std::move(graph)),
       Format(std::move(format)),
+      ValueStart(ValueAxisStart(Graph)),
       ValueEnd(ValueAxisEnd(Graph)) {
     ExposeAsGraphic(*this);
     setAccessibleName(Text(GraphName(Graph)));
     setAccessibleDescription(Text(GraphDescription(Graph, Format)));
-    for (const double tick : AxisTicks(Graph.End))
-        TimeTicks << Text(TickText(tick, Graph.End, Format));
-    for (const double tick : AxisTicks(ValueEnd))
-        ValueTicks << Text(TickText(tick, ValueEnd, Format));
+    for (const double tick : AxisTicks(0, Graph.End))
+        TimeTicks << Text(TickText(tick, 0, Graph.End, Format));
+    for (const double tick : AxisTicks(ValueStart, ValueEnd))
+        ValueTicks << Text(TickText(tick, ValueStart, ValueEnd, Format));
     PointText = Text(PointLabel(Graph, Format));
 
     const QFont text = FigureFont();
@@ -65,7 +70,8 @@ QSize TGraphView::sizeHint() const { return kGraphSize; }
 
 QPointF TGraphView::at(double hours, double value) const {
     return {Plot.left() + Plot.width() * hours / Graph.End,
-            Plot.bottom() - (Plot.height() - kHeadroom) * value / ValueEnd};
+            Plot.bottom() -
+                (Plot.height() - kHeadroom) * (value - ValueStart) / (ValueEnd - ValueStart)};
 }
 
 QPointF TGraphView::markedPoint() const {
@@ -112,7 +118,7 @@ void TGraphView::paintEvent(QPaintEvent* /*event*/) {
 
     // Grid and ticks, with their numbers.
     painter.setFont(tickFont);
-    const std::vector<double> times = AxisTicks(Graph.End);
+    const std::vector<double> times = AxisTicks(0, Graph.End);
     for (std::size_t i = 0; i < times.size(); ++i) {
         const qreal x = Crisp(at(times[i], 0).x());
         if (i > 0) {
@@ -125,7 +131,7 @@ void TGraphView::paintEvent(QPaintEvent* /*event*/) {
         painter.drawText(QPointF(x - width / 2, bottom + kTickLength + kGap + tick.ascent()),
                          TimeTicks[qsizetype(i)]);
     }
-    const std::vector<double> values = AxisTicks(ValueEnd);
+    const std::vector<double> values = AxisTicks(ValueStart, ValueEnd);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const qreal y = Crisp(at(0, values[i]).y());
         if (i > 0) {
@@ -144,6 +150,14 @@ void TGraphView::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(Pen(kFigureInk));
     painter.drawLine(QPointF(left, at(0, ValueEnd).y()), QPointF(left, bottom));
     painter.drawLine(QPointF(left, bottom), QPointF(Plot.right(), bottom));
+    if (ValueStart > 0) {
+        // The axis is interrupted between two parallel strokes, as a cut axis is drawn.
+        const qreal y = bottom - kBreakHeight;
+        painter.fillRect(QRectF(left - 1, y - kBreakGap / 2, 2, kBreakGap), QColor(kWindowTeal));
+        for (const qreal dy : {-kBreakGap / 2, kBreakGap / 2})
+            painter.drawLine(QPointF(left - kBreakHalfWidth, y + dy + kBreakHalfWidth / 2),
+                             QPointF(left + kBreakHalfWidth, y + dy - kBreakHalfWidth / 2));
+    }
     painter.setFont(text);
     DrawNotation(painter, QPointF(0, 0), Text(Graph.ValueTitle));
     const QString timeTitle = Text(TimeAxisTitle());
@@ -198,7 +212,8 @@ void TGraphView::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLine(QPointF(Crisp(point.x()), point.y()), QPointF(Crisp(point.x()), bottom));
     painter.drawLine(QPointF(point.x(), Crisp(point.y())), QPointF(left, Crisp(point.y())));
     painter.setPen(Pen(kFigureInk));
-    if (Graph.Time.Name) {
+    // "t" would only repeat the time axis's title.
+    if (Graph.Time.Name && Graph.Time.Name->Written != Symbol('t').Written) {
         const QString name = Text(Graph.Time.Name->Written);
         DrawNotation(painter,
                      NotationRect(text, name, QPointF(point.x() + kGap, bottom - kGap),

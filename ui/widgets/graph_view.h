@@ -12,7 +12,8 @@ namespace drill {
 
 // A task's curve over time with its marked point, dashed guides from the point to both axes
 // and a label with the point's values as the results write them; times named on the time axis
-// (T_S) are marked there, or said to lie beyond it. Drawn with vector strokes, so it stays
+// (T_S) are marked there, or said to lie beyond it. A value axis that does not start at 0 is
+// drawn cut, with a break mark near its foot. Drawn with vector strokes, so it stays
 // sharp at every screen scale. Its accessible name and description say the same in words.
 // Every number is written in the format it is made with.
 class TGraphView : public QWidget {
@@ -35,6 +36,7 @@ private:
 
     TGraph Graph;
     TNumberFormat Format;
+    double ValueStart;  // above 0 where the value axis is cut
     double ValueEnd;
     // Written once, when made.
     QStringList TimeTicks;

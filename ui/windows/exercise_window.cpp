@@ -13,7 +13,6 @@
 #include "engine/glossary.h"
 #include "ui/look/look.h"
 #include "ui/look/screen_fit.h"
-#include "ui/pictures/picture_catalogue.h"
 #include "ui/widgets/symbol_view.h"
 #include "ui/windows/window_names.h"
 #include "ui/windows/worked_solution_window.h"
@@ -61,17 +60,6 @@ QRect HintPlace(const TExerciseLayout& layout) {
     const QPoint topLeft = layout.ResultsHeading;
     return {topLeft, QPoint(SolutionButtonPlace(layout).left() - kFeedbackGap,
                             layout.Buttons.Y - 1)};
-}
-
-// What a screen reader says for the symbol beside a box.
-QString SpokenSymbol(const TSymbol& symbol) {
-    if (const auto* picture = std::get_if<TPictureId>(&symbol)) return PictureSpokenText(*picture);
-    return Text(Term(symbol).Spoken);
-}
-
-// What a screen reader says for a box: the row's caption and the symbol now beside it.
-QString SpokenBox(const TChoiceRow& row, std::size_t cell) {
-    return Text(row.Caption) + QStringLiteral(": ") + SpokenSymbol(row.Cells[cell].Symbol);
 }
 
 }  // namespace
@@ -123,7 +111,8 @@ TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layo
         if (r < Exercise.ValueRows.size()) {
             const TValueRowLayout& place = layout.ValueRows.at(r);
             MakeLabel(this, caption, Text(row.Caption), kValueCaptionLook,
-                      {kValueCaptionX, place.Y});
+                      {kValueCaptionX, place.Y})
+                ->setAccessibleName(Text(row.SpokenCaption));
             addRow(r, place.Marks, [&](const TSymbolSizes& sizes) {
                 return ValueRowPlacer(layout, place, row, sizes);
             });
@@ -208,6 +197,8 @@ void TExerciseWindow::addButtons(const TExerciseLayout& layout) {
 
 void TExerciseWindow::addFeedback(const TExerciseLayout& layout) {
     Hint = MakeLabel(this, QStringLiteral("hint"), {}, kHintLook, {});
+    // Rich text, so that the notation's sub- and superscripts are set.
+    Hint->setTextFormat(Qt::RichText);
     Hint->setWordWrap(true);
     Hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Hint->setGeometry(HintPlace(layout));
@@ -279,7 +270,7 @@ void TExerciseWindow::mirror() {
         const TRowPlaces places = Rows[r].Place(row.Arrangement);
         for (std::size_t c = 0; c < kCellsPerRow; ++c) {
             Rows[r].Boxes[c]->setChecked(row.Cells[c].Checked);
-            Rows[r].Boxes[c]->setAccessibleName(SpokenBox(row, c));
+            Rows[r].Boxes[c]->setAccessibleName(Text(SpokenBoxName(row, c)));
             // On a screen too small for the window its controls may be scrolled.
             Rows[r].Boxes[c]->setGeometry(places.Boxes[c].translated(-scrolled));
             Rows[r].Symbols[c]->move(places.Symbols[c] - scrolled);
@@ -308,7 +299,9 @@ void TExerciseWindow::mirrorExplanations() {
     for (std::size_t r = 0; r < Rows.size(); ++r) {
         const TChoiceRow& row = Exercise.Row(r);
         const QString spoken = Text(ExplainWrongRow(row, TNotation::Spoken));
-        Rows[r].NegativeMark->setToolTip(Typeset(Text(ExplainWrongRow(row))));
+        const QString written = Text(ExplainWrongRow(row));
+        Rows[r].NegativeMark->setToolTip(written.isEmpty() ? QString()
+                                                           : ToolTipText(TypesetRich(written)));
         Rows[r].NegativeMark->setAccessibleDescription(spoken);
         for (QCheckBox* box : Rows[r].Boxes) box->setAccessibleDescription(spoken);
     }
@@ -327,7 +320,11 @@ void TExerciseWindow::showHint() {
     Hint->setVisible(shown.has_value());
     if (!shown) return;
     const TChoiceRow& row = Exercise.Row(*shown);
-    Hint->setText(Typeset(Text(row.Caption) + QStringLiteral(": ") + Text(ExplainWrongRow(row))));
+    Hint->setText(
+        TypesetRich(Text(row.Caption) + QStringLiteral(": ") + Text(ExplainWrongRow(row))));
+    // A screen reader would read the rich text's letters without their sub- and superscripts.
+    Hint->setAccessibleName(Text(row.SpokenCaption) + QStringLiteral(": ") +
+                            Text(ExplainWrongRow(row, TNotation::Spoken)));
 }
 
 bool TExerciseWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -36,8 +36,8 @@ TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent) {
     // The version line is drawn in the desktop's highlighted-text colour, whatever that is.
     const QRgb versionColour = QApplication::palette().color(QPalette::HighlightedText).rgb();
     const TLabelLine labels[] = {
-        {"courseTitle", "Spolehlivost a diagnostika -  příklady", {32, false, kYellow}, {120, 40}},
-        {"chapterTitle", "Kapitola sériové systémy", {19, false, kWhite}, {240, 112}},
+        {"courseTitle", "Spolehlivost a diagnostika – příklady", {32, false, kYellow}, {120, 40}},
+        {"chapterTitle", "Kapitola: Sériové systémy", {19, false, kWhite}, {240, 112}},
         {"projectLine", "Určeno pro projekt", {15, false, kWhite}, {256, 312}},
         {"programmeLine", "Operační program Talvenor", {15, false, kWhite}, {256, 336}},
         {"projectNameLine", "Název: Brindel", {15, false, kWhite}, {256, 360}},

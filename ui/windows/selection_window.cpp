@@ -80,7 +80,7 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
     // The prompt is drawn in the desktop's colour for text-box backgrounds.
     const QRgb promptColour = QApplication::palette().color(QPalette::Base).rgb();
     MakeLabel(this, QStringLiteral("choicePrompt"),
-              QStringLiteral("Zaškrtnutím check boxu zvol zadání příkladu k řešení "),
+              QStringLiteral("Vyberte zadání příkladu k řešení"),
               {kPromptPixels, false, promptColour}, kPromptPlace);
     MakeLabel(this, QStringLiteral("programTitle"), ProgramTitle(), kTitleLook, kTitlePlace);
 

@@ -29,6 +29,7 @@ constexpr TTextLook kTitleLook{16, true, kYellow};
 constexpr TTextLook kSectionLook{kTextPixels, true, kYellow};
 constexpr TTextLook kTextLook{kTextPixels, false, kWhite};
 constexpr TTextLook kValueLook{kTextPixels, true, kWhite};
+constexpr TTextLook kIndexLook{10, false, kWhite};
 constexpr int kMargin = 16;
 constexpr QSize kCloseButtonSize{113, 33};
 constexpr int kColumnGap = 16;
@@ -36,6 +37,7 @@ constexpr int kRowGap = 8;
 constexpr int kSectionGap = 16;
 constexpr int kFigureGap = 24;  // between the solution and its figures
 constexpr int kFigureMaxWidth = 620;
+constexpr int kMeaningMaxWidth = 460;
 
 // The columns of the one grid that holds given values, steps and results, so that every value
 // stands in one column. Texts that run across columns reach into the last, stretching one
@@ -51,13 +53,45 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text, TTextLo
     return MakeLabel(parent, name, text, look, {});
 }
 
-// What the given value is in this task, with its unit: "počet obvodů typu TS1",
-// "intenzita poruch jednoho obvodu typu TS1 [1/h]".
+// What the given value is in this task, with its unit after a separator of its own, so that
+// it is not read as part of the meaning: "počet obvodů typu TS1",
+// "intenzita poruch jednoho obvodu typu TS1; jednotka [1/h]".
 QString GivenMeaning(const TChoiceRow& row) {
     QString text = Text(row.Goal);
     const TTerm& term = Term(row.Cells[row.Correct].Symbol);
-    if (*term.Unit) text += QStringLiteral(" ") + QString::fromUtf8(term.Unit);
+    if (*term.Unit) text += QStringLiteral("; jednotka ") + QString::fromUtf8(term.Unit);
     return Typeset(text);
+}
+
+// A given value's meaning, on two lines where one would widen the window past a screen.
+QLabel* Meaning(QWidget* parent, const QString& name, const QString& text) {
+    QLabel* label = Label(parent, name, text, kTextLook);
+    if (label->width() > kMeaningMaxWidth) {
+        label->setWordWrap(true);
+        label->setFixedWidth(kMeaningMaxWidth);
+    }
+    return label;
+}
+
+// A given value's symbol, with the index its formula gives it (λ_1 of circuits TS1) set as a
+// subscript beside it.
+QWidget* GivenSymbol(QWidget* parent, const TChoiceRow& row, const QString& name) {
+    const TSymbol& symbol = row.Cells[row.Correct].Symbol;
+    if (row.SymbolIndex.empty()) return MakeSymbolView(parent, symbol, name);
+    auto* holder = new QWidget(parent);
+    holder->setObjectName(name);
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    QWidget* view = MakeSymbolView(holder, symbol, PartName(name, "letter"));
+    view->setAccessibleName(Text(std::string(Term(symbol).Spoken) + " " + row.SymbolIndex));
+    layout->addWidget(view, 0, Qt::AlignTop);
+    // Lowered by half the symbol's height, so that it stands below the symbol's baseline.
+    QLabel* index = Label(holder, PartName(name, "index"), Text(row.SymbolIndex), kIndexLook);
+    index->setContentsMargins(0, view->height() / 2, 0, 0);
+    index->adjustSize();
+    layout->addWidget(index, 0, Qt::AlignTop);
+    return holder;
 }
 
 // A step's general formula, drawn like the formula with the numbers beside it.
@@ -99,14 +133,14 @@ private:
     }
     void given(std::size_t r) {
         const TChoiceRow& row = Exercise.ValueRows[r];
-        const TSymbol& symbol = row.Cells[row.Correct].Symbol;
         const QString line = IndexedName("given", r + 1);
-        Grid->addWidget(Label(Page, PartName(line, "caption"), Text(row.Caption), kTextLook), Row,
-                        kCaption);
-        Grid->addWidget(MakeSymbolView(Page, symbol, PartName(line, "symbol")), Row, kFormula,
+        QLabel* caption = Label(Page, PartName(line, "caption"), Text(row.Caption), kTextLook);
+        caption->setAccessibleName(Text(row.SpokenCaption));
+        Grid->addWidget(caption, Row, kCaption);
+        Grid->addWidget(GivenSymbol(Page, row, PartName(line, "symbol")), Row, kFormula,
                         Qt::AlignCenter);
-        Grid->addWidget(Label(Page, PartName(line, "meaning"), GivenMeaning(row), kTextLook), Row++,
-                        kWorked, 1, kRest + 1 - kWorked);
+        Grid->addWidget(Meaning(Page, PartName(line, "meaning"), GivenMeaning(row)), Row++, kWorked,
+                        1, kRest + 1 - kWorked);
     }
     void step(std::size_t s) {
         const TChoiceRow& row = Exercise.StepRows[s];

@@ -479,7 +479,10 @@ private slots:
             << TTaskRecord{2, TOpeningResult{TOutcome::SolvedAfterChecks, 4}}
             << "vyřešeno 2×, nejlépe na 4. pokus";
         QTest::newRow("with help") << TTaskRecord{1, TOpeningResult{TOutcome::SolvedWithHelp, 1}}
-                                   << "vyřešeno 1×, vždy s pomocí postupu řešení";
+                                   << "vyřešeno 1×, s pomocí postupu řešení";
+        QTest::newRow("always with help")
+            << TTaskRecord{2, TOpeningResult{TOutcome::SolvedWithHelp, 1}}
+            << "vyřešeno 2×, vždy s pomocí postupu řešení";
     }
     void recordTexts() {
         QFETCH(TTaskRecord, record);

@@ -119,6 +119,10 @@ private slots:
             << 1 << 19 << "1. krok: " + PictureSpokenText(TPictureId::P09);
         QTest::newRow("squeezed box")
             << 4 << 24 << "2. krok: " + PictureSpokenText(TPictureId::P29);
+        // Captions with written notation are said in words.
+        QTest::newRow("power of ten") << 2 << 11 << "10 na minus šestou za hodinu: lambda";
+        QTest::newRow("rate") << 3 << 1 << "0,0001818 za hodinu: lambda";
+        QTest::newRow("hours") << 6 << 10 << "500 hodin: t";
     }
     void accessibleNames() {
         QFETCH(int, task);

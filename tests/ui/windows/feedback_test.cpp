@@ -3,10 +3,13 @@
 // solution opens when it should, ends in the window's own result texts and closes with Escape.
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 #include <memory>
 #include <optional>
 
@@ -27,11 +30,30 @@ void VerifySpokenWords(QWidget& window) {
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
     widgets << &window;
     for (QWidget* widget : widgets) {
-        const QString description = widget->accessibleDescription();
-        for (const char* mark : {"_", "^", "[", "]"})
-            QVERIFY2(!description.contains(QLatin1String(mark)),
-                     qPrintable(widget->objectName() + ": " + description));
+        for (const QString& spoken : {widget->accessibleName(), widget->accessibleDescription()})
+            for (const char* mark : {"_", "^", "[", "]", "(t)", "⁻"})
+                QVERIFY2(!spoken.contains(QString::fromUtf8(mark)),
+                         qPrintable(widget->objectName() + ": " + spoken));
     }
+}
+
+// A tooltip keeps to a reading width: a long one is wrapped at about kToolTipCharacters average
+// characters, a short one stays on its line; none shows the written notation's marks.
+void VerifyReadingWidth(const QString& tooltip) {
+    QTextDocument document;
+    document.setDefaultFont(QToolTip::font());
+    document.setHtml(tooltip);
+    const qreal reading = QFontMetrics(QToolTip::font()).averageCharWidth() * kToolTipCharacters;
+    // Laid out as a tooltip's label lays out its rich text.
+    document.adjustSize();
+    const qreal width = document.size().width();
+    QVERIFY2(width <= reading + 16, qPrintable(QString::number(width) + ": " + tooltip));
+    const qreal oneLine = QFontMetrics(QToolTip::font()).horizontalAdvance(document.toPlainText());
+    QVERIFY2(width >= std::min(reading, oneLine) - 16,
+             qPrintable(QString::number(width) + ": " + tooltip));
+    const QString plain = document.toPlainText();
+    QVERIFY2(!plain.contains(QLatin1Char('_')) && !plain.contains(QLatin1Char('^')),
+             qPrintable(plain));
 }
 
 // The "ŠPATNĚ" label of row `row` (check order).
@@ -105,7 +127,8 @@ private slots:
 
         QLabel* negative = Child<QLabel>(*Window, NegativeMark(Exercise(), r));
         QVERIFY(negative->isVisible());
-        QCOMPARE(negative->toolTip(), Typeset(written));
+        QCOMPARE(negative->toolTip(), ToolTipText(TypesetRich(written)));
+        VerifyReadingWidth(negative->toolTip());
         const QString spoken = Text(ExplainWrongRow(judged, TNotation::Spoken));
         QCOMPARE(QAccessible::queryAccessibleInterface(negative)->text(QAccessible::Description),
                  spoken);
@@ -113,7 +136,7 @@ private slots:
 
         // The only wrong row is the first wrong row: the hint line shows it, whole.
         QVERIFY(Hint()->isVisible());
-        QCOMPARE(Hint()->text(), Typeset(Text(judged.Caption) + ": " + written));
+        QCOMPARE(Hint()->text(), TypesetRich(Text(judged.Caption) + ": " + written));
         QVERIFY2(Hint()->heightForWidth(Hint()->width()) <= Hint()->height(),
                  qPrintable(QStringLiteral("the hint needs %1 px, has %2")
                                 .arg(Hint()->heightForWidth(Hint()->width()))
@@ -128,12 +151,12 @@ private slots:
     void focusedWrongRowTakesTheHintLine() {
         Open(1);
         Click(*Window, "checkButton");  // every row wrong, nothing ticked
-        QCOMPARE(Hint()->text(), Typeset(QStringLiteral("0,9: ") + kNothingTicked));
+        QCOMPARE(Hint()->text(), TypesetRich(QStringLiteral("0,9: ") + kNothingTicked));
         Box(17)->setFocus();  // a box of "1. krok"
-        QCOMPARE(Hint()->text(), Typeset(QStringLiteral("1. krok: ") + kNothingTicked));
+        QCOMPARE(Hint()->text(), TypesetRich(QStringLiteral("1. krok: ") + kNothingTicked));
         ClickBoxes(*Window, {19});
         Click(*Window, "checkButton");  // now step 1 is right; the first wrong row is shown again
-        QVERIFY(Hint()->text().startsWith(Typeset(QStringLiteral("0,9: ") + kNothingTicked)));
+        QVERIFY(Hint()->text().startsWith(TypesetRich(QStringLiteral("0,9: ") + kNothingTicked)));
         SolveInWindow();
         QVERIFY(!Hint()->isVisible());
     }
@@ -146,8 +169,8 @@ private slots:
         Answer(0, 0);
         QLabel* negative = Child<QLabel>(*Window, NegativeMark(Exercise(), 0));
         const QString choice = QStringLiteral("Zaškrtnutá značka λ [1/h] je intenzita poruch.");
-        const QString spokenChoice =
-            QStringLiteral("Zaškrtnutá značka lambda je intenzita poruch, udává se za hodinu.");
+        const QString spokenChoice = QStringLiteral(
+            "Zaškrtnutá značka lambda je intenzita poruch. Jednotkou je jedna za hodinu.");
         const QString hint = QStringLiteral(" Nápověda: zadaná hodnota je čas.");
         const struct {
             QString written;
@@ -158,16 +181,37 @@ private slots:
                      {choice + hint, spokenChoice + hint, true}};
         for (const auto& step : steps) {
             Click(*Window, "checkButton");
-            QCOMPARE(negative->toolTip(), Typeset(step.written));
+            QCOMPARE(negative->toolTip(), ToolTipText(TypesetRich(step.written)));
             QCOMPARE(QAccessible::queryAccessibleInterface(negative)->text(QAccessible::Description),
                      step.spoken);
             for (int box = 1; box <= 5; ++box)
                 QCOMPARE(Box(box)->accessibleDescription(), step.spoken);
-            QCOMPARE(Hint()->text(), Typeset("1000 hodin: " + step.written));
+            QCOMPARE(Hint()->text(), TypesetRich("1000 hodin: " + step.written));
             QCOMPARE(SolutionButton()->isVisible(), step.solutionOffered);
         }
         // The typesetting is real: no line may end after "v" or between a number and its unit.
         QVERIFY(Hint()->text().startsWith(QStringLiteral("1000\u00A0hodin: ")));
+    }
+
+    // The written notation is set, not spelled out: F₀ rather than "F_0", in the tooltip and in
+    // the hint line alike.
+    void notationIsSetAsSubscriptsAndSuperscripts() {
+        Open(1);
+        ClickBoxes(*Window, {1, 8, 17});  // F_0 beside "0,9", N beside "10", F_S = N · F_0
+        Click(*Window, "checkButton");
+        const QString tooltip = Child<QLabel>(*Window, NegativeMark(Exercise(), 0))->toolTip();
+        QVERIFY2(tooltip.contains(QStringLiteral("F<sub>0</sub>")), qPrintable(tooltip));
+        QVERIFY2(!tooltip.contains(QLatin1Char('_')), qPrintable(tooltip));
+        QCOMPARE(Hint()->textFormat(), Qt::RichText);
+        QVERIFY2(Hint()->text().contains(QStringLiteral("F<sub>0</sub>")),
+                 qPrintable(Hint()->text()));
+        Box(17)->setFocus();
+        QVERIFY2(Hint()->text().contains(QStringLiteral("F<sub>S</sub> = N · F<sub>0</sub>")),
+                 qPrintable(Hint()->text()));
+        // A screen reader is given the words, not the letters without their scripts.
+        QCOMPARE(Hint()->accessibleName(),
+                 QStringLiteral("1. krok: ") +
+                     Text(ExplainWrongRow(Exercise().Row(2), TNotation::Spoken)));
     }
 
     // Right for a while, then wrong again: the row goes on from its step.
@@ -223,8 +267,14 @@ private slots:
                  Typeset(QStringLiteral("počet obvodů typu TS1")));
         QCOMPARE(Child<QLabel>(*solution, "given[4].meaning")->text(),
                  Typeset(QStringLiteral("počet obvodů typu TS2")));
-        QCOMPARE(Child<QLabel>(*solution, "given[3].meaning")->text(),
-                 Typeset(QStringLiteral("intenzita poruch jednoho obvodu typu TS1 [1/h]")));
+        QCOMPARE(
+            Child<QLabel>(*solution, "given[3].meaning")->text(),
+            Typeset(QStringLiteral("intenzita poruch jednoho obvodu typu TS1; jednotka [1/h]")));
+        // Named as the formula of the first step names them: N_1, λ_1, N_2, λ_2.
+        for (const auto& [line, index] : {std::pair{"given[2]", "1"}, std::pair{"given[3]", "1"},
+                                          std::pair{"given[4]", "2"}, std::pair{"given[5]", "2"}})
+            QCOMPARE(Child<QLabel>(*solution, QString(line) + ".symbol.index")->text(),
+                     QString(index));
         solution->close();
     }
 

@@ -100,14 +100,14 @@ private slots:
                "spolehlivostními vlastnostmi, je-li požadována \n"
                "pravděpodobnost bezporuchového provozu technologického systému rovna hodnotě 0,9 "
                "v případě, že počet prvků tohoto \n"
-               "systému  je 10.";
+               "systému je 10.";
         QTest::newRow("task 2")
             << "taskText[2]"
-            << "Určete spolehlivostní ukazatele bezporuchovosti pravděpodobnost bezporuchového "
+            << "Určete spolehlivostní ukazatele bezporuchovosti – pravděpodobnost bezporuchového "
                "provozu jednotky řídicího systému pro čas \n"
                "1000 hodin, která je závislá na spolehlivosti 30 ks obvodů typu TS1 s "
-               "intenzitami poruch 10-6 h-1 a 100 ks obvodů typu TS2 s \n"
-               "intenzitami poruch 10-7 h-1. Předpokládá se platnost exponenciálního zákona pro "
+               "intenzitami poruch 10⁻⁶ h⁻¹ a 100 ks obvodů typu TS2 s \n"
+               "intenzitami poruch 10⁻⁷ h⁻¹. Předpokládá se platnost exponenciálního zákona pro "
                "všechny prvky systému. Řídicí jednotka je \n"
                "navržena tak, že k plnění požadované funkce je nezbytný bezporuchový provoz "
                "všech uvedených obvodů. Poruchovost \n"

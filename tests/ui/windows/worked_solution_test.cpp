@@ -106,11 +106,13 @@ private slots:
         QFETCH(int, task);
         Open(task);
         const int taskText = Child<QPlainTextEdit>(*Window, "taskText")->font().pixelSize();
+        // A symbol's index is a subscript, smaller as in every formula.
         for (QLabel* label : Solution->findChildren<QLabel*>())
-            QVERIFY2(label->font().pixelSize() >= taskText,
-                     qPrintable(QStringLiteral("%1: %2 px")
-                                    .arg(label->objectName())
-                                    .arg(label->font().pixelSize())));
+            QVERIFY2(
+                label->font().pixelSize() >= taskText || label->objectName().endsWith(".index"),
+                qPrintable(QStringLiteral("%1: %2 px")
+                               .arg(label->objectName())
+                               .arg(label->font().pixelSize())));
     }
 
     // Every value, of a step or a result, starts at one left edge.
@@ -137,20 +139,21 @@ private slots:
                                                "R s rovno 0,9"};
         QTest::newRow("task 2") << 2
                                 << QStringList{"Blokové schéma systému",
-                                               "Graf spolehlivosti systému R S(t)"}
+                                               "Graf spolehlivosti systému R s od t"}
                                 << QStringList{"30 obvodů typu TS1", "100 obvodů typu TS2",
                                                "1000 hodin", "0,9608"};
-        QTest::newRow("task 3") << 3 << QStringList{"Graf hustoty pravděpodobnosti poruch f(t)"}
+        QTest::newRow("task 3") << 3 << QStringList{"Graf hustoty pravděpodobnosti poruch f od t"}
                                 << QStringList{"čas T s", "0,0001818"};
-        QTest::newRow("task 4") << 4 << QStringList{"Graf spolehlivosti R(t)"}
-                                << QStringList{"10205,50 hodiny", "0,96", "250000 hodin"};
-        QTest::newRow("task 5") << 5 << QStringList{"Graf spolehlivosti R(t)"}
+        QTest::newRow("task 4") << 4 << QStringList{"Graf spolehlivosti R od t"}
+                                << QStringList{"10\u00A0205,50 hodiny", "0,96",
+                                               "250\u00A0000 hodin", "začíná na 0,90"};
+        QTest::newRow("task 5") << 5 << QStringList{"Graf spolehlivosti R od t"}
                                 << QStringList{"T alfa rovno 500 hodin", "alfa rovno 0,8",
-                                               "T s rovno 2240,7101 hodiny"};
+                                               "T s rovno 2240,71 hodiny"};
         QTest::newRow("task 6") << 6
-                                << QStringList{"Graf spolehlivosti R(t)",
-                                               "Graf hustoty pravděpodobnosti poruch f(t)"}
-                                << QStringList{"500 hodin", "4000,00000 hodiny"};
+                                << QStringList{"Graf spolehlivosti R od t",
+                                               "Graf hustoty pravděpodobnosti poruch f od t"}
+                                << QStringList{"500 hodin", "T s rovno 4000 hodin"};
     }
     void figuresAreNamedAndDescribed() {
         QFETCH(int, task);
@@ -167,7 +170,7 @@ private slots:
             shown << figure->accessibleName();
             const QString description = figure->accessibleDescription();
             QVERIFY2(!description.isEmpty(), qPrintable(figure->accessibleName()));
-            for (const QChar notation : {u'_', u'^', u'[', u']'}) {
+            for (const QString notation : {"_", "^", "[", "]", "(t)"}) {
                 QVERIFY2(!description.contains(notation), qPrintable(description));
                 QVERIFY2(!figure->accessibleName().contains(notation),
                          qPrintable(figure->accessibleName()));
