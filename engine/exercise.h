@@ -112,7 +112,7 @@ inline constexpr const char* kNegativeMark = "ŠPATNĚ";
 // A result value is computed in extended precision and kept as a double; the function does
 // both. Where a value lies near a rounding boundary, its last written digit depends on both
 // steps, and this way every result reads as the course's printed answer to its task.
-using TCompute = double (*)();
+using TCompute = std::function<double()>;
 
 struct TResultLine {
     std::string Caption;
@@ -135,6 +135,8 @@ struct TCellRef {
 class TExercise {
 public:
     int Number = 0;  // 1..kExerciseCount: the task's place in the course, set by MakeExercise
+    // The variant whose numbers the task was given (1..9999); 0 for the course's own numbers.
+    int Variant = 0;
     std::vector<std::string> TaskText{};
     // The same words as the selection window breaks them; it wraps what is longer than a line.
     std::vector<std::string> SelectionText{};

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/format_result.h"
+#include "engine/given_number.h"
 #include "engine/typography.h"
 
 namespace drill {
@@ -53,21 +54,6 @@ double RoundUp(double value, const auto& steps) {
     for (const double step : steps)
         if (step * power >= value * (1 - 1e-12)) return step * power;
     return steps.back() * power;
-}
-
-// Accusative ordinals of "deset na minus šestou".
-std::string Ordinal(int n) {
-    static constexpr std::array kOrdinals{"nultou", "první", "druhou", "třetí",  "čtvrtou",
-                                          "pátou",  "šestou", "sedmou", "osmou", "devátou"};
-    return n >= 0 && n < static_cast<int>(kOrdinals.size()) ? kOrdinals[static_cast<std::size_t>(n)]
-                                                           : std::to_string(n);
-}
-
-std::string Superscript(int n) {
-    static constexpr std::array kDigits{"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string text = n < 0 ? "⁻" : "";
-    for (const char c : std::to_string(std::abs(n))) text += kDigits[static_cast<std::size_t>(c - '0')];
-    return text;
 }
 
 bool IsWhole(const std::string& number) {
@@ -130,7 +116,7 @@ TFigureText NumberText(const TFigureNumber& number, const TNumberFormat& format)
         const bool one = factor == "1";
         text.Written = (one ? "" : factor + " · ") + "10" + Superscript(exponent);
         text.Spoken = (one ? "" : factor + " krát ") + "10 na " + (exponent < 0 ? "minus " : "") +
-                      Ordinal(std::abs(exponent));
+                      AccusativeOrdinal(std::abs(exponent));
     } else {
         text.Written = text.Spoken = Fixed(number.Value, number.Pattern, format);
     }

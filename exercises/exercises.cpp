@@ -1,14 +1,18 @@
 #include "exercises/exercises.h"
 
-#include "engine/figure_words.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
+
+#include "engine/figure_words.h"
+#include "engine/given_number.h"
+#include "exercises/task_numbers.h"
 
 namespace drill {
 
@@ -127,142 +131,158 @@ TFigureNumber HoursFromResult(const TExercise& exercise, std::size_t result) {
 // A whole number of hours given by a task.
 TFigureNumber Hours(double hours) { return {hours, "%.0f", TUnit::Hours}; }
 
+std::string DecimalsPattern(int decimals) { return "%." + std::to_string(decimals) + "f"; }
+
+// A number given by a task, written with its own decimals.
+TFigureNumber Figure(TGivenNumber number) {
+    return {static_cast<double>(number.Value()), DecimalsPattern(number.Decimals)};
+}
+
 // A rate given as a power of ten, "10⁻⁶ 1/h".
-TFigureNumber PowerOfTenRate(double rate) {
-    return {rate, "%.0f", TUnit::PerHour, TNumberForm::PowerOfTen};
+TFigureNumber PowerOfTenRate(TPowerOfTen rate) {
+    return {static_cast<double>(rate.Value()), DecimalsPattern(rate.Factor.Decimals),
+            TUnit::PerHour, TNumberForm::PowerOfTen};
 }
 
 TFigureQuantity Unnamed(TFigureNumber number) { return {std::nullopt, std::move(number)}; }
 
-constexpr long double kTask1System = 0.9L;
-constexpr int kTask1Elements = 10;
-
-TExercise Task1() {
+TExercise Task1(const TTask1Numbers& n) {
+    const std::string system = Written(n.System), elements = std::to_string(n.Elements);
     return WithText(
         "Stanovte požadavek na ukazatel prvků sériového systému se stejnými spolehlivostními "
         "vlastnostmi, je-li požadována |pravděpodobnost\n"
-        "bezporuchového provozu technologického systému rovna hodnotě 0,9 v případě, že počet "
-        "prvků tohoto |systému je 10.",
+        "bezporuchového provozu technologického systému rovna hodnotě " +
+            system + " v případě, že počet prvků tohoto |systému je " + elements + ".",
         {
             .ValueRows = {Value(
-                              0, "0,9", {P02, N15, P03, P04, P05}, 5,
+                              0, system, {P02, N15, P03, P04, P05}, 5,
                               "pravděpodobnost bezporuchového provozu požadovaná pro celý systém"),
-                          Value(1, "10", {P05, P03, N13, P02, P04}, 8, "počet prvků systému")},
-            .StepRows = {Step(
-                0, {P06, P07, P08, P09, P10}, 19,
-                "pravděpodobnost bezporuchového provozu jednoho prvku, když je dána "
-                "pravděpodobnost bezporuchového provozu celého systému",
-                {R"(R_0 = \sqrt[10]{0{,}9})", "R nula se rovná desátá odmocnina z nula celá devět",
-                 0})},
+                          Value(1, elements, {P05, P03, N13, P02, P04}, 8, "počet prvků systému")},
+            .StepRows = {Step(0, {P06, P07, P08, P09, P10}, 19,
+                              "pravděpodobnost bezporuchového provozu jednoho prvku, když je dána "
+                              "pravděpodobnost bezporuchového provozu celého systému",
+                              {R"(R_0 = \sqrt[)" + elements + "]{" + Tex(n.System) + "}",
+                               "R nula se rovná " + FeminineOrdinal(n.Elements) + " odmocnina z " +
+                                   Words(n.System),
+                               0})},
             .Results = {Result(
                 "Pravděpodobnost bezporuchového provozu = ",
-                [] { return Stored(std::exp(std::log(kTask1System) / kTask1Elements)); }, "%4.4f", " [1]")},
+                [n] { return Stored(std::exp(std::log(n.System.Value()) / n.Elements)); }, "%4.4f",
+                " [1]")},
         });
 }
 
 // Ten elements R_0 in series, each as reliable as the result says; the system as required.
-TFigures Task1Figures(const TExercise& task) {
+TFigures Task1Figures(const TExercise& task, const TTask1Numbers& n) {
     using enum TPictureId;
-    return {TBlockDiagram{{{kTask1Elements,
-                            {"", "stejných prvků"},
-                            true,
-                            {Symbol(P03), FromResult(task, 0)}}},
-                          {{Symbol(P05), {static_cast<double>(kTask1System), "%.1f"}}}},
+    return {TBlockDiagram{
+                {{n.Elements, {"", "stejných prvků"}, true, {Symbol(P03), FromResult(task, 0)}}},
+                {{Symbol(P05), Figure(n.System)}}},
             {}};
 }
 
-constexpr int kTs1Count = 30;
-constexpr int kTs2Count = 100;
-constexpr long double kTs1Rate = 1e-6L;
-constexpr long double kTs2Rate = 1e-7L;
-constexpr long double kTask2Hours = 1000.0L;
-double Task2Rate() { return Stored(kTs1Count * kTs1Rate + kTs2Count * kTs2Rate); }
+long double Task2Rate(const TTask2Numbers& n) {
+    return n.Ts1Count * n.Ts1Rate.Value() + n.Ts2Count * n.Ts2Rate.Value();
+}
 
-TExercise Task2() {
+// The unit's rate exactly, as the worked solution writes it.
+TPowerOfTen Task2ExactRate(const TTask2Numbers& n) {
+    return AsPowerOfTen(Given(n.Ts1Count) * n.Ts1Rate.Exact() +
+                        Given(n.Ts2Count) * n.Ts2Rate.Exact());
+}
+
+TExercise Task2(const TTask2Numbers& n) {
+    const std::string hours = std::to_string(n.Hours);
+    const std::string count1 = std::to_string(n.Ts1Count), count2 = std::to_string(n.Ts2Count);
+    const TPowerOfTen rate = Task2ExactRate(n);
+    const std::string rateTimesHours = Tex(rate) + R"( \cdot )" + hours;
+    const TGivenNumber exponent = rate.Exact() * Given(n.Hours);
     return WithText(
         "Určete spolehlivostní ukazatele bezporuchovosti – pravděpodobnost bezporuchového provozu "
-        "jednotky řídicího systému pro čas |1000 hodin,\n"
-        "která je závislá na spolehlivosti 30 ks obvodů typu TS1 s intenzitami poruch 10⁻⁶ h⁻¹ a "
-        "100 ks obvodů typu TS2 s |intenzitami poruch 10⁻⁷ h⁻¹.\n"
-        "Předpokládá se platnost exponenciálního zákona pro všechny prvky systému. Řídicí "
-        "jednotka je |navržena tak, že k plnění požadované\n"
-        "funkce je nezbytný bezporuchový provoz všech uvedených obvodů. Poruchovost |ostatních "
-        "prvků neuvažujeme.",
+        "jednotky řídicího systému pro čas |" +
+            hours +
+            " hodin,\n"
+            "která je závislá na spolehlivosti " +
+            count1 + " ks obvodů typu TS1 s intenzitami poruch " + Written(n.Ts1Rate) + " h⁻¹ a " +
+            count2 + " ks obvodů typu TS2 s |intenzitami poruch " + Written(n.Ts2Rate) +
+            " h⁻¹.\n"
+            "Předpokládá se platnost exponenciálního zákona pro všechny prvky systému. Řídicí "
+            "jednotka je |navržena tak, že k plnění požadované\n"
+            "funkce je nezbytný bezporuchový provoz všech uvedených obvodů. Poruchovost |ostatních "
+            "prvků neuvažujeme.",
         {
-            .ValueRows = {Value(0, "1000 hodin", {P11, t15, P12, P13, P14}, 2, "čas"),
-                          Indexed(Value(1, "30", {P14, N13, R15Bold, P11, F13}, 7,
-                                        "počet obvodů typu TS1"),
-                                  "1"),
-                          Indexed(SpokenAs(Value(2, "10⁻⁶ [1/h]", {P11, f13, P12, P20, P21}, 11,
-                                                 "intenzita poruch jednoho obvodu typu TS1"),
-                                           "10 na minus šestou za hodinu"),
-                                  "1"),
-                          Indexed(Value(3, "100", {N13, t13, F13, P14, R13}, 26,
-                                        "počet obvodů typu TS2"),
-                                  "2"),
-                          Indexed(SpokenAs(Value(4, "10⁻⁷ [1/h]", {P20, N13, g13, P11, f13}, 34,
-                                                 "intenzita poruch jednoho obvodu typu TS2"),
-                                           "10 na minus sedmou za hodinu"),
-                                  "2")},
+            .ValueRows =
+                {Value(0, hours + " hodin", {P11, t15, P12, P13, P14}, 2, "čas"),
+                 Indexed(
+                     Value(1, count1, {P14, N13, R15Bold, P11, F13}, 7, "počet obvodů typu TS1"),
+                     "1"),
+                 Indexed(SpokenAs(Value(2, Written(n.Ts1Rate) + " [1/h]", {P11, f13, P12, P20, P21},
+                                        11, "intenzita poruch jednoho obvodu typu TS1"),
+                                  SpokenDigits(n.Ts1Rate) + " za hodinu"),
+                         "1"),
+                 Indexed(Value(3, count2, {N13, t13, F13, P14, R13}, 26, "počet obvodů typu TS2"),
+                         "2"),
+                 Indexed(SpokenAs(Value(4, Written(n.Ts2Rate) + " [1/h]", {P20, N13, g13, P11, f13},
+                                        34, "intenzita poruch jednoho obvodu typu TS2"),
+                                  SpokenDigits(n.Ts2Rate) + " za hodinu"),
+                         "2")},
             .StepRows =
                 {Step(
                      0, {P10, P15, P16, P09, P17}, 20,
                      "intenzita poruch celé jednotky složené ze dvou skupin obvodů",
-                     {R"(\lambda_S = 30 \cdot 10^{-6} + 100 \cdot 10^{-7} = 4 \cdot 10^{-5}\ \mathrm{[1/h]})",
-                      "lambda s se rovná třicet krát deset na minus šestou plus sto krát deset na "
-                      "minus sedmou, to je čtyři krát deset na minus pátou za hodinu",
+                     {R"(\lambda_S = )" + count1 + R"( \cdot )" + Tex(n.Ts1Rate) + " + " + count2 +
+                          R"( \cdot )" + Tex(n.Ts2Rate) + " = " + Tex(rate) + R"(\ \mathrm{[1/h]})",
+                      "lambda s se rovná " + Words(Given(n.Ts1Count)) + " krát " +
+                          Words(n.Ts1Rate) + " plus " + Words(Given(n.Ts2Count)) + " krát " +
+                          Words(n.Ts2Rate) + ", to je " + Words(rate) + " za hodinu",
                       std::nullopt}),
                  Step(1, {P07, P09, P18, P19, P06}, 23,
-                      "pravděpodobnost bezporuchového provozu jednotky do času 1000 hodin",
-                      {R"(R_S(1000) = e^{-4 \cdot 10^{-5} \cdot 1000} = e^{-0{,}04})",
-                       "R s v čase tisíc hodin se rovná e na minus čtyři krát deset na minus pátou "
-                       "krát tisíc, to je e na minus nula celá nula čtyři",
+                      "pravděpodobnost bezporuchového provozu jednotky do času " + hours + " hodin",
+                      {"R_S(" + hours + ") = e^{-" + rateTimesHours + "} = e^{-" + Tex(exponent) +
+                           "}",
+                       "R s v čase " + Words(Given(n.Hours)) + " hodin se rovná e na minus " +
+                           Words(rate) + " krát " + Words(Given(n.Hours)) + ", to je e na minus " +
+                           Words(exponent),
                        0})},
-            // The rates are 10⁻⁶ and 10⁻⁷ per hour, as the task text and the row captions state
-            // them.
+            // The rates are as the task text and the row captions state them.
             .Results = {Result(
                 "Pravděpodobnost bezporuchového provozu = ",
-                [] {
-                    const long double rate = kTs1Count * kTs1Rate + kTs2Count * kTs2Rate;
-                    return Stored(std::exp(-rate * kTask2Hours));
-                },
-                "%3.4f", " [1]")},
+                [n] { return Stored(std::exp(-Task2Rate(n) * n.Hours)); }, "%3.4f", " [1]")},
         });
 }
 
 // The two groups of circuits in series; R_S(t) of the whole unit at 1000 hours.
-TFigures Task2Figures(const TExercise& task) {
+TFigures Task2Figures(const TExercise& task, const TTask2Numbers& n) {
     using enum TPictureId;
-    const TFigureNumber hours = Hours(static_cast<double>(kTask2Hours));
+    const TFigureNumber hours = Hours(n.Hours);
     // Whole hours have no decimal separator, so the name reads alike in every number format.
     const TFigureText systemAtHours = SymbolAt(P05, hours, TNumberFormat{});
-    return {TBlockDiagram{{{kTs1Count,
+    return {TBlockDiagram{{{n.Ts1Count,
                             {"TS1", "obvodů typu TS1"},
                             false,
-                            {Symbol(P11, "1"), PowerOfTenRate(static_cast<double>(kTs1Rate))}},
-                           {kTs2Count,
+                            {Symbol(P11, "1"), PowerOfTenRate(n.Ts1Rate)}},
+                           {n.Ts2Count,
                             {"TS2", "obvodů typu TS2"},
                             false,
-                            {Symbol(P11, "2"), PowerOfTenRate(static_cast<double>(kTs2Rate))}}},
-                          {{Symbol(P11, "S"), PowerOfTenRate(Task2Rate())},
+                            {Symbol(P11, "2"), PowerOfTenRate(n.Ts2Rate)}}},
+                          {{Symbol(P11, "S"), PowerOfTenRate(Task2ExactRate(n))},
                            {systemAtHours, FromResult(task, 0)}}},
-            {MakeGraph(P18, P05, "spolehlivosti systému", Task2Rate(), Unnamed(hours),
+            {MakeGraph(P18, P05, "spolehlivosti systému", Stored(Task2Rate(n)), Unnamed(hours),
                        Unnamed(FromResult(task, 0)), {}, {hours.Value})}};
 }
 
-constexpr long double kTask3Density = 0.0001818L;
-
-TExercise Task3() {
+TExercise Task3(const TTask3Numbers& n) {
+    const std::string density = Written(n.Density);
     return WithText(
         "Pro technologický objekt, pro který platí exponenciální zákon rozdělení doby do poruchy, "
         "stanovte intenzitu poruch, jestliže pro \n"
-        "čas rovný střední hodnotě mezi poruchami je hustota poruch tohoto objektu rovna "
-        "0,0001818 [1/h].",
+        "čas rovný střední hodnotě mezi poruchami je hustota poruch tohoto objektu rovna " +
+            density + " [1/h].",
         {
-            .ValueRows = {SpokenAs(Value(0, "0,0001818 [1/h]", {P11, t15, P12, P13, f15Bold}, 5,
+            .ValueRows = {SpokenAs(Value(0, density + " [1/h]", {P11, t15, P12, P13, f15Bold}, 5,
                                          "hustota pravděpodobnosti poruch v čase rovném střední "
                                          "době bezporuchového provozu"),
-                                   "0,0001818 za hodinu")},
+                                   density + " za hodinu")},
             .StepRows =
                 {Step(0, {P22, P27, P23, P24, P25}, 18,
                       "vztah mezi střední dobou bezporuchového provozu a intenzitou poruch",
@@ -273,185 +293,219 @@ TExercise Task3() {
                        "lambda t se rovná lambda krát T s, to je jedna", std::nullopt}),
                  Step(2, {P28, P25, P22, P29, P30}, 26,
                       "intenzita poruch z hustoty pravděpodobnosti poruch v tomto čase",
-                      {R"(\lambda = \frac{0{,}0001818}{e^{-1}})",
-                       "lambda se rovná nula celá nula nula nula jedna osm jedna osm lomeno "
-                       "e na minus jedna",
-                       0})},
+                      {R"(\lambda = \frac{)" + Tex(n.Density) + "}{e^{-1}}",
+                       "lambda se rovná " + Words(n.Density) + " lomeno e na minus jedna", 0})},
             // With t = T_S = 1/λ the exponent -λt is exactly -1.
             .Results = {Result(
-                "Intenzita poruch = ", [] { return Stored(kTask3Density / std::exp(-1.0L)); },
+                "Intenzita poruch = ", [n] { return Stored(n.Density.Value() / std::exp(-1.0L)); },
                 "%4.6f", " [1/h]")},
         });
 }
 
 // f(t) with the density given at t = T_S, where it is λ/e.
-TFigures Task3Figures(const TExercise& task) {
+TFigures Task3Figures(const TExercise& task, const TTask3Numbers& n) {
     using enum TPictureId;
     const double rate = task.Results.at(0).Compute();
     const TFigureQuantity meanTime{Symbol(P12), Hours(1 / rate), false};
     return {std::nullopt,
             {MakeGraph(P25, 'f', "hustoty pravděpodobnosti poruch", rate, meanTime,
-                       Unnamed({static_cast<double>(kTask3Density), "%.7f"}), {},
-                       {meanTime.Number.Value})}};
+                       Unnamed(Figure(n.Density)), {}, {meanTime.Number.Value})}};
 }
 
-// One over the mean time of 250 000 hours, kept as a double before it is used.
-constexpr double kTask4Rate = 0.000004;
+// One over the mean time, kept as a double before it is used.
+double Task4Rate(const TTask4Numbers& n) { return Stored(1.0L / n.MeanHours); }
 
-constexpr long double kTask4Share = 0.96L;
+TGivenNumber Task4Share(const TTask4Numbers& n) { return Given(n.SharePercent, 2); }
 
-TExercise Task4() {
+TExercise Task4(const TTask4Numbers& n) {
+    const std::string meanHours = Written(Given(n.MeanHours));
+    const std::string share = std::to_string(n.SharePercent) + " %";
+    const TGivenNumber rate = Given(1'000'000'000 / n.MeanHours, 9);
     return WithText(
         "Při spolehlivostní zkoušce souboru technologických objektů stejného typu, pro které "
         "platí exponenciální zákon rozdělení se střední dobou \n"
-        "bezporuchového provozu 250 000 hodin, určete dobu, po kterou se 96 % objektů souboru "
-        "neporouchá.",
+        "bezporuchového provozu " +
+            meanHours + " hodin, určete dobu, po kterou se " + share +
+            " objektů souboru neporouchá.",
         {
-            .ValueRows = {Value(0, "250 000 hodin", {P11, t15, P12, P13, P14}, 3,
+            .ValueRows = {Value(0, meanHours + " hodin", {P11, t15, P12, P13, P14}, 3,
                                 "střední doba bezporuchového provozu"),
-                          AlsoTrue(Value(1, "96 %", {P14, R13, f15Bold, P11, F13}, 7,
-                                         "podíl objektů, které se neporouchají (pravděpodobnost "
-                                         "bezporuchového provozu)"),
-                                   6, "hledaná doba je zaručená doba T_α pro α = 0,96",
-                                   "hledaná doba je zaručená doba T alfa pro alfa rovné nula "
-                                   "celá devadesát šest")},
+                          AlsoTrue(
+                              Value(1, share, {P14, R13, f15Bold, P11, F13}, 7,
+                                    "podíl objektů, které se neporouchají (pravděpodobnost "
+                                    "bezporuchového provozu)"),
+                              6,
+                              "hledaná doba je zaručená doba T_α pro α = " + Written(Task4Share(n)),
+                              "hledaná doba je zaručená doba T alfa pro alfa rovné " +
+                                  Words(Task4Share(n)))},
             .StepRows = {Step(0, {P22, P15, P23, P30, P25}, 19,
                               "intenzita poruch ze střední doby bezporuchového provozu",
-                              {R"(\lambda = \frac{1}{250\,000})",
-                               "lambda se rovná jedna lomeno dvě stě padesát tisíc", 0}),
+                              {R"(\lambda = \frac{1}{)" + Tex(Given(n.MeanHours)) + "}",
+                               "lambda se rovná jedna lomeno " + Words(Given(n.MeanHours)), 0}),
                          Step(1, {P25, P23, P31, P29, P15}, 23,
-                              "doba, po kterou se 96 % objektů neporouchá",
-                              {R"(t = \frac{-\ln 0{,}96}{0{,}000004})",
-                               "t se rovná minus přirozený logaritmus z nula celá devadesát šest, "
-                               "to celé lomeno nula celá nula nula nula nula nula čtyři",
+                              "doba, po kterou se " + share + " objektů neporouchá",
+                              {R"(t = \frac{-\ln )" + Tex(Task4Share(n)) + "}{" + Tex(rate) + "}",
+                               "t se rovná minus přirozený logaritmus z " + Words(Task4Share(n)) +
+                                   ", to celé lomeno " + Words(rate),
                                1})},
             .Results = {Result(
-                            "Intenzita poruch = ", [] { return kTask4Rate; }, "%4.8f",
+                            "Intenzita poruch = ", [n] { return Task4Rate(n); }, "%4.8f",
                             " [1/hodina]"),
                         Result(
                             "Doba bezporuchového provozu = ",
-                            [] { return Stored(-std::log(kTask4Share) / kTask4Rate); }, "%4.2f",
-                            " [hodin]")},
+                            [n] { return Stored(-std::log(Task4Share(n).Value()) / Task4Rate(n)); },
+                            "%4.2f", " [hodin]")},
         });
 }
 
 // R(t) at the time 96 % survive; the mean time lies far beyond it.
-TFigures Task4Figures(const TExercise& task) {
+TFigures Task4Figures(const TExercise& task, const TTask4Numbers& n) {
     using enum TPictureId;
     const TFigureNumber time = HoursFromResult(task, 1);
     return {std::nullopt,
-            {MakeGraph(P29, 'R', "spolehlivosti", kTask4Rate, {Symbol('t'), time},
-                       {Symbol('R'), {static_cast<double>(kTask4Share), "%.2f"}},
-                       {{Symbol(P12), Hours(1 / kTask4Rate)}}, {time.Value})}};
+            {MakeGraph(P29, 'R', "spolehlivosti", Task4Rate(n), {Symbol('t'), time},
+                       {Symbol('R'), Figure(Task4Share(n))},
+                       {{Symbol(P12), Hours(1 / Task4Rate(n))}}, {time.Value})}};
 }
 
-// λ = ln(1/α) / T_α with α = 0,8 and T_α = 500 hours, kept as a double.
-constexpr long double kTask5Alpha = 0.8L;
-constexpr long double kTask5Time = 500.0L;
-double Task5Rate() { return Stored(std::log(1 / kTask5Alpha) / kTask5Time); }
+// λ = ln(1/α) / T_α, kept as a double.
+double Task5Rate(const TTask5Numbers& n) {
+    return Stored(std::log(1 / n.Alpha.Value()) / static_cast<long double>(n.Hours));
+}
 
-TExercise Task5() {
+// 1/α where it is a decimal number of at most four decimals (1/0,8 = 1,25).
+std::optional<TGivenNumber> ShortInverse(TGivenNumber x) {
+    constexpr int kDecimals = 4;
+    long long numerator = 1;
+    for (int i = 0; i < kDecimals + x.Decimals; ++i) numerator *= 10;
+    if (numerator % x.Units != 0) return std::nullopt;
+    return Given(numerator / x.Units, kDecimals);
+}
+
+// ln(1/α) in TeX and in words: "\ln 1{,}25" where 1/α is short, "\ln\dfrac{1}{0{,}7}" otherwise.
+std::pair<std::string, std::string> LogOfInverse(TGivenNumber alpha) {
+    const std::string ln = "přirozený logaritmus z ";
+    if (const auto inverse = ShortInverse(alpha))
+        return {R"(\ln )" + Tex(*inverse), ln + Words(*inverse)};
+    return {R"(\ln\dfrac{1}{)" + Tex(alpha) + "}", ln + "jedna lomeno " + Words(alpha)};
+}
+
+TExercise Task5(const TTask5Numbers& n) {
+    const std::string alpha = Written(n.Alpha), hours = std::to_string(n.Hours);
+    const std::string hoursWords = Words(Given(n.Hours));
     return WithText(
-        "Zaručená doba bezporuchového provozu technologického objektu s pravděpodobností 0,8 je "
-        "500 hodin. Platí-li pro tento objekt \n"
-        "exponenciální zákon rozdělení dob do poruchy, určete hodnotu intenzity poruch a střední "
-        "dobu bezporuchového provozu.",
+        "Zaručená doba bezporuchového provozu technologického objektu s pravděpodobností " + alpha +
+            " je " + hours +
+            " hodin. Platí-li pro tento objekt \n"
+            "exponenciální zákon rozdělení dob do poruchy, určete hodnotu intenzity poruch a "
+            "střední dobu bezporuchového provozu.",
         {
-            .ValueRows = {AlsoTrue(Value(0, "500 hodin", {P11, t15, P12, P13, P14}, 4,
+            .ValueRows = {AlsoTrue(Value(0, hours + " hodin", {P11, t15, P12, P13, P14}, 4,
                                          "zaručená doba bezporuchového provozu"),
-                                   2, "R(t) = 0,8 v čase t = 500 h",
-                                   "R od t je nula celá osm v čase t rovném pět set hodin"),
-                          AlsoTrue(Value(1, "0,8", {P14, R13, f15Bold, P11, F13}, 6,
+                                   2, "R(t) = " + alpha + " v čase t = " + hours + " h",
+                                   "R od t je " + Words(n.Alpha) + " v čase t rovném " +
+                                       hoursWords + " hodin"),
+                          AlsoTrue(Value(1, alpha, {P14, R13, f15Bold, P11, F13}, 6,
                                          "pravděpodobnost, se kterou je zaručena doba "
-                                         "bezporuchového provozu 500 hodin"),
-                                   7, "R(500 h) = 0,8", "R v čase pět set hodin je nula celá osm")},
+                                         "bezporuchového provozu " +
+                                             hours + " hodin"),
+                                   7, "R(" + hours + " h) = " + alpha,
+                                   "R v čase " + hoursWords + " hodin je " + Words(n.Alpha))},
             .StepRows = {Step(0, {P22, P15, P23, P24, P25}, 19,
                               "intenzita poruch ze zaručené doby bezporuchového provozu a její "
                               "pravděpodobnosti",
-                              {R"(\lambda = \frac{\ln\dfrac{1}{0{,}8}}{500})",
-                               "lambda se rovná přirozený logaritmus z jedna lomeno nula celá osm, "
-                               "to celé lomeno pět set",
+                              {R"(\lambda = \frac{\ln\dfrac{1}{)" + Tex(n.Alpha) + "}}{" + hours +
+                                   "}",
+                               "lambda se rovná přirozený logaritmus z jedna lomeno " +
+                                   Words(n.Alpha) + ", to celé lomeno " + hoursWords,
                                0}),
                          Step(1, {P25, P23, P26, P29, P15}, 22,
                               "střední doba bezporuchového provozu z intenzity poruch",
-                              {R"(T_S = \frac{1}{\lambda} = \frac{500}{\ln 1{,}25})",
-                               "T s se rovná jedna lomeno lambda, to je pět set lomeno přirozený "
-                               "logaritmus z jedna celá dvacet pět",
+                              {R"(T_S = \frac{1}{\lambda} = \frac{)" + hours + "}{" +
+                                   LogOfInverse(n.Alpha).first + "}",
+                               "T s se rovná jedna lomeno lambda, to je " + hoursWords +
+                                   " lomeno " + LogOfInverse(n.Alpha).second,
                                1})},
-            .Results = {Result("Intenzita poruch = ", Task5Rate, "%4.6f", " [1/hodina]"),
+            .Results = {Result(
+                            "Intenzita poruch = ", [n] { return Task5Rate(n); }, "%4.6f",
+                            " [1/hodina]"),
                         Result(
                             "Střední doba bezporuchového provozu = ",
-                            [] { return Stored(1.0L / Task5Rate()); }, "%4.4f", " [hodin]")},
+                            [n] { return Stored(1.0L / Task5Rate(n)); }, "%4.4f", " [hodin]")},
         });
 }
 
 // R(t) through (T_α; α), and the mean time that follows from it.
-TFigures Task5Figures(const TExercise& task) {
+TFigures Task5Figures(const TExercise& task, const TTask5Numbers& n) {
     using enum TPictureId;
     const TFigureNumber meanTime = HoursFromResult(task, 1);
     return {std::nullopt,
-            {MakeGraph(P29, 'R', "spolehlivosti", Task5Rate(),
-                       {Symbol(P13), Hours(static_cast<double>(kTask5Time))},
-                       {Symbol(P14), {static_cast<double>(kTask5Alpha), "%.1f"}},
-                       {{Symbol(P12), meanTime}},
-                       {static_cast<double>(kTask5Time), meanTime.Value})}};
+            {MakeGraph(P29, 'R', "spolehlivosti", Task5Rate(n), {Symbol(P13), Hours(n.Hours)},
+                       {Symbol(P14), Figure(n.Alpha)}, {{Symbol(P12), meanTime}},
+                       {static_cast<double>(n.Hours), meanTime.Value})}};
 }
 
-constexpr long double kTask6Rate = 0.00025L;
-constexpr long double kTask6Time = 500.0L;
-
-TExercise Task6() {
+TExercise Task6(const TTask6Numbers& n) {
+    const std::string rate = Written(n.Rate), hours = std::to_string(n.Hours);
+    const std::string rateWords = Words(n.Rate), hoursWords = Words(Given(n.Hours));
+    const TGivenNumber exponent = n.Rate * Given(n.Hours);
     return WithText(
         "Pro technologický objekt, pro který platí exponenciální zákon rozdělení doby do poruchy "
-        "s intenzitou poruch 0,00025 [1/h], určete \n"
-        "pravděpodobnost bezporuchového provozu a hustotu pravděpodobnosti poruch pro čas 500 "
-        "hodin a střední dobu bezporuchového \n"
-        "provozu.\n",
+        "s intenzitou poruch " +
+            rate +
+            " [1/h], určete \n"
+            "pravděpodobnost bezporuchového provozu a hustotu pravděpodobnosti poruch pro čas " +
+            hours +
+            " hodin a střední dobu bezporuchového \n"
+            "provozu.\n",
         {
-            .ValueRows = {SpokenAs(Value(0, "0,00025 [1/h]", {P11, t15, P12, P13, P14}, 1,
+            .ValueRows = {SpokenAs(Value(0, rate + " [1/h]", {P11, t15, P12, P13, P14}, 1,
                                          "intenzita poruch"),
-                                   "0,00025 za hodinu"),
-                          SpokenAs(Value(1, "500 [h]", {P14, R13, f15Bold, P11, t13}, 10, "čas"),
-                                   "500 hodin")},
-            .StepRows = {Step(
-                             0, {P22, P29, P23, P24, P25}, 17,
-                             "pravděpodobnost bezporuchového provozu do času 500 hodin",
-                             {R"(R(500) = e^{-0{,}00025 \cdot 500} = e^{-0{,}125})",
-                              "R v čase pět set hodin se rovná e na minus nula celá nula nula nula "
-                              "dvacet pět krát pět set, to je e na minus nula celá sto dvacet pět",
-                              0}),
-                         Step(
-                             1, {P25, P23, P26, P29, P15}, 21,
-                             "hustota pravděpodobnosti poruch v čase 500 hodin",
-                             {R"(f(500) = 0{,}00025 \cdot e^{-0{,}125})",
-                              "f v čase pět set hodin se rovná nula celá nula nula nula dvacet pět "
-                              "krát e na minus nula celá sto dvacet pět",
-                              1}),
-                         Step(2, {P26, P23, P22, P29, P30}, 27,
-                              "střední doba bezporuchového provozu z intenzity poruch",
-                              {R"(T_S = \frac{1}{0{,}00025})",
-                               "T s se rovná jedna lomeno nula celá nula nula nula dvacet pět", 2})},
-            // -λt = -0.00025 × 500 as that product rounds in extended precision.
+                                   rate + " za hodinu"),
+                          SpokenAs(
+                              Value(1, hours + " [h]", {P14, R13, f15Bold, P11, t13}, 10, "čas"),
+                              hours + " hodin")},
+            .StepRows =
+                {Step(0, {P22, P29, P23, P24, P25}, 17,
+                      "pravděpodobnost bezporuchového provozu do času " + hours + " hodin",
+                      {"R(" + hours + ") = e^{-" + Tex(n.Rate) + R"( \cdot )" + hours + "} = e^{-" +
+                           Tex(exponent) + "}",
+                       "R v čase " + hoursWords + " hodin se rovná e na minus " + rateWords +
+                           " krát " + hoursWords + ", to je e na minus " + Words(exponent),
+                       0}),
+                 Step(1, {P25, P23, P26, P29, P15}, 21,
+                      "hustota pravděpodobnosti poruch v čase " + hours + " hodin",
+                      {"f(" + hours + ") = " + Tex(n.Rate) + R"( \cdot e^{-)" + Tex(exponent) + "}",
+                       "f v čase " + hoursWords + " hodin se rovná " + rateWords +
+                           " krát e na minus " + Words(exponent),
+                       1}),
+                 Step(2, {P26, P23, P22, P29, P30}, 27,
+                      "střední doba bezporuchového provozu z intenzity poruch",
+                      {R"(T_S = \frac{1}{)" + Tex(n.Rate) + "}",
+                       "T s se rovná jedna lomeno " + rateWords, 2})},
+            // R takes -λt as the product rounds in extended precision, f the exact decimal
+            // exponent, as the course's own answers were computed.
             .Results = {Result(
                             "Pravděpodobnost bezporuchového provozu = ",
-                            [] { return Stored(std::exp(-0.125L + std::ldexp(1.0L, -67))); },
-                            "%4.6f", " [1]"),
+                            [n] { return Stored(std::exp(-(n.Rate.Value() * n.Hours))); }, "%4.6f",
+                            " [1]"),
                         Result(
                             "Hustota pravděpodobnosti poruch = ",
-                            [] { return Stored(std::exp(-0.125L) * kTask6Rate); }, "%4.6f",
-                            " [1/hodina]"),
+                            [n, exponent] {
+                                return Stored(std::exp(-exponent.Value()) * n.Rate.Value());
+                            },
+                            "%4.6f", " [1/hodina]"),
                         Result(
                             "Střední doba bezporuchového provozu = ",
-                            [] { return Stored(1 / kTask6Rate); }, "%4.5f",
-                            "  [hodin]")},
+                            [n] { return Stored(1 / n.Rate.Value()); }, "%4.5f", "  [hodin]")},
         });
 }
 
-// R(t) and f(t) at 500 hours, both up to beyond the mean time.
-TFigures Task6Figures(const TExercise& task) {
+// R(t) and f(t) at the given time, both up to beyond the mean time.
+TFigures Task6Figures(const TExercise& task, const TTask6Numbers& n) {
     using enum TPictureId;
-    const auto rate = static_cast<double>(kTask6Rate);
-    const TFigureNumber time = Hours(static_cast<double>(kTask6Time));
+    const auto rate = static_cast<double>(n.Rate.Value());
+    const TFigureNumber time = Hours(n.Hours);
     const TFigureQuantity meanTime{Symbol(P12), HoursFromResult(task, 2)};
     const std::vector<double> reach{time.Value, meanTime.Number.Value};
     return {std::nullopt,
@@ -461,25 +515,71 @@ TFigures Task6Figures(const TExercise& task) {
                        Unnamed(FromResult(task, 1)), {meanTime}, reach)}};
 }
 
-struct TTask {
-    TExercise (*Make)();
-    TFigures (*Figures)(const TExercise&);
+// A variant's result is written with at least four decimals if it is a probability (a result
+// without a unit, in these tasks), and with four significant digits otherwise and of 1 − R
+// where R is that near one; the course's own decimals stay where they give more.
+std::string VariantPattern(const TResultLine& line) {
+    const std::size_t point = line.Pattern.find('.');
+    int decimals = std::stoi(line.Pattern.substr(point + 1));
+    const auto fourSignificant = [](double value) {
+        return 3 - static_cast<int>(std::floor(std::log10(value)));
+    };
+    const double value = line.Compute();
+    if (line.Unit == " [1]") {
+        decimals = std::max(decimals, 4);
+        if (1 - value < 0.01) decimals = std::max(decimals, fourSignificant(1 - value));
+    } else {
+        decimals = std::max(decimals, fourSignificant(value));
+    }
+    return line.Pattern.substr(0, point + 1) + std::to_string(decimals) + "f";
+}
+
+template <typename... T>
+struct TOverloaded : T... {
+    using T::operator()...;
 };
-constexpr std::array<TTask, kExerciseCount> kTasks{{{Task1, Task1Figures},
-                                                    {Task2, Task2Figures},
-                                                    {Task3, Task3Figures},
-                                                    {Task4, Task4Figures},
-                                                    {Task5, Task5Figures},
-                                                    {Task6, Task6Figures}}};
+
+// Task `number` with the given numbers; its figures follow from the results as written.
+TExercise MakeTask(int number, const TTaskNumbers& numbers, int variant) {
+    if (static_cast<int>(numbers.index()) != number - 1)
+        throw std::invalid_argument("numbers of another task for task " + std::to_string(number));
+    const auto finish = [variant, number](TExercise exercise, const auto& figures) {
+        exercise.Number = number;
+        exercise.Variant = variant;
+        if (variant != 0)
+            for (TResultLine& line : exercise.Results) line.Pattern = VariantPattern(line);
+        exercise.Figures = figures(exercise);
+        return exercise;
+    };
+    return std::visit(
+        TOverloaded{
+            [&](const TTask1Numbers& n) {
+                return finish(Task1(n), [&n](const TExercise& e) { return Task1Figures(e, n); });
+            },
+            [&](const TTask2Numbers& n) {
+                return finish(Task2(n), [&n](const TExercise& e) { return Task2Figures(e, n); });
+            },
+            [&](const TTask3Numbers& n) {
+                return finish(Task3(n), [&n](const TExercise& e) { return Task3Figures(e, n); });
+            },
+            [&](const TTask4Numbers& n) {
+                return finish(Task4(n), [&n](const TExercise& e) { return Task4Figures(e, n); });
+            },
+            [&](const TTask5Numbers& n) {
+                return finish(Task5(n), [&n](const TExercise& e) { return Task5Figures(e, n); });
+            },
+            [&](const TTask6Numbers& n) {
+                return finish(Task6(n), [&n](const TExercise& e) { return Task6Figures(e, n); });
+            }},
+        numbers);
+}
 
 }  // namespace
 
-TExercise MakeExercise(int number) {
-    const TTask& task = kTasks.at(static_cast<std::size_t>(number - 1));
-    TExercise exercise = task.Make();
-    exercise.Number = number;
-    exercise.Figures = task.Figures(exercise);
-    return exercise;
+TExercise MakeExercise(int number) { return MakeTask(number, CourseNumbers(number), 0); }
+
+TExercise MakeVariant(int number, int variant) {
+    return MakeTask(number, VariantNumbers(number, variant), variant);
 }
 
 }  // namespace drill

@@ -6,7 +6,11 @@ namespace drill {
 
 inline constexpr int kExerciseCount = 6;
 
-// A fresh copy of task `number` (1..kExerciseCount).
+// A fresh copy of task `number` (1..kExerciseCount) with the course's numbers.
 TExercise MakeExercise(int number);
+
+// Task `number` with the numbers of variant `variant` (kFirstVariant..kLastVariant of
+// exercises/task_numbers.h): the same exercise for the same pair on every machine.
+TExercise MakeVariant(int number, int variant);
 
 }  // namespace drill

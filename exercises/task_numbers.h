@@ -1,0 +1,57 @@
+#pragma once
+
+#include <variant>
+
+#include "engine/given_number.h"
+
+namespace drill {
+
+// The numbers each task is given. A task's texts, captions, worked steps, results and figures
+// all follow from them; the course's task is the one with the course's numbers.
+
+struct TTask1Numbers {
+    TGivenNumber System;  // R_S required of the whole system
+    int Elements;         // N
+};
+
+struct TTask2Numbers {
+    int Hours;  // t
+    int Ts1Count;
+    TPowerOfTen Ts1Rate;  // 1/h
+    int Ts2Count;
+    TPowerOfTen Ts2Rate;  // 1/h
+};
+
+struct TTask3Numbers {
+    TGivenNumber Density;  // f(T_S) in 1/h
+};
+
+struct TTask4Numbers {
+    int MeanHours;     // T_S
+    int SharePercent;  // the share of objects that do not fail
+};
+
+struct TTask5Numbers {
+    TGivenNumber Alpha;  // α
+    int Hours;           // T_α
+};
+
+struct TTask6Numbers {
+    TGivenNumber Rate;  // λ in 1/h
+    int Hours;          // t
+};
+
+using TTaskNumbers = std::variant<TTask1Numbers, TTask2Numbers, TTask3Numbers, TTask4Numbers,
+                                  TTask5Numbers, TTask6Numbers>;
+
+// Task `task`'s numbers as the course gives them.
+TTaskNumbers CourseNumbers(int task);
+
+inline constexpr int kFirstVariant = 1;
+inline constexpr int kLastVariant = 9999;
+
+// The numbers of variant `variant` (kFirstVariant..kLastVariant) of task `task`: the same on
+// every machine.
+TTaskNumbers VariantNumbers(int task, int variant);
+
+}  // namespace drill
