@@ -38,6 +38,7 @@ struct TPowerOfTen {
 
     long double Value() const;
     TGivenNumber Exact() const;
+    bool operator==(const TPowerOfTen&) const = default;
 };
 
 // The factor from 1 to 10 and the power of ten of a positive number.

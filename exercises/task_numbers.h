@@ -12,6 +12,7 @@ namespace drill {
 struct TTask1Numbers {
     TGivenNumber System;  // R_S required of the whole system
     int Elements;         // N
+    bool operator==(const TTask1Numbers&) const = default;
 };
 
 struct TTask2Numbers {
@@ -20,25 +21,30 @@ struct TTask2Numbers {
     TPowerOfTen Ts1Rate;  // 1/h
     int Ts2Count;
     TPowerOfTen Ts2Rate;  // 1/h
+    bool operator==(const TTask2Numbers&) const = default;
 };
 
 struct TTask3Numbers {
     TGivenNumber Density;  // f(T_S) in 1/h
+    bool operator==(const TTask3Numbers&) const = default;
 };
 
 struct TTask4Numbers {
     int MeanHours;     // T_S
     int SharePercent;  // the share of objects that do not fail
+    bool operator==(const TTask4Numbers&) const = default;
 };
 
 struct TTask5Numbers {
     TGivenNumber Alpha;  // α
     int Hours;           // T_α
+    bool operator==(const TTask5Numbers&) const = default;
 };
 
 struct TTask6Numbers {
     TGivenNumber Rate;  // λ in 1/h
     int Hours;          // t
+    bool operator==(const TTask6Numbers&) const = default;
 };
 
 using TTaskNumbers = std::variant<TTask1Numbers, TTask2Numbers, TTask3Numbers, TTask4Numbers,
