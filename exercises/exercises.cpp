@@ -172,7 +172,7 @@ TExercise Task1(const TTask1Numbers& n) {
         });
 }
 
-// Ten elements R_0 in series, each as reliable as the result says; the system as required.
+// N elements R_0 in series, each as reliable as the result says; the system as required.
 TFigures Task1Figures(const TExercise& task, const TTask1Numbers& n) {
     using enum TPictureId;
     return {TBlockDiagram{
@@ -251,7 +251,7 @@ TExercise Task2(const TTask2Numbers& n) {
         });
 }
 
-// The two groups of circuits in series; R_S(t) of the whole unit at 1000 hours.
+// The two groups of circuits in series; R_S(t) of the whole unit at the given time.
 TFigures Task2Figures(const TExercise& task, const TTask2Numbers& n) {
     using enum TPictureId;
     const TFigureNumber hours = Hours(n.Hours);
@@ -358,7 +358,7 @@ TExercise Task4(const TTask4Numbers& n) {
         });
 }
 
-// R(t) at the time 96 % survive; the mean time lies far beyond it.
+// R(t) at the time the given share survives; the mean time lies beyond it.
 TFigures Task4Figures(const TExercise& task, const TTask4Numbers& n) {
     using enum TPictureId;
     const TFigureNumber time = HoursFromResult(task, 1);
