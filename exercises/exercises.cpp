@@ -393,6 +393,7 @@ std::pair<std::string, std::string> LogOfInverse(TGivenNumber alpha) {
 TExercise Task5(const TTask5Numbers& n) {
     const std::string alpha = Written(n.Alpha), hours = std::to_string(n.Hours);
     const std::string hoursWords = Words(Given(n.Hours));
+    const auto [logTex, logWords] = LogOfInverse(n.Alpha);
     return WithText(
         "Zaručená doba bezporuchového provozu technologického objektu s pravděpodobností " + alpha +
             " je " + hours +
@@ -421,10 +422,9 @@ TExercise Task5(const TTask5Numbers& n) {
                                0}),
                          Step(1, {P25, P23, P26, P29, P15}, 22,
                               "střední doba bezporuchového provozu z intenzity poruch",
-                              {R"(T_S = \frac{1}{\lambda} = \frac{)" + hours + "}{" +
-                                   LogOfInverse(n.Alpha).first + "}",
+                              {R"(T_S = \frac{1}{\lambda} = \frac{)" + hours + "}{" + logTex + "}",
                                "T s se rovná jedna lomeno lambda, to je " + hoursWords +
-                                   " lomeno " + LogOfInverse(n.Alpha).second,
+                                   " lomeno " + logWords,
                                1})},
             .Results = {Result(
                             "Intenzita poruch = ", [n] { return Task5Rate(n); }, "%4.6f",
@@ -580,6 +580,11 @@ TExercise MakeExercise(int number) { return MakeTask(number, CourseNumbers(numbe
 
 TExercise MakeVariant(int number, int variant) {
     return MakeTask(number, VariantNumbers(number, variant), variant);
+}
+
+TTaskNumbers NumbersOf(const TExercise& exercise) {
+    return exercise.Variant == 0 ? CourseNumbers(exercise.Number)
+                                 : VariantNumbers(exercise.Number, exercise.Variant);
 }
 
 }  // namespace drill

@@ -318,6 +318,7 @@ TEST_P(VariantsTest, TheSameNumberGivesTheSameExercise) {
     const int task = GetParam();
     for (const int k : {kFirstVariant, 2, 4711, kLastVariant}) {
         EXPECT_EQ(VariantNumbers(task, k), VariantNumbers(task, k));
+        EXPECT_EQ(NumbersOf(MakeVariant(task, k)), VariantNumbers(task, k));
         EXPECT_EQ(Fingerprint(MakeVariant(task, k)), Fingerprint(MakeVariant(task, k)));
     }
     EXPECT_NE(Fingerprint(MakeVariant(task, 1)), Fingerprint(MakeVariant(task, 2)));
@@ -357,7 +358,10 @@ TEST(VariantNumbersTest, NumbersOutsideTheRangeAreRefused) {
 
 // The course's task is no variant, and its numbers are the course's.
 TEST(VariantNumbersTest, TheCoursesTaskIsNoVariant) {
-    for (int task = 1; task <= kExerciseCount; ++task) EXPECT_EQ(MakeExercise(task).Variant, 0);
+    for (int task = 1; task <= kExerciseCount; ++task) {
+        EXPECT_EQ(MakeExercise(task).Variant, 0);
+        EXPECT_EQ(NumbersOf(MakeExercise(task)), CourseNumbers(task));
+    }
     EXPECT_EQ(CourseNumbers(1), TTaskNumbers(TTask1Numbers{Given(9, 1), 10}));
     EXPECT_EQ(CourseNumbers(2),
               TTaskNumbers(TTask2Numbers{1000, 30, {Given(1), -6}, 100, {Given(1), -7}}));
