@@ -1,5 +1,7 @@
 #include "engine/explanation.h"
 
+#include <algorithm>
+
 namespace drill {
 
 namespace {
@@ -16,7 +18,8 @@ std::string Choice(const TTerm& term, TNotation notation) {
         return "Zaškrtnutý vztah " + symbol + " dává " + term.MeaningIn(notation) + ". " +
                term.AppliesIn(notation);
     const std::string unit = term.UnitIn(notation);
-    if (unit.empty()) return "Zaškrtnutá značka " + symbol + " je " + term.MeaningIn(notation) + ".";
+    if (unit.empty())
+        return "Zaškrtnutá značka " + symbol + " je " + term.MeaningIn(notation) + ".";
     if (notation == TNotation::Written)
         return "Zaškrtnutá značka " + symbol + " " + unit + " je " + term.Meaning + ".";
     return "Zaškrtnutá značka " + symbol + " je " + term.MeaningIn(notation) + ", udává se " +
@@ -35,6 +38,11 @@ std::string Hint(const TChoiceRow& row) {
     return kHintLead + ("v tomto kroku se hledá " + row.Goal + ".");
 }
 
+bool BelongsToOtherStep(const TChoiceRow& row, const TSymbol& ticked) {
+    return std::find(row.OtherStepsFormulas.begin(), row.OtherStepsFormulas.end(), ticked) !=
+           row.OtherStepsFormulas.end();
+}
+
 }  // namespace
 
 std::string ExplainWrongRow(const TChoiceRow& row, TNotation notation) {
@@ -45,6 +53,7 @@ std::string ExplainWrongRow(const TChoiceRow& row, TNotation notation) {
         if (row.SecondReading && TermKey(row.SecondReading->Symbol) == TermKey(*row.Judged))
             text += " " + SecondReading(*row.SecondReading, Term(row.Cells[row.Correct].Symbol),
                                         notation);
+        if (BelongsToOtherStep(row, *row.Judged)) text += std::string(" ") + kOtherStep;
     }
     if (row.Failures >= kFailuresBeforeHint) text += " " + Hint(row);
     return text;

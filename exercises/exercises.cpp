@@ -1,7 +1,5 @@
 #include "exercises/exercises.h"
 
-#include "engine/figure_words.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +7,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/figure_words.h"
 
 namespace drill {
 
@@ -30,7 +30,8 @@ const char* const kStepCaptions[] = {"1. krok", "2. krok", "3. krok"};
 
 // `given` names what the row's number is ("čas"), the hint after a second wrong tick.
 TChoiceRow Value(std::size_t index, std::string caption,
-                 const std::array<TSymbol, kCellsPerRow>& symbols, int rightBox, std::string given) {
+                 const std::array<TSymbol, kCellsPerRow>& symbols, int rightBox,
+                 std::string given) {
     TChoiceRow row =
         MakeChoiceRow(TRowKind::Value, index, std::move(caption), symbols, rightBox, kRight);
     row.Goal = std::move(given);
@@ -56,6 +57,18 @@ TChoiceRow Step(std::size_t index, const std::array<TSymbol, kCellsPerRow>& symb
     row.Goal = std::move(goal);
     row.Worked = std::move(worked);
     return row;
+}
+
+// The steps of `rows` stand alone, none uses another's value: each row learns which of its
+// formulas are the right ones of the other steps.
+std::vector<TChoiceRow> IndependentSteps(std::vector<TChoiceRow> rows) {
+    for (TChoiceRow& row : rows)
+        for (const TChoiceRow& other : rows)
+            if (&other != &row)
+                for (const TChoiceCell& cell : row.Cells)
+                    if (cell.Symbol == other.Cells[other.Correct].Symbol)
+                        row.OtherStepsFormulas.push_back(cell.Symbol);
+    return rows;
 }
 
 TResultLine Result(std::string caption, TCompute compute, std::string pattern, std::string unit) {
@@ -128,27 +141,26 @@ TExercise Task1() {
                               0, "0,9", {P02, N15, P03, P04, P05}, 5,
                               "pravděpodobnost bezporuchového provozu požadovaná pro celý systém"),
                           Value(1, "10", {P05, P03, N13, P02, P04}, 8, "počet prvků systému")},
-            .StepRows = {Step(
-                0, {P06, P07, P08, P09, P10}, 19,
-                "pravděpodobnost bezporuchového provozu jednoho prvku, když je dána "
-                "pravděpodobnost celého systému",
-                {R"(R_0 = \sqrt[10]{0{,}9})", "R nula se rovná desátá odmocnina z nula celá devět",
-                 0})},
+            .StepRows = {Step(0, {P06, P07, P08, P09, P10}, 19,
+                              "pravděpodobnost bezporuchového provozu jednoho prvku, když je dána "
+                              "pravděpodobnost celého systému",
+                              {R"(R_0 = \sqrt[10]{0{,}9})",
+                               "R nula se rovná desátá odmocnina z nula celá devět", 0})},
             .Results = {Result(
                 "Pravděpodobnost bezporuchového provozu = ",
-                [] { return Stored(std::exp(std::log(kTask1System) / kTask1Elements)); }, "%4.4f", " [1]")},
+                [] { return Stored(std::exp(std::log(kTask1System) / kTask1Elements)); }, "%4.4f",
+                " [1]")},
         });
 }
 
 // Ten elements R_0 in series, each as reliable as the result says; the system as required.
 TFigures Task1Figures(const TExercise& task) {
     using enum TPictureId;
-    return {TBlockDiagram{{{kTask1Elements,
-                            {"", "stejných prvků"},
-                            true,
-                            {Symbol(P03), FromResult(task, 0)}}},
-                          {{Symbol(P05), {static_cast<double>(kTask1System), "%.1f"}}}},
-            {}};
+    return {
+        TBlockDiagram{
+            {{kTask1Elements, {"", "stejných prvků"}, true, {Symbol(P03), FromResult(task, 0)}}},
+            {{Symbol(P05), {static_cast<double>(kTask1System), "%.1f"}}}},
+        {}};
 }
 
 constexpr int kTs1Count = 30;
@@ -360,12 +372,12 @@ TExercise Task5() {
 TFigures Task5Figures(const TExercise& task) {
     using enum TPictureId;
     const TFigureNumber meanTime = FromResult(task, 1, TUnit::Hours);
-    return {std::nullopt,
-            {MakeGraph(P29, 'R', "spolehlivosti", Task5Rate(),
-                       {Symbol(P13), Hours(static_cast<double>(kTask5Time))},
-                       {Symbol(P14), {static_cast<double>(kTask5Alpha), "%.1f"}},
-                       {{Symbol(P12), meanTime}},
-                       {static_cast<double>(kTask5Time), meanTime.Value})}};
+    return {
+        std::nullopt,
+        {MakeGraph(P29, 'R', "spolehlivosti", Task5Rate(),
+                   {Symbol(P13), Hours(static_cast<double>(kTask5Time))},
+                   {Symbol(P14), {static_cast<double>(kTask5Alpha), "%.1f"}},
+                   {{Symbol(P12), meanTime}}, {static_cast<double>(kTask5Time), meanTime.Value})}};
 }
 
 constexpr long double kTask6Rate = 0.00025L;
@@ -382,24 +394,23 @@ TExercise Task6() {
             .ValueRows = {Value(0, "0,00025 [1/h]", {P11, t15, P12, P13, P14}, 1,
                                 "intenzita poruch"),
                           Value(1, "500 [h]", {P14, R13, f15Bold, P11, t13}, 10, "čas")},
-            .StepRows = {Step(
-                             0, {P22, P29, P23, P24, P25}, 17,
-                             "pravděpodobnost bezporuchového provozu do času 500 hodin",
-                             {R"(R(500) = e^{-0{,}00025 \cdot 500} = e^{-0{,}125})",
-                              "R v čase pět set hodin se rovná e na minus nula celá nula nula nula "
-                              "dvacet pět krát pět set, to je e na minus nula celá sto dvacet pět",
-                              0}),
-                         Step(
-                             1, {P25, P23, P26, P29, P15}, 21,
-                             "hustota pravděpodobnosti poruch v čase 500 hodin",
-                             {R"(f(500) = 0{,}00025 \cdot e^{-0{,}125})",
-                              "f v čase pět set hodin se rovná nula celá nula nula nula dvacet pět "
-                              "krát e na minus nula celá sto dvacet pět",
-                              1}),
-                         Step(2, {P26, P23, P22, P29, P30}, 27,
-                              "střední doba bezporuchového provozu z intenzity poruch",
-                              {R"(T_S = \frac{1}{0{,}00025})",
-                               "T s se rovná jedna lomeno nula celá nula nula nula dvacet pět", 2})},
+            .StepRows = IndependentSteps(
+                {Step(0, {P22, P29, P23, P24, P25}, 17,
+                      "pravděpodobnost bezporuchového provozu do času 500 hodin",
+                      {R"(R(500) = e^{-0{,}00025 \cdot 500} = e^{-0{,}125})",
+                       "R v čase pět set hodin se rovná e na minus nula celá nula nula nula "
+                       "dvacet pět krát pět set, to je e na minus nula celá sto dvacet pět",
+                       0}),
+                 Step(1, {P25, P23, P26, P29, P15}, 21,
+                      "hustota pravděpodobnosti poruch v čase 500 hodin",
+                      {R"(f(500) = 0{,}00025 \cdot e^{-0{,}125})",
+                       "f v čase pět set hodin se rovná nula celá nula nula nula dvacet pět "
+                       "krát e na minus nula celá sto dvacet pět",
+                       1}),
+                 Step(2, {P26, P23, P22, P29, P30}, 27,
+                      "střední doba bezporuchového provozu z intenzity poruch",
+                      {R"(T_S = \frac{1}{0{,}00025})",
+                       "T s se rovná jedna lomeno nula celá nula nula nula dvacet pět", 2})}),
             // -λt = -0.00025 × 500 as that product rounds in extended precision.
             .Results = {Result(
                             "Pravděpodobnost bezporuchového provozu  = ",
@@ -411,8 +422,7 @@ TExercise Task6() {
                             " [1/hodina]"),
                         Result(
                             "Střední doba bezporuchového provozu =",
-                            [] { return Stored(1 / kTask6Rate); }, "%4.5f",
-                            "  [hodin]")},
+                            [] { return Stored(1 / kTask6Rate); }, "%4.5f", "  [hodin]")},
         });
 }
 
@@ -424,8 +434,8 @@ TFigures Task6Figures(const TExercise& task) {
     const TFigureQuantity meanTime{Symbol(P12), FromResult(task, 2, TUnit::Hours)};
     const std::vector<double> reach{time.Value, meanTime.Number.Value};
     return {std::nullopt,
-            {MakeGraph(P29, 'R', "spolehlivosti", rate, Unnamed(time),
-                       Unnamed(FromResult(task, 0)), {meanTime}, reach),
+            {MakeGraph(P29, 'R', "spolehlivosti", rate, Unnamed(time), Unnamed(FromResult(task, 0)),
+                       {meanTime}, reach),
              MakeGraph(P25, 'f', "hustoty pravděpodobnosti poruch", rate, Unnamed(time),
                        Unnamed(FromResult(task, 1)), {meanTime}, reach)}};
 }
