@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/exercise.h"
@@ -52,8 +53,7 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
-
-protected:
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -78,6 +78,7 @@ private:
     void addButtons(const TExerciseLayout& layout);
     void addFeedback(const TExerciseLayout& layout);
     void setKeyboardOrder();
+    QCheckBox* firstBox() const;
 
     void beginOpening();
     void boxToggled(TCellRef cell);
@@ -85,6 +86,8 @@ private:
     void mirror();
     void mirrorExplanations();
     void showHint();
+    void pickRow(std::size_t row);
+    bool clickSymbol(std::size_t row, std::size_t laidOut, QEvent* event);
 
     TExercise Exercise;
     TNumberFormatSource NumberFormat;
@@ -101,6 +104,8 @@ private:
     bool Mirroring = false;
     // Between a reset and the end of that opening: the task solved or the window left.
     bool InOpening = false;
+    // The row whose box had the focus, or whose mark was clicked or pointed at, last.
+    std::optional<std::size_t> PickedRow;
 };
 
 }  // namespace drill

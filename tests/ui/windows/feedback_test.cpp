@@ -2,6 +2,7 @@
 // of every task is explained on the mark, to a screen reader and in the hint line; the worked
 // solution opens when it should, ends in the window's own result texts and closes with Escape.
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
@@ -95,8 +96,7 @@ private slots:
         const auto r = static_cast<std::size_t>(row);
         Answer(r, cell < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(cell)));
         // Up to the longest text: the row's hint is added at its second failed check.
-        for (int check = 0; check < TExercise::kChecksBeforeHelp; ++check)
-            Click(*Window, "checkButton");
+        CheckRepeatedly(*Window, TExercise::kChecksBeforeHelp, (r + 1) % Exercise().RowCount());
 
         const TChoiceRow& judged = Exercise().Row(r);
         const QString written = Text(ExplainWrongRow(judged));
@@ -125,15 +125,25 @@ private slots:
         }
     }
 
-    void focusedWrongRowTakesTheHintLine() {
+    // The hint line shows the row last picked: by its box's focus, or by a click on its mark or
+    // the mouse over it. A first explanation says where the other rows' explanations are.
+    void pickedWrongRowTakesTheHintLine() {
+        const QString others =
+            QStringLiteral(" Vysvětlení dalších řádků: klikněte na jejich ŠPATNĚ.");
         Open(1);
         Click(*Window, "checkButton");  // every row wrong, nothing ticked
-        QCOMPARE(Hint()->text(), Typeset(QStringLiteral("0,9: ") + kNothingTicked));
+        QCOMPARE(Hint()->text(), Typeset(QStringLiteral("0,9: ") + kNothingTicked + others));
         Box(17)->setFocus();  // a box of "1. krok"
-        QCOMPARE(Hint()->text(), Typeset(QStringLiteral("1. krok: ") + kNothingTicked));
+        QCOMPARE(Hint()->text(), Typeset(QStringLiteral("1. krok: ") + kNothingTicked + others));
+        QTest::mouseClick(Child(*Window, NegativeMark(Exercise(), 1)), Qt::LeftButton);
+        QCOMPARE(Hint()->text(), Typeset(QStringLiteral("10: ") + kNothingTicked + others));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(Child(*Window, NegativeMark(Exercise(), 0)), &enter);
+        QCOMPARE(Hint()->text(), Typeset(QStringLiteral("0,9: ") + kNothingTicked + others));
         ClickBoxes(*Window, {19});
-        Click(*Window, "checkButton");  // now step 1 is right; the first wrong row is shown again
+        Click(*Window, "checkButton");  // step 1 is right now, the others wrong a second time
         QVERIFY(Hint()->text().startsWith(Typeset(QStringLiteral("0,9: ") + kNothingTicked)));
+        QVERIFY(!Hint()->text().contains(others));
         SolveInWindow();
         QVERIFY(!Hint()->isVisible());
     }
@@ -156,11 +166,15 @@ private slots:
         } steps[] = {{choice, spokenChoice, false},
                      {choice + hint, spokenChoice + hint, false},
                      {choice + hint, spokenChoice + hint, true}};
+        bool first = true;
         for (const auto& step : steps) {
-            Click(*Window, "checkButton");
+            // From the second step on, the first press finds nothing changed and counts nothing.
+            CheckRepeatedly(*Window, first ? 1 : 2, 1);
+            first = false;
             QCOMPARE(negative->toolTip(), Typeset(step.written));
-            QCOMPARE(QAccessible::queryAccessibleInterface(negative)->text(QAccessible::Description),
-                     step.spoken);
+            QCOMPARE(
+                QAccessible::queryAccessibleInterface(negative)->text(QAccessible::Description),
+                step.spoken);
             for (int box = 1; box <= 5; ++box)
                 QCOMPARE(Box(box)->accessibleDescription(), step.spoken);
             QCOMPARE(Hint()->text(), Typeset("1000 hodin: " + step.written));
@@ -208,7 +222,7 @@ private slots:
             for (std::size_t r = 0; r < Exercise().RowCount(); ++r)
                 ClickBoxes(*Window, {Exercise().Row(r).Cells[static_cast<std::size_t>(cell)].Box});
         for (int check = 1; check <= 3; ++check) {
-            Click(*Window, "checkButton");
+            CheckRepeatedly(*Window, check == 1 ? 1 : 2, 0);
             VerifySpokenWords(*Window);
         }
         QWidget* solution = Window->openWorkedSolution();
@@ -233,8 +247,9 @@ private slots:
         QVERIFY(!SolutionButton()->isVisible());
         for (int check = 1; check <= 3; ++check) {
             QCOMPARE(SolutionButton()->isVisible(), false);
-            Click(*Window, "checkButton");
+            CheckRepeatedly(*Window, check == 1 ? 1 : 2, 0);
         }
+        QCOMPARE(Exercise().Checks, 3);
         QVERIFY(SolutionButton()->isVisible());
         QVERIFY(Child(*Window, "checkButton")->isVisible());  // the check stays offered
         QVERIFY(!Exercise().HelpUsed);
@@ -252,7 +267,7 @@ private slots:
     void escapeClosesTheSolutionAndLeavesTheWindowAsItWas() {
         Open(1);
         ClickBoxes(*Window, {2});
-        for (int check = 0; check < 3; ++check) Click(*Window, "checkButton");
+        CheckRepeatedly(*Window, 3, 1);
         const QStringList marks = VisibleLabelsReading(*Window, "ŠPATNĚ");
         const QString hint = Hint()->text();
 
@@ -292,7 +307,8 @@ private slots:
             const QString number = QString::number(i + 1);
             QCOMPARE(Child<QLabel>(*Window, QStringLiteral("resultValue[%1]").arg(i + 1))->text(),
                      Text(line.Text));
-            QCOMPARE(Child<QLabel>(*solution, "resultValue[" + number + "]")->text(), Text(line.Text));
+            QCOMPARE(Child<QLabel>(*solution, "resultValue[" + number + "]")->text(),
+                     Text(line.Text));
             QCOMPARE(Child<QLabel>(*solution, "resultCaption[" + number + "]")->text(),
                      Text(line.Caption));
             QVERIFY(Text(line.Text).contains(separator));
