@@ -32,8 +32,9 @@ inline constexpr QRgb kRed = qRgb(255, 0, 0);
 inline constexpr QRgb kDeepTeal = qRgb(0, 96, 96);
 inline constexpr QRgb kLightBadge = qRgb(255, 255, 255);
 inline constexpr QRgb kDeepRed = qRgb(204, 0, 0);
-// The frame drawn inside a box, button or radio button that has the keyboard focus.
-inline constexpr QRgb kFocusFrame = qRgb(255, 255, 255);
+// The frame drawn inside a box, button or radio button that has the keyboard focus. Dark, as
+// it must stand out both from the teal around a control and from a button's light face.
+inline constexpr QRgb kFocusFrame = qRgb(0, 0, 0);
 inline constexpr int kFocusFrameWidth = 2;
 
 // Every window's own text size; controls without a size of their own use it.

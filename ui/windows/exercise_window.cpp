@@ -219,7 +219,8 @@ void TExerciseWindow::addFeedback(const TExerciseLayout& layout) {
     Hint = MakeLabel(this, QStringLiteral("hint"), {}, kHintLook, {});
     Hint->setWordWrap(true);
     Hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Hint->setGeometry(HintPlace(layout));
+    HintArea = HintPlace(layout);
+    Hint->setGeometry(HintArea);
     SolutionButton = MakeButton(this, QStringLiteral("solutionButton"), kSolutionText,
                                 SolutionButtonPlace(layout));
     connect(SolutionButton, &QPushButton::clicked, this, [this] { openWorkedSolution(); });
@@ -349,7 +350,16 @@ void TExerciseWindow::mirrorExplanations() {
 }
 
 void TExerciseWindow::showHint() {
+    const QPoint scrolled = ScrolledBy(*this);
+    Hint->setGeometry(HintArea.translated(-scrolled));
     if (Exercise.Solved() && !Exercise.AnswerChecked()) {
+        // The results fill the line's left part now: the notice stands right of them.
+        int left = HintArea.left();
+        for (const TResultControls& line : ResultLines)
+            for (const QLabel* label : {line.Caption, line.Value})
+                left = std::max(left, label->geometry().right() + scrolled.x() + kFeedbackGap);
+        Hint->setGeometry(
+            QRect(QPoint(left, HintArea.top()), HintArea.bottomRight()).translated(-scrolled));
         Hint->setText(Typeset(kChangedAfterSolving));
         Hint->setAccessibleDescription(kChangedAfterSolving);
         Hint->show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <array>
 #include <functional>
 #include <optional>
@@ -98,7 +99,8 @@ private:
     QPushButton* CheckButton = nullptr;
     QPushButton* BackToSelectionButton = nullptr;
     QPushButton* BackToMainButton = nullptr;
-    QLabel* Hint = nullptr;  // why the focused or the first wrong row is wrong
+    QLabel* Hint = nullptr;  // why the picked or the first wrong row is wrong
+    QRect HintArea;          // the hint line's laid-out place
     QPushButton* SolutionButton = nullptr;
     // Set while the boxes are being made to show the exercise: those changes are not clicks.
     bool Mirroring = false;
