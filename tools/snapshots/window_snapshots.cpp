@@ -80,11 +80,14 @@ void Tick(TExerciseWindow& window, bool firstRowWrong, int checks = 1) {
         const QString name = RowPartName(exercise, r, "box", cell);
         window.findChild<QAbstractButton*>(name)->click();
     }
-    // A check counts only a changed answer: between checks the last row's tick comes and goes.
-    const TChoiceRow& last = exercise.Row(exercise.RowCount() - 1);
-    const QString lastBox = RowPartName(exercise, exercise.RowCount() - 1, "box", last.Correct);
+    // A check counts only a changed answer: between checks the first row's wrong tick moves
+    // to another wrong box and back.
+    const std::size_t right = exercise.Row(0).Correct;
     for (int i = 0; i < checks; ++i) {
-        if (i > 0) window.findChild<QAbstractButton*>(lastBox)->click();
+        if (i > 0) {
+            const std::size_t wrong = (right + 1 + i % 2) % kCellsPerRow;
+            window.findChild<QAbstractButton*>(RowPartName(exercise, 0, "box", wrong))->click();
+        }
         window.findChild<QAbstractButton*>(QStringLiteral("checkButton"))->click();
     }
 }
@@ -97,9 +100,17 @@ void ChangeFirstRow(TExerciseWindow& window, std::size_t cell) {
 // The window with `name` focused, its focus frame showing.
 bool SaveFocused(QWidget& window, const QDir& dir, const QString& name, const QString& state) {
     window.show();
+    // Only the active window's controls show focus.
     window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    for (int i = 0; i < 20 && !window.isActiveWindow(); ++i) QApplication::processEvents();
     window.findChild<QWidget*>(name)->setFocus(Qt::TabFocusReason);
-    return Save(window, dir, state);
+    QApplication::processEvents();
+    const QString file = dir.filePath(FileName(window, state));
+    const bool saved = window.grab().save(file);
+    QTextStream(stdout) << file << Qt::endl;
+    window.hide();
+    return saved;
 }
 
 void Answer(TExerciseWindow& window, bool firstRowWrong, int checks = 1) {

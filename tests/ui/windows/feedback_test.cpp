@@ -148,6 +148,32 @@ private slots:
         QVERIFY(!Hint()->isVisible());
     }
 
+    // With every row wrong, each row's first explanation and the pointer to the others fit the
+    // hint line whole, whichever row is picked.
+    void hintLineHoldsEveryFirstExplanation_data() {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<int>("cell");  // ticked in every row where it is wrong; -1 nothing
+        for (int task = 1; task <= kExerciseCount; ++task)
+            for (int cell = -1; cell < static_cast<int>(kCellsPerRow); ++cell)
+                QTest::addRow("task %d cell %d", task, cell) << task << cell;
+    }
+    void hintLineHoldsEveryFirstExplanation() {
+        QFETCH(int, task);
+        QFETCH(int, cell);
+        Open(task);
+        for (std::size_t r = 0; cell >= 0 && r < Exercise().RowCount(); ++r)
+            if (Exercise().Row(r).Correct != static_cast<std::size_t>(cell))
+                ClickBoxes(*Window, {Exercise().Row(r).Cells[static_cast<std::size_t>(cell)].Box});
+        Click(*Window, "checkButton");
+        for (std::size_t r = 0; r < Exercise().RowCount(); ++r) {
+            if (Exercise().Row(r).Verdict != TVerdict::Wrong) continue;
+            Box(Exercise().Row(r).Cells[0].Box)->setFocus();
+            QVERIFY(Hint()->text().startsWith(Typeset(Text(Exercise().Row(r).Caption))));
+            QVERIFY2(Hint()->heightForWidth(Hint()->width()) <= Hint()->height(),
+                     qPrintable(Hint()->text()));
+        }
+    }
+
     // The steps of the feedback as the learner meets them, on task 2's "1000 hodin" with λ
     // ticked: the mark's tooltip, the spoken descriptions and the hint line say the same, more
     // with each failed check of the row, and the worked solution comes with the third.
