@@ -361,7 +361,6 @@ void TExerciseWindow::showHint() {
         Hint->setGeometry(
             QRect(QPoint(left, HintArea.top()), HintArea.bottomRight()).translated(-scrolled));
         Hint->setText(Typeset(kChangedAfterSolving));
-        Hint->setAccessibleDescription(kChangedAfterSolving);
         Hint->show();
         return;
     }
@@ -381,7 +380,6 @@ void TExerciseWindow::showHint() {
     // Where the other explanations are is said once per row, with its first explanation.
     if (wrongRows > 1 && row.Failures == 1) text += QLatin1Char(' ') + QString(kOtherRowsPointer);
     Hint->setText(Typeset(text));
-    Hint->setAccessibleDescription(QString());
 }
 
 void TExerciseWindow::pickRow(std::size_t row) {
@@ -425,7 +423,8 @@ bool TExerciseWindow::clickSymbol(std::size_t r, std::size_t laidOut, QEvent* ev
 void TExerciseWindow::keyPressEvent(QKeyEvent* event) {
     // The check is the window's default button: Enter wherever no button takes it itself.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && CheckButton->isVisible() && event->modifiers() == Qt::NoModifier) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && Exercise.CheckOffered) {
         CheckButton->click();
         return;
     }

@@ -375,7 +375,7 @@ private slots:
         }
         QCOMPARE(window.exercise().Checks, 1);  // the second Enter found nothing changed
         ClickBoxes(window, {8, 19});
-        QTest::keyClick(Box(window, 19), Qt::Key_Enter);
+        QTest::keyClick(Box(window, 19), Qt::Key_Enter, Qt::KeypadModifier);  // the keypad's
         QVERIFY(window.exercise().Solved());
         QVERIFY(!Child<QPushButton>(window, "checkButton")->isDefault());
         QTest::keyClick(Box(window, 19), Qt::Key_Return);
