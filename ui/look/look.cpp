@@ -74,6 +74,11 @@ QRgb Dimmed(QRgb colour) {
 void PaintLabel(QLabel& label, QRgb text, std::optional<QRgb> badge, bool dimmed) {
     const auto shown = [dimmed](QRgb colour) { return dimmed ? Dimmed(colour) : colour; };
     QPalette palette = label.palette();
+    // Mirrored after every click: a palette set anew would restyle the label each time.
+    const bool same = palette.color(QPalette::WindowText).rgb() == shown(text) &&
+                      label.autoFillBackground() == badge.has_value() &&
+                      (!badge || palette.color(QPalette::Window).rgb() == shown(*badge));
+    if (same) return;
     palette.setColor(QPalette::WindowText, QColor(shown(text)));
     if (badge) palette.setColor(QPalette::Window, QColor(shown(*badge)));
     label.setPalette(palette);
