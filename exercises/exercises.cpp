@@ -1,7 +1,5 @@
 #include "exercises/exercises.h"
 
-#include "engine/figure_words.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +7,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/figure_words.h"
 
 namespace drill {
 
@@ -30,7 +30,8 @@ const char* const kStepCaptions[] = {"1. krok", "2. krok", "3. krok"};
 
 // `given` names what the row's number is ("čas"), the hint after a second wrong tick.
 TChoiceRow Value(std::size_t index, std::string caption,
-                 const std::array<TSymbol, kCellsPerRow>& symbols, int rightBox, std::string given) {
+                 const std::array<TSymbol, kCellsPerRow>& symbols, int rightBox,
+                 std::string given) {
     TChoiceRow row =
         MakeChoiceRow(TRowKind::Value, index, std::move(caption), symbols, rightBox, kRight);
     row.Goal = std::move(given);
@@ -68,6 +69,18 @@ TChoiceRow Step(std::size_t index, const std::array<TSymbol, kCellsPerRow>& symb
     row.Goal = std::move(goal);
     row.Worked = std::move(worked);
     return row;
+}
+
+// The steps of `rows` stand alone, none uses another's value: each row learns which of its
+// formulas are the right ones of the other steps.
+std::vector<TChoiceRow> IndependentSteps(std::vector<TChoiceRow> rows) {
+    for (TChoiceRow& row : rows)
+        for (const TChoiceRow& other : rows)
+            if (&other != &row)
+                for (const TChoiceCell& cell : row.Cells)
+                    if (cell.Symbol == other.Cells[other.Correct].Symbol)
+                        row.OtherStepsFormulas.push_back(cell.Symbol);
+    return rows;
 }
 
 TResultLine Result(std::string caption, TCompute compute, std::string pattern, std::string unit) {
@@ -156,19 +169,19 @@ TExercise Task1() {
                  0})},
             .Results = {Result(
                 "Pravděpodobnost bezporuchového provozu = ",
-                [] { return Stored(std::exp(std::log(kTask1System) / kTask1Elements)); }, "%4.4f", " [1]")},
+                [] { return Stored(std::exp(std::log(kTask1System) / kTask1Elements)); }, "%4.4f",
+                " [1]")},
         });
 }
 
 // Ten elements R_0 in series, each as reliable as the result says; the system as required.
 TFigures Task1Figures(const TExercise& task) {
     using enum TPictureId;
-    return {TBlockDiagram{{{kTask1Elements,
-                            {"", "stejných prvků"},
-                            true,
-                            {Symbol(P03), FromResult(task, 0)}}},
-                          {{Symbol(P05), {static_cast<double>(kTask1System), "%.1f"}}}},
-            {}};
+    return {
+        TBlockDiagram{
+            {{kTask1Elements, {"", "stejných prvků"}, true, {Symbol(P03), FromResult(task, 0)}}},
+            {{Symbol(P05), {static_cast<double>(kTask1System), "%.1f"}}}},
+        {}};
 }
 
 constexpr int kTs1Count = 30;
@@ -413,7 +426,7 @@ TExercise Task6() {
                                    "0,00025 za hodinu"),
                           SpokenAs(Value(1, "500 [h]", {P14, R13, f15Bold, P11, t13}, 10, "čas"),
                                    "500 hodin")},
-            .StepRows = {Step(
+            .StepRows = IndependentSteps({Step(
                              0, {P22, P29, P23, P24, P25}, 17,
                              "pravděpodobnost bezporuchového provozu do času 500 hodin",
                              {R"(R(500) = e^{-0{,}00025 \cdot 500} = e^{-0{,}125})",
@@ -430,7 +443,7 @@ TExercise Task6() {
                          Step(2, {P26, P23, P22, P29, P30}, 27,
                               "střední doba bezporuchového provozu z intenzity poruch",
                               {R"(T_S = \frac{1}{0{,}00025})",
-                               "T s se rovná jedna lomeno nula celá nula nula nula dvacet pět", 2})},
+                               "T s se rovná jedna lomeno nula celá nula nula nula dvacet pět", 2})}),
             // -λt = -0.00025 × 500 as that product rounds in extended precision.
             .Results = {Result(
                             "Pravděpodobnost bezporuchového provozu = ",
@@ -455,8 +468,8 @@ TFigures Task6Figures(const TExercise& task) {
     const TFigureQuantity meanTime{Symbol(P12), HoursFromResult(task, 2)};
     const std::vector<double> reach{time.Value, meanTime.Number.Value};
     return {std::nullopt,
-            {MakeGraph(P29, 'R', "spolehlivosti", rate, Unnamed(time),
-                       Unnamed(FromResult(task, 0)), {meanTime}, reach),
+            {MakeGraph(P29, 'R', "spolehlivosti", rate, Unnamed(time), Unnamed(FromResult(task, 0)),
+                       {meanTime}, reach),
              MakeGraph(P25, 'f', "hustoty pravděpodobnosti poruch", rate, Unnamed(time),
                        Unnamed(FromResult(task, 1)), {meanTime}, reach)}};
 }
