@@ -7,7 +7,7 @@
 #include <QJsonObject>
 #include <cstdio>
 
-#include "tools/pictures/picture_tex.h"
+#include "engine/picture_tex.h"
 #include "tools/pictures/worked_pictures.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "ui/pictures/picture_names.h"
