@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <cmath>
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "ui/formulas/formula_font.h"
@@ -277,14 +278,62 @@ private:
         return box;
     }
 
-    // The smallest size variant of `glyph` at least `height` tall, or its largest.
-    quint32 Variant(quint32 glyph, qreal height, TStyle style) {
-        const auto found = Font.math().VerticalVariants.find(static_cast<std::uint16_t>(glyph));
-        if (found == Font.math().VerticalVariants.end()) return glyph;
-        for (const TGlyphVariant& variant : found->second) {
-            if (Units(variant.Advance, style) >= height) return variant.Glyph;
+    // `glyph` at least `height` tall: its smallest size variant that is, or else built from
+    // its parts, or else its largest variant.
+    TBox Stretched(quint32 glyph, qreal height, TStyle style) {
+        const TMathTable& math = Font.math();
+        const auto variants = math.VerticalVariants.find(static_cast<std::uint16_t>(glyph));
+        if (variants == math.VerticalVariants.end() || variants->second.empty()) return GlyphBox(glyph, Size(style));
+        for (const TGlyphVariant& variant : variants->second) {
+            if (Units(variant.Advance, style) >= height) {
+                TBox box = GlyphBox(variant.Glyph, Size(style));
+                box.Grown = variant.Glyph != glyph;
+                return box;
+            }
         }
-        return found->second.empty() ? glyph : found->second.back().Glyph;
+        const auto parts = math.VerticalAssemblies.find(static_cast<std::uint16_t>(glyph));
+        if (parts != math.VerticalAssemblies.end() && !parts->second.empty()) return Assembled(parts->second, height, style);
+        TBox box = GlyphBox(variants->second.back().Glyph, Size(style));
+        box.Grown = true;
+        return box;
+    }
+
+    // The parts stacked from the bottom up, each extender repeated as often as needed, the
+    // overlaps of their connectors shared out evenly so that the stack is `height` tall.
+    TBox Assembled(const std::vector<TGlyphPart>& parts, qreal height, TStyle style) {
+        const qreal minOverlap = Units(Font.math().MinConnectorOverlap, style);
+        std::vector<const TGlyphPart*> chain;
+        qreal reach = 0;
+        for (int repeats = 0; repeats <= 64; ++repeats) {
+            chain.clear();
+            for (const TGlyphPart& part : parts) {
+                for (int r = 0; r < (part.Extender ? repeats : 1); ++r) chain.push_back(&part);
+            }
+            reach = 0;
+            for (const TGlyphPart* part : chain) reach += Units(part->FullAdvance, style);
+            reach -= minOverlap * static_cast<qreal>(chain.size() - 1);
+            if (reach >= height) break;
+        }
+        qreal overlap = minOverlap;
+        if (chain.size() > 1) {
+            qreal mostOverlap = std::numeric_limits<qreal>::max();
+            for (std::size_t i = 1; i < chain.size(); ++i) {
+                mostOverlap = std::min(mostOverlap, Units(std::min(chain[i - 1]->EndConnector, chain[i]->StartConnector), style));
+            }
+            const qreal wanted = minOverlap + std::max<qreal>(0, reach - height) / static_cast<qreal>(chain.size() - 1);
+            overlap = std::clamp(wanted, minOverlap, std::max(minOverlap, mostOverlap));
+        }
+        TBox box;
+        qreal bottom = 0;
+        for (const TGlyphPart* part : chain) {
+            TBox piece = GlyphBox(part->Glyph, Size(style));
+            box.Width = std::max(box.Width, piece.Width);
+            const qreal raise = bottom + piece.Depth;
+            box.Put(std::move(piece), 0, raise);
+            bottom += Units(part->FullAdvance, style) - overlap;
+        }
+        box.Grown = true;
+        return box;
     }
 
     TBox RadicalOf(const TFormulaNode& node, TStyle style) {
@@ -298,7 +347,7 @@ private:
             box.Content.Missing.push_back(kRadicalSign);
             return box;
         }
-        TBox surd = GlyphBox(Variant(sign, wanted, style), Size(style));
+        TBox surd = Stretched(sign, wanted, style);
         const qreal total = surd.Height + surd.Depth;
         if (total > wanted) gap += (total - wanted) / 2;
         const qreal ruleTop = body.Height + gap + rule;
@@ -336,9 +385,9 @@ private:
                 missing.Content.Missing.push_back(codePoint);
                 return missing;
             }
-            const quint32 variant = Variant(glyph, wanted, style);
-            box.Grown = box.Grown || variant != glyph;
-            return GlyphBox(variant, Size(style));
+            TBox stretched = Stretched(glyph, wanted, style);
+            box.Grown = box.Grown || stretched.Grown;
+            return stretched;
         };
         TBox open = bracket(node.Open);
         TBox close = bracket(node.Close);

@@ -96,6 +96,7 @@ void ReadItalics(const TReader& in, std::size_t glyphInfo, TMathTable& table) {
 }
 
 void ReadVariants(const TReader& in, std::size_t at, TMathTable& table) {
+    table.MinConnectorOverlap = in.U16(at);
     const auto glyphs = in.Coverage(at + in.U16(at + 2));
     const std::uint16_t count = in.U16(at + 6);
     for (std::size_t i = 0; i < count && i < glyphs.size(); ++i) {
@@ -104,6 +105,16 @@ void ReadVariants(const TReader& in, std::size_t at, TMathTable& table) {
         auto& list = table.VerticalVariants[glyphs[i]];
         for (std::size_t v = 0; v < variants; ++v) {
             list.push_back({in.U16(construction + 4 + 4 * v), in.U16(construction + 6 + 4 * v)});
+        }
+        if (const std::uint16_t assembly = in.U16(construction); assembly != 0) {
+            // After the assembly's italics correction (a 4-byte value record), its parts.
+            const std::size_t parts = construction + assembly;
+            auto& pieces = table.VerticalAssemblies[glyphs[i]];
+            for (std::size_t p = 0; p < in.U16(parts + 4); ++p) {
+                const std::size_t part = parts + 6 + 10 * p;
+                pieces.push_back({in.U16(part), in.U16(part + 2), in.U16(part + 4), in.U16(part + 6),
+                                  (in.U16(part + 8) & 1) != 0});
+            }
         }
     }
 }

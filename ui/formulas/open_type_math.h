@@ -47,11 +47,24 @@ struct TGlyphVariant {
     int Advance = 0;  // its full height, in design units
 };
 
+// One piece of a glyph built from parts when even its largest size variant is too small: the
+// ends, the middle, and extenders repeated as often as the height needs.
+struct TGlyphPart {
+    std::uint16_t Glyph = 0;
+    int StartConnector = 0;  // how far it may overlap the part before it
+    int EndConnector = 0;    // and the part after it
+    int FullAdvance = 0;     // its height
+    bool Extender = false;
+};
+
 struct TMathTable {
     TMathConstants Constants;
     std::map<std::uint16_t, int> ItalicsCorrection;
     // Each glyph that grows vertically: its size variants, smallest (itself) first.
     std::map<std::uint16_t, std::vector<TGlyphVariant>> VerticalVariants;
+    // Their parts from the bottom up, for those that can be built taller still.
+    std::map<std::uint16_t, std::vector<TGlyphPart>> VerticalAssemblies;
+    int MinConnectorOverlap = 0;
 };
 
 // Reads a MATH table; nothing if it is cut short or not one. Offsets outside the table count

@@ -92,6 +92,30 @@ private slots:
         QVERIFY(Overlapping(Compose(R"(R\!\!\!\!\!\!S)", 18)));
     }
 
+    // Taller than the root sign's largest size: built from its parts (the bottom, the
+    // extender as often as needed, the top that meets the bar), reaching from the bar down past
+    // the radicand.
+    void aRootTallerThanItsLargestSizeIsBuiltToCoverItsRadicand() {
+        const TComposedFormula formula = Compose(R"(\sqrt{\dfrac{\dfrac{\dfrac{1}{2}}{3}}{\dfrac{\dfrac{1}{2}}{3}}})", 18);
+        QCOMPARE(formula.Rules.size(), formula.Fractions.size() + 1);
+        const QRectF bar = formula.Rules.back();
+        qreal signTop = 1e9, signBottom = -1e9, radicandBottom = -1e9;
+        int signParts = 0;
+        for (const TPlacedGlyph& glyph : formula.Glyphs) {
+            if (glyph.Ink.right() <= bar.left() + 1) {
+                ++signParts;
+                signTop = std::min(signTop, glyph.Ink.top());
+                signBottom = std::max(signBottom, glyph.Ink.bottom());
+            } else {
+                radicandBottom = std::max(radicandBottom, glyph.Ink.bottom());
+            }
+        }
+        QVERIFY(signParts >= 3);
+        QVERIFY(qAbs(signTop - bar.top()) < 1);
+        // Down to the radicand's lowest ink, give or take the rounding of hinted glyph boxes.
+        QVERIFY2(signBottom > radicandBottom - 0.5, qPrintable(QString("%1 %2 %3").arg(signTop).arg(signBottom).arg(radicandBottom)));
+    }
+
     void keepsTheRulesOfTypesetting_data() {
         QTest::addColumn<QString>("tex");
         QTest::addColumn<qreal>("size");
