@@ -22,6 +22,12 @@ bool Finite(const QRectF& rect) {
            std::isfinite(rect.height());
 }
 
+// Edge by edge, so that an empty rectangle inside counts too (QRectF::contains says no).
+bool Inside(const QRectF& box, const QRectF& rect) {
+    return Finite(rect) && rect.left() >= box.left() && rect.top() >= box.top() && rect.right() <= box.right() &&
+           rect.bottom() <= box.bottom();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -39,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const drill::TComposedFormula formula = drill::ComposeFormula(parsed.Root, pixelSize);
         const QRectF box = formula.box().adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
         Check(Finite(box));
-        for (const auto& glyph : formula.Glyphs) Check(Finite(glyph.Ink) && box.contains(glyph.Ink));
-        for (const QRectF& rule : formula.Rules) Check(Finite(rule) && box.contains(rule));
+        for (const auto& glyph : formula.Glyphs) Check(Inside(box, glyph.Ink));
+        for (const QRectF& rule : formula.Rules) Check(Inside(box, rule) && rule.width() > 0 && rule.height() > 0);
     }
     return 0;
 }

@@ -366,7 +366,7 @@ private:
         const qreal bodyWidth = body.Width;
         box.Put(std::move(surd), surdX, surdRaise);
         box.Put(std::move(body), bodyX, 0);
-        box.Content.Rules.push_back(QRectF(bodyX, -ruleTop, bodyWidth, rule));
+        if (bodyWidth > 0) box.Content.Rules.push_back(QRectF(bodyX, -ruleTop, bodyWidth, rule));
         box.Width = bodyX + bodyWidth;
         box.Height = std::max(box.Height, ruleTop + Units(Math.RadicalExtraAscender, style));
         return box;
