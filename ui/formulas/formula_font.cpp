@@ -1,6 +1,7 @@
 #include "ui/formulas/formula_font.h"
 
 #include <QFile>
+#include <algorithm>
 #include <string_view>
 
 namespace drill {
