@@ -412,14 +412,17 @@ TComposedFormula ComposeFormula(const TFormulaNode& root, qreal pixelSize) {
     TLayout layout(font, pixelSize);
     TBox box = layout.Node(root, TStyle{});
     TComposedFormula formula = std::move(box.Content);
-    // The box holds all ink too: an italic letter's overhang at either end, a tall bracket.
+    // The box holds all ink too: an italic letter's overhang at either end, a tall bracket,
+    // a bar moved left by a negative space.
     qreal left = 0, right = box.Width, top = -box.Height, bottom = box.Depth;
-    for (const TPlacedGlyph& glyph : formula.Glyphs) {
-        left = std::min(left, glyph.Ink.left());
-        right = std::max(right, glyph.Ink.right());
-        top = std::min(top, glyph.Ink.top());
-        bottom = std::max(bottom, glyph.Ink.bottom());
-    }
+    const auto include = [&](const QRectF& ink) {
+        left = std::min(left, ink.left());
+        right = std::max(right, ink.right());
+        top = std::min(top, ink.top());
+        bottom = std::max(bottom, ink.bottom());
+    };
+    for (const TPlacedGlyph& glyph : formula.Glyphs) include(glyph.Ink);
+    for (const QRectF& rule : formula.Rules) include(rule);
     if (left < 0) {
         const QPointF shift(-left, 0);
         for (TPlacedGlyph& glyph : formula.Glyphs) {

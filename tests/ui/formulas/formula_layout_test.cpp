@@ -124,6 +124,7 @@ private slots:
         // What the data does not use yet: brackets that grow, scripts on scripts, both scripts.
         formulas.emplace_back("grown brackets", R"(\left(\frac{1}{\frac{a}{b}}\right)^2 + \left[\frac{x^2}{y_1}\right])");
         formulas.emplace_back("nested scripts", R"(e^{x^{y^{z}}} + a_{i_{j}} + x_1^2 + \ln^2 x)");
+        formulas.emplace_back("negative space before a bar", R"(\!\dfrac{1}{2} \! \sqrt{x})");
         formulas.emplace_back("roots and spaces", R"(x = \sqrt{\frac{1}{2}} \times 2.5 \quad h + \sqrt[3]{250\,000})");
         for (const auto& [name, tex] : formulas) {
             for (qreal size : kSizes) {
