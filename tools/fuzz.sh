@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the formula reader, and of the reader with the typesetter, with
+# Debian's clang (libFuzzer, ASan, UBSan) in build/fuzz/ and runs each for the given seconds
+# (10 unless told), starting from every formula of the data. A crash, a hang or a broken
+# promise leaves its input in build/fuzz/ and fails. The typesetter's target takes the
+# compiled-in face from the default build, which it builds first.
+#
+#   tools/fuzz.sh [seconds]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-10}"
+out=build/fuzz
+mkdir -p "$out/corpus"
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+  -I. tools/fuzz/tex_fuzzer.cpp engine/tex_parser.cpp engine/formula_tree.cpp \
+  engine/formula_speech.cpp engine/czech_numbers.cpp -o "$out/tex_fuzzer"
+# The typesetter in the same instrumented build, Qt as the system has it, the face as the
+# default build compiles it in.
+cmake --preset default >/dev/null
+cmake --build --preset default --target drill_ui >/dev/null
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fPIC \
+  -I. $(pkg-config --cflags Qt6Gui) tools/fuzz/formula_fuzzer.cpp engine/tex_parser.cpp \
+  engine/formula_tree.cpp ui/formulas/formula_font.cpp ui/formulas/formula_layout.cpp \
+  ui/formulas/open_type_math.cpp build/default/ui/formulas/.rcc/qrc_formula_font.cpp \
+  $(pkg-config --libs Qt6Gui) -o "$out/formula_fuzzer"
+# The data's own formulas as the first inputs.
+sed -n 's/^ *{P[0-9]*, R"(\(.*\))"},$/\1/p' engine/picture_tex.cpp > "$out/seeds.txt"
+grep -o 'R"([^"]*)"' exercises/exercises.cpp | sed 's/^R"(\(.*\))"$/\1/' >> "$out/seeds.txt"
+n=0
+while IFS= read -r line; do
+  n=$((n + 1))
+  printf '%s' "$line" > "$out/corpus/seed-$n"
+done < "$out/seeds.txt"
+"$out/tex_fuzzer" "$out/corpus" -dict=tools/fuzz/tex.dict -max_total_time="$seconds" -timeout=5 \
+  -max_len=512 -artifact_prefix="$out/" -print_final_stats=1
+# Qt keeps its font caches to the end of the process: no leak to look for per input.
+"$out/formula_fuzzer" "$out/corpus" -dict=tools/fuzz/tex.dict -max_total_time="$seconds" -timeout=5 \
+  -max_len=512 -detect_leaks=0 -artifact_prefix="$out/formula-" -print_final_stats=1
