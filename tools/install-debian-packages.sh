@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   locales-all  # tests run under real Czech, German and Arabic C-library locales
   xvfb xauth
+  clang libclang-rt-14-dev  # libFuzzer target of the typed-number reader
   time valgrind libbenchmark-dev  # start-up benchmark, memcheck test, benchmark smoke runs
   "$@"
 )

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test; a short run of each benchmark, only to see that it
-# runs; then the engine and window tests again under ASan and UBSan; then, where the Windows
-# Qt is cached, the Windows build and its tests under Wine.
+# runs; then the engine and window tests again under ASan and UBSan, and the typed-number
+# reader under libFuzzer; then, where the Windows Qt is cached, the Windows build and its
+# tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-debian-packages.sh
@@ -15,6 +16,8 @@ done
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
 ctest --preset sanitize
+# A few seconds of random bytes for the reader of typed results (a longer run: give seconds).
+tools/fuzz-typed-number.sh 5
 # The Windows build's tests under Wine, when this machine has built the Windows Qt before
 # (tools/windows-build.sh); one line says so when it has not.
 tools/windows-build.sh --if-cached
