@@ -194,9 +194,17 @@ bool MatchesUnit(std::string_view rest, const TUnitWord& unit) {
 }
 
 // Why the text after a number is none of the units.
-TTypedNumberError AfterNumber(std::string_view rest, bool unitsExpected) {
-    if ((rest.starts_with(',') || rest.starts_with('.')) && rest.size() > 1 && IsDigit(rest[1]))
-        return SeveralSeparators;
+// A comma or a point whatever the regional settings say, and the regional one too.
+bool TakeSeparator(TCursor& cursor, const TNumberFormat& format) {
+    return cursor.Take(",") || cursor.Take(".") ||
+           (!format.DecimalSeparator.empty() && cursor.Take(format.DecimalSeparator));
+}
+
+TTypedNumberError AfterNumber(std::string_view rest, bool unitsExpected,
+                              const TNumberFormat& format) {
+    TCursor separator(rest);
+    if (TakeSeparator(separator, format))
+        return separator.AtDigit() ? SeveralSeparators : NotANumber;
     if (!rest.empty() && IsDigit(rest.front())) {
         const TCursor digits(rest);
         if (!digits.PeekDigits().second) return MisplacedSpace;
@@ -204,7 +212,6 @@ TTypedNumberError AfterNumber(std::string_view rest, bool unitsExpected) {
     if (StartsWithAny(rest, kOperators)) return Expression;
     for (const std::string_view superscript : kSuperscriptDigits)
         if (rest.starts_with(superscript)) return Expression;
-    if (rest.starts_with(',') || rest.starts_with('.')) return NotANumber;
     return unitsExpected ? UnknownUnit : UnitNotExpected;
 }
 
@@ -228,7 +235,8 @@ void AppendNumber(std::string& text, long long number) {
 
 }  // namespace
 
-TTypedNumber ReadTypedNumber(std::string_view typed, std::span<const TUnitWord> units) {
+TTypedNumber ReadTypedNumber(std::string_view typed, std::span<const TUnitWord> units,
+                             const TNumberFormat& format) {
     const std::string_view text = TrimBlanks(typed);
     if (text.empty()) return {.Error = Empty};
 
@@ -239,7 +247,7 @@ TTypedNumber ReadTypedNumber(std::string_view typed, std::span<const TUnitWord> 
     std::string decimalDigits;
     TakeGroupedDigits(cursor, integerDigits, true);
     const std::size_t beforeSeparator = cursor.Position();
-    bool separator = cursor.Take(",") || cursor.Take(".");
+    bool separator = TakeSeparator(cursor, format);
     if (separator) {
         TakeGroupedDigits(cursor, decimalDigits, false);
         // "5," is unfinished rather than five.
@@ -275,7 +283,7 @@ TTypedNumber ReadTypedNumber(std::string_view typed, std::span<const TUnitWord> 
         // Words that only scale the number ("%") leave a result without a unit.
         const bool unitsExpected = std::any_of(
             units.begin(), units.end(), [](const TUnitWord& u) { return u.PowerOfTen == 0; });
-        if (!unit) return {.Error = AfterNumber(rest, unitsExpected)};
+        if (!unit) return {.Error = AfterNumber(rest, unitsExpected, format)};
         exponent += unit->PowerOfTen;
     }
 

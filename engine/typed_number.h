@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/number_format.h"
+
 namespace drill {
 
 // Why a learner's text is no number. Each kind has its own message: the learner learns what
@@ -44,15 +46,17 @@ struct TTypedNumber {
 // Reads what a learner typed into a result field, byte by byte on UTF-8 and without the C
 // library's locale (a Czech desktop must not change what "0.5" means):
 // - an optional sign ('-', '+', U+2212 minus);
-// - digits with a decimal comma or point, the integer part (and the decimals) optionally in
-//   groups of three separated by one blank, no-break space (U+00A0), thin space (U+2009) or
-//   narrow no-break space (U+202F): "10 205,50";
+// - digits with a decimal comma or point (or the regional settings' separator of `format`,
+//   which the messages' examples are written with: Arabic "٫"), the integer part (and the decimals)
+//   optionally in groups of three separated by one blank, no-break space (U+00A0), thin space
+//   (U+2009) or narrow no-break space (U+202F): "10 205,50";
 // - an optional exponent: "4e-6", "4E-6", "4·10^-6", "4*10^-6", "4×10⁻⁶", "4 · 10^(-6)", or
 //   a power of ten alone ("10⁻⁶");
 // - optionally one of `units`, with or without a blank before it and in brackets or not
 //   ("10205,5 h", "10205,5 [hodin]", "96 %").
 // Blanks around the whole are ignored.
-TTypedNumber ReadTypedNumber(std::string_view typed, std::span<const TUnitWord> units);
+TTypedNumber ReadTypedNumber(std::string_view typed, std::span<const TUnitWord> units,
+                             const TNumberFormat& format = {});
 
 // The Czech message for a text that is no number, ending in an example of a number the field
 // takes: TypedNumberMessage(TTypedNumberError::Empty, "0,6703") is "Zadejte číslo, např.

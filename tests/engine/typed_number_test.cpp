@@ -114,6 +114,13 @@ const ReadCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ReadTypedNumberTest, ::testing::ValuesIn(kCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
+TEST(ReadTypedNumberTest, ReadsTheRegionalSeparatorBesideCommaAndPoint) {
+    const TNumberFormat arabic{"٫"};
+    EXPECT_DOUBLE_EQ(ReadTypedNumber("0٫6703", {}, arabic).Value, 0.6703);
+    EXPECT_DOUBLE_EQ(ReadTypedNumber("0,6703", {}, arabic).Value, 0.6703);
+    EXPECT_EQ(ReadTypedNumber("0٫98,95", {}, arabic).Error, SeveralSeparators);
+}
+
 TEST(TypedNumberMessageTest, NamesWhatWasNotUnderstoodAndEndsWithTheCallersExample) {
     EXPECT_EQ(TypedNumberMessage(Empty, "0,6703"), "Zadejte číslo, např. 0,6703.");
     EXPECT_EQ(TypedNumberMessage(SeveralSeparators, "0.6703"),

@@ -22,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace drill;
     const std::string_view typed(reinterpret_cast<const char*>(data), size);
     for (const TUnit unit : {TUnit::None, TUnit::Hours, TUnit::PerHour}) {
-        const TTypedNumber read = ReadTypedNumber(typed, UnitWordsFor(unit));
+        // The Arabic separator has two bytes, one of them a trail byte like the others'.
+        const TTypedNumber read =
+            ReadTypedNumber(typed, UnitWordsFor(unit), TNumberFormat{"\u066B"});
         if (read.Read()) {
             Require(std::isfinite(read.Value));
             Require(read.SignificantDigits >= 0);
