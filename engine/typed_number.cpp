@@ -193,12 +193,13 @@ bool MatchesUnit(std::string_view rest, const TUnitWord& unit) {
            rest.substr(1, unit.Word.size()) == unit.Word;
 }
 
-// Why the text after a number is none of the units.
 // A comma or a point whatever the regional settings say, and the regional one too.
 bool TakeSeparator(TCursor& cursor, const TNumberFormat& format) {
     return cursor.Take(",") || cursor.Take(".") ||
            (!format.DecimalSeparator.empty() && cursor.Take(format.DecimalSeparator));
 }
+
+// Why the text after a number is none of the units.
 
 TTypedNumberError AfterNumber(std::string_view rest, bool unitsExpected,
                               const TNumberFormat& format) {
