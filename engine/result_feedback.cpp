@@ -2,23 +2,24 @@
 
 namespace drill {
 
-TResultFeedback CheckTypedResult(std::string_view typed, const TResultSpec& spec) {
-    const TTypedNumber number = ReadTypedNumber(typed, spec.Units);
-    const TResultJudgement judgement = JudgeResult(number, spec.Exact, spec.Kind);
+TResultFeedback CheckTypedResult(std::string_view typed, const TExpectedResult& expected,
+                                 const TNumberFormat& format) {
+    const TTypedNumber number = ReadTypedNumber(typed, expected.Units, format);
+    const TResultJudgement judgement = JudgeResult(number, expected.Exact, expected.Kind);
     switch (judgement.Verdict) {
         case TResultVerdict::Accepted:
             return {judgement.Verdict, {}};
         case TResultVerdict::Unreadable:
-            return {judgement.Verdict, TypedNumberMessage(number.Error, spec.Example)};
+            return {judgement.Verdict, TypedNumberMessage(number.Error, expected.Example)};
         case TResultVerdict::TooFewDigits:
-            return {judgement.Verdict, TooFewDigitsMessage(spec.Kind, judgement.NeededDigits)};
+            return {judgement.Verdict, TooFewDigitsMessage(expected.Kind, judgement.NeededDigits)};
         case TResultVerdict::Wrong:
             break;
     }
-    auto sentence = MatchMistake(number.Value, spec.Mistakes, spec.Kind);
+    auto sentence = MatchMistake(number.Value, expected.Mistakes, expected.Kind);
     if (!sentence) {
-        const auto generic = GenericMistakes(spec.Exact, spec.Kind);
-        sentence = MatchMistake(number.Value, generic, spec.Kind);
+        const auto generic = GenericMistakes(expected.Exact, expected.Kind);
+        sentence = MatchMistake(number.Value, generic, expected.Kind);
     }
     return {TResultVerdict::Wrong, std::string(sentence.value_or(kNoMistakeSentence))};
 }

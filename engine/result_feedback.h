@@ -11,7 +11,7 @@
 namespace drill {
 
 // What a window needs to check one typed result.
-struct TResultSpec {
+struct TExpectedResult {
     double Exact = 0;
     TQuantityKind Kind = TQuantityKind::Other;
     std::span<const TUnitWord> Units;
@@ -28,7 +28,9 @@ struct TResultFeedback {
     std::string Message;
 };
 
-// Reads, judges and explains one typed result. Only Wrong counts as a failed check.
-TResultFeedback CheckTypedResult(std::string_view typed, const TResultSpec& spec);
+// Reads, judges and explains one typed result; `format` is the regional settings' at the
+// check, its separator read beside the comma and the point. Only Wrong counts as a failed check.
+TResultFeedback CheckTypedResult(std::string_view typed, const TExpectedResult& expected,
+                                 const TNumberFormat& format = {});
 
 }  // namespace drill

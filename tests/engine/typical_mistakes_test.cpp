@@ -42,12 +42,12 @@ class CheckTypedResultTest : public ::testing::TestWithParam<FeedbackCase> {};
 
 TEST_P(CheckTypedResultTest, NamesTheMistake) {
     const FeedbackCase& c = GetParam();
-    const TResultSpec spec{.Exact = c.exact,
-                           .Kind = c.kind,
-                           .Units = UnitWordsFor(c.unit),
-                           .Mistakes = *c.mistakes,
-                           .Example = "0,6703"};
-    const TResultFeedback feedback = CheckTypedResult(c.typed, spec);
+    const TExpectedResult expected{.Exact = c.exact,
+                                   .Kind = c.kind,
+                                   .Units = UnitWordsFor(c.unit),
+                                   .Mistakes = *c.mistakes,
+                                   .Example = "0,6703"};
+    const TResultFeedback feedback = CheckTypedResult(c.typed, expected);
     EXPECT_EQ(feedback.Verdict, c.verdict);
     EXPECT_EQ(feedback.Message, c.message);
 }

@@ -33,16 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     // The whole check, near 1 where the tolerance is narrowest and on hours.
-    const TResultSpec probability{.Exact = 0.99876,
-                                  .Kind = TQuantityKind::Probability,
-                                  .Units = UnitWordsFor(TUnit::None),
-                                  .Example = "0,9988"};
-    const TResultSpec hours{.Exact = 10205.5,
-                            .Kind = TQuantityKind::Other,
-                            .Units = UnitWordsFor(TUnit::Hours),
-                            .Example = "10205,5"};
-    for (const TResultSpec* spec : {&probability, &hours}) {
-        const TResultFeedback feedback = CheckTypedResult(typed, *spec);
+    const TExpectedResult probability{.Exact = 0.99876,
+                                      .Kind = TQuantityKind::Probability,
+                                      .Units = UnitWordsFor(TUnit::None),
+                                      .Example = "0,9988"};
+    const TExpectedResult hours{.Exact = 10205.5,
+                                .Kind = TQuantityKind::Other,
+                                .Units = UnitWordsFor(TUnit::Hours),
+                                .Example = "10205,5"};
+    for (const TExpectedResult* expected : {&probability, &hours}) {
+        const TResultFeedback feedback = CheckTypedResult(typed, *expected);
         Require((feedback.Verdict == TResultVerdict::Accepted) == feedback.Message.empty());
     }
     return 0;
