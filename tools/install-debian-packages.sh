@@ -13,7 +13,7 @@ packages=(
   locales-all  # tests run under real Czech, German and Arabic C-library locales
   xvfb xauth
   time valgrind libbenchmark-dev  # start-up benchmark, memcheck test, benchmark smoke runs
-  clang libclang-rt-14-dev  # the fuzz target of the formula reader (libFuzzer)
+  clang libclang-rt-14-dev  # the fuzz targets (libFuzzer): formula reader, typed results
   "$@"
 )
 
