@@ -43,11 +43,19 @@ void BM_ClickBox(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickBox);
 
-// With nothing ticked every row is wrong, so the check stays offered and can be pressed again.
+// With at most one box ticked every row is wrong, so the check stays offered. A check counts
+// only a changed answer, so between checks (outside the timing) a box of the first row comes
+// and goes.
 void BM_Check(benchmark::State& state) {
     TShownWindow shown;
     auto* check = shown.Child<QPushButton>("checkButton");
-    for (auto _ : state) QTest::mouseClick(check, Qt::LeftButton);
+    auto* box = shown.Child<QCheckBox>("valueRow[1].box[1]");
+    for (auto _ : state) {
+        state.PauseTiming();
+        box->click();
+        state.ResumeTiming();
+        QTest::mouseClick(check, Qt::LeftButton);
+    }
 }
 BENCHMARK(BM_Check);
 

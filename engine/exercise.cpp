@@ -46,6 +46,25 @@ void TChoiceRow::Arrange(const TCellOrder& order) {
     Arrangement = order;
 }
 
+std::optional<TSymbol> TChoiceRow::Ticked() const {
+    const auto ticked =
+        std::find_if(Cells.begin(), Cells.end(), [](const TChoiceCell& c) { return c.Checked; });
+    return ticked != Cells.end() ? std::optional(ticked->Symbol) : std::nullopt;
+}
+
+// Within one opening the symbols keep their boxes and a row never shows a symbol twice, so
+// the symbol ticked tells the box ticked.
+bool TChoiceRow::ChangedSinceCheck() const {
+    return Verdict != TVerdict::None && Ticked() != Judged;
+}
+
+bool TExercise::AnswerChecked() const {
+    if (Checks == 0) return false;
+    for (std::size_t r = 0; r < RowCount(); ++r)
+        if (Row(r).ChangedSinceCheck()) return false;
+    return true;
+}
+
 void TExercise::ClickCell(std::size_t row, std::size_t cell) {
     auto& cells = Row(row).Cells;
     // Clearing the others is not a click of theirs, so the clicked box keeps its new state.
@@ -86,14 +105,12 @@ std::string ResultText(const TResultLine& line, const TNumberFormat& format) {
 
 void TExercise::CheckSolution(const TNumberFormat& format) {
     // A solved task no longer offers the check, so it stays solved until the next reset.
-    if (!CheckOffered) return;
+    if (!CheckOffered || AnswerChecked()) return;
     ++Checks;
     bool allCorrect = true;
     for (std::size_t r = 0; r < RowCount(); ++r) {
         auto& row = Row(r);
-        const auto ticked = std::find_if(row.Cells.begin(), row.Cells.end(),
-                                         [](const TChoiceCell& c) { return c.Checked; });
-        row.Judged = ticked != row.Cells.end() ? std::optional(ticked->Symbol) : std::nullopt;
+        row.Judged = row.Ticked();
         const bool right = row.Cells[row.Correct].Checked;
         row.Verdict = right ? TVerdict::Correct : TVerdict::Wrong;
         if (!right) ++row.Failures;

@@ -95,6 +95,15 @@ struct TChoiceRow {
     // grow, and a row that is right for a while keeps its count.
     int Failures = 0;
     std::optional<TSecondReading> SecondReading = std::nullopt;  // value rows only
+    // Step rows of a task whose steps stand alone: the formulas right in the task's other
+    // steps. Ticked here they are still wrong, and the explanation says they belong elsewhere.
+    std::vector<TSymbol> OtherStepsFormulas = {};
+
+    // The symbol ticked now, if any.
+    std::optional<TSymbol> Ticked() const;
+    // The row is marked, and its boxes no longer hold what that mark judged: the mark speaks
+    // of an earlier answer. A row changed and changed back is not out of date.
+    bool ChangedSinceCheck() const;
 };
 
 // A source of chance: a whole number from 0 to bound - 1, each equally likely.
@@ -146,7 +155,8 @@ public:
     TFigures Figures = {};  // drawn by the worked solution
     bool CheckOffered = true;
     bool ResultsShown = false;
-    // Checks run since the last reset (a check runs only while it is offered).
+    // Checks counted since the last reset: a check runs only while it is offered, and counts
+    // only an answer that no check of this opening has judged as it stands.
     int Checks = 0;
     // The worked solution was opened while the task was not yet solved.
     bool HelpUsed = false;
@@ -159,7 +169,8 @@ public:
     // The same, but the symbols of every row stand in a new random order drawn from `random`.
     void ResetExercise(const TRandomIndex& random);
     // Judges every row; a fully right answer computes and shows the results, written in
-    // `format`, and withdraws the check. Does nothing while the check is withdrawn.
+    // `format`, and withdraws the check. Does nothing while the check is withdrawn, nor when
+    // the answer is the one the last check judged: that would only count a try not made.
     void CheckSolution(const TNumberFormat& format);
     // The learner opened the worked solution; once the task is solved this changes nothing.
     void UseHelp();
@@ -172,6 +183,8 @@ public:
     std::optional<TCellRef> FindBox(int box) const;
     // True once every row is marked correct (and so results are shown).
     bool Solved() const { return ResultsShown && !CheckOffered; }
+    // A check of this opening has judged the answer as it stands now: every mark is current.
+    bool AnswerChecked() const;
     // The worked solution is offered once the task is solved, or after this many checks of
     // one opening have failed.
     static constexpr int kChecksBeforeHelp = 3;

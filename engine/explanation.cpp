@@ -1,5 +1,7 @@
 #include "engine/explanation.h"
 
+#include <algorithm>
+
 namespace drill {
 
 namespace {
@@ -20,7 +22,8 @@ std::string Choice(const TTerm& term, TNotation notation) {
         return gives + term.MeaningIn(notation) + ". " + term.AppliesIn(notation);
     }
     const std::string unit = term.UnitIn(notation);
-    if (unit.empty()) return "Zaškrtnutá značka " + symbol + " je " + term.MeaningIn(notation) + ".";
+    if (unit.empty())
+        return "Zaškrtnutá značka " + symbol + " je " + term.MeaningIn(notation) + ".";
     if (notation == TNotation::Written)
         return "Zaškrtnutá značka " + symbol + " " + unit + " je " + term.Meaning + ".";
     return "Zaškrtnutá značka " + symbol + " je " + term.MeaningIn(notation) + ". " + unit;
@@ -39,6 +42,11 @@ std::string Hint(const TChoiceRow& row) {
     return kHintLead + ("v tomto kroku se hledá " + row.Goal + ".");
 }
 
+bool BelongsToOtherStep(const TChoiceRow& row, const TSymbol& ticked) {
+    return std::find(row.OtherStepsFormulas.begin(), row.OtherStepsFormulas.end(), ticked) !=
+           row.OtherStepsFormulas.end();
+}
+
 }  // namespace
 
 std::string ExplainWrongRow(const TChoiceRow& row, TNotation notation) {
@@ -48,6 +56,7 @@ std::string ExplainWrongRow(const TChoiceRow& row, TNotation notation) {
         text = Choice(Term(*row.Judged), notation);
         if (row.SecondReading && TermKey(row.SecondReading->Symbol) == TermKey(*row.Judged))
             text += " " + SecondReading(*row.SecondReading, notation);
+        if (BelongsToOtherStep(row, *row.Judged)) text += std::string(" ") + kOtherStep;
     }
     if (row.Failures >= kFailuresBeforeHint) text += " " + Hint(row);
     return text;

@@ -11,8 +11,9 @@ namespace drill {
 // in this opening. After the first, they speak only of what was ticked at the last check (what
 // a symbol is and its unit, what a formula gives and when it holds), the same for that symbol
 // in every row; a row whose ticked symbol is a valid second reading says so in one sentence
-// more. From the second on, a hint follows with what the row asks for. Empty for a row that is
-// not marked wrong.
+// more, and so does a step row whose ticked formula is right in another step of a task whose
+// steps stand alone (without saying which). From the second on, a hint follows with what the
+// row asks for. Empty for a row that is not marked wrong.
 std::string ExplainWrongRow(const TChoiceRow& row, TNotation notation = TNotation::Written);
 
 // From this failed check of a row on, its explanation ends with the hint.
@@ -20,5 +21,6 @@ inline constexpr int kFailuresBeforeHint = 2;
 
 inline constexpr const char* kNothingTicked = "Není zaškrtnuta žádná možnost.";
 inline constexpr const char* kHintLead = "Nápověda: ";
+inline constexpr const char* kOtherStep = "Tento vztah v příkladu platí, ale patří k jinému kroku.";
 
 }  // namespace drill

@@ -34,7 +34,8 @@ const char* const kStepCaptions[] = {"1. krok", "2. krok", "3. krok"};
 
 // `given` names what the row's number is ("čas"), the hint after a second wrong tick.
 TChoiceRow Value(std::size_t index, std::string caption,
-                 const std::array<TSymbol, kCellsPerRow>& symbols, int rightBox, std::string given) {
+                 const std::array<TSymbol, kCellsPerRow>& symbols, int rightBox,
+                 std::string given) {
     TChoiceRow row =
         MakeChoiceRow(TRowKind::Value, index, std::move(caption), symbols, rightBox, kRight);
     row.Goal = std::move(given);
@@ -72,6 +73,18 @@ TChoiceRow Step(std::size_t index, const std::array<TSymbol, kCellsPerRow>& symb
     row.Goal = std::move(goal);
     row.Worked = std::move(worked);
     return row;
+}
+
+// The steps of `rows` stand alone, none uses another's value: each row learns which of its
+// formulas are the right ones of the other steps.
+std::vector<TChoiceRow> IndependentSteps(std::vector<TChoiceRow> rows) {
+    for (TChoiceRow& row : rows)
+        for (const TChoiceRow& other : rows)
+            if (&other != &row)
+                for (const TChoiceCell& cell : row.Cells)
+                    if (cell.Symbol == other.Cells[other.Correct].Symbol)
+                        row.OtherStepsFormulas.push_back(cell.Symbol);
+    return rows;
 }
 
 TResultLine Result(std::string caption, TCompute compute, std::string pattern, std::string unit) {
@@ -465,7 +478,7 @@ TExercise Task6(const TTask6Numbers& n) {
                           SpokenAs(
                               Value(1, hours + " [h]", {P14, R13, f15Bold, P11, t13}, 10, "čas"),
                               hours + " hodin")},
-            .StepRows =
+            .StepRows = IndependentSteps(
                 {Step(0, {P22, P29, P23, P24, P25}, 17,
                       "pravděpodobnost bezporuchového provozu do času " + hours + " hodin",
                       {"R(" + hours + ") = e^{-" + Tex(n.Rate) + R"( \cdot )" + hours + "} = e^{-" +
@@ -482,7 +495,7 @@ TExercise Task6(const TTask6Numbers& n) {
                  Step(2, {P26, P23, P22, P29, P30}, 27,
                       "střední doba bezporuchového provozu z intenzity poruch",
                       {R"(T_S = \frac{1}{)" + Tex(n.Rate) + "}",
-                       "T s se rovná jedna lomeno " + rateWords, 2})},
+                       "T s se rovná jedna lomeno " + rateWords, 2})}),
             // R takes -λt as the product rounds in extended precision, f the exact decimal
             // exponent, as the course's own answers were computed.
             .Results = {Result(
@@ -509,8 +522,8 @@ TFigures Task6Figures(const TExercise& task, const TTask6Numbers& n) {
     const TFigureQuantity meanTime{Symbol(P12), HoursFromResult(task, 2)};
     const std::vector<double> reach{time.Value, meanTime.Number.Value};
     return {std::nullopt,
-            {MakeGraph(P29, 'R', "spolehlivosti", rate, Unnamed(time),
-                       Unnamed(FromResult(task, 0)), {meanTime}, reach),
+            {MakeGraph(P29, 'R', "spolehlivosti", rate, Unnamed(time), Unnamed(FromResult(task, 0)),
+                       {meanTime}, reach),
              MakeGraph(P25, 'f', "hustoty pravděpodobnosti poruch", rate, Unnamed(time),
                        Unnamed(FromResult(task, 1)), {meanTime}, reach)}};
 }

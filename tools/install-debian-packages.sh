@@ -8,10 +8,12 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream x11-utils
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n qt6-qpa-plugins
   libgtest-dev
+  fonts-lmodern fonttools  # the formulas' font, subset at build time to the glyphs they use
   fonts-liberation fonts-dejavu-core
   locales-all  # tests run under real Czech, German and Arabic C-library locales
   xvfb xauth
   time valgrind libbenchmark-dev  # start-up benchmark, memcheck test, benchmark smoke runs
+  clang libclang-rt-14-dev  # the fuzz targets (libFuzzer): formula reader, typed results
   "$@"
 )
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -124,7 +125,10 @@ TEST_F(ExerciseTest, CountsChecksAndHelpUntilReset) {
     };
     for (const auto& c : cases) {
         ex.ResetExercise();
-        for (int i = 0; i < c.failedChecks; ++i) ex.CheckSolution(TNumberFormat{});
+        for (int i = 0; i < c.failedChecks; ++i) {
+            Click(1 + i);  // a new wrong answer each time, or the check would not count
+            ex.CheckSolution(TNumberFormat{});
+        }
         if (c.helpBeforeSolving) ex.UseHelp();
         if (c.solveAfter) {
             for (int box : {5, 8, 19}) Click(box);
@@ -140,6 +144,72 @@ TEST_F(ExerciseTest, CountsChecksAndHelpUntilReset) {
     EXPECT_EQ(ex.Checks, 0);
     EXPECT_FALSE(ex.HelpUsed);
     EXPECT_FALSE(ex.WorkedSolutionOffered());
+}
+
+// A mark is out of date exactly while its row holds another answer than the one it judged;
+// the whole answer is checked while no row is. Task 1, rows "0,9" (boxes 1-5), "10" (6-10)
+// and "1. krok" (16-20), right 5, 8 and 19.
+TEST_F(ExerciseTest, KnowsWhichMarksAreOutOfDate) {
+    struct Case {
+        const char* name;
+        std::vector<int> before;  // clicks before the check
+        bool solve;               // the check is preceded by the right answer in every row
+        std::vector<int> after;   // clicks after it
+        std::vector<bool> changed;
+    };
+    const Case cases[] = {
+        {"nothing clicked", {}, false, {}, {false, false, false}},
+        {"a tick where there was none", {}, false, {7}, {false, true, false}},
+        {"a tick moved", {1}, false, {2}, {true, false, false}},
+        {"a tick taken away", {1}, false, {1}, {true, false, false}},
+        {"moved and moved back", {1}, false, {2, 1}, {false, false, false}},
+        {"two rows", {1, 16}, false, {6, 17}, {false, true, true}},
+        {"solved, then changed", {}, true, {16}, {false, false, true}},
+        {"solved, changed back", {}, true, {16, 19}, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        ex.ResetExercise();
+        EXPECT_FALSE(ex.AnswerChecked()) << c.name << ": nothing is checked after a reset";
+        for (int box : c.before) Click(box);
+        if (c.solve)
+            for (int box : {5, 8, 19}) Click(box);
+        ex.CheckSolution(TNumberFormat{});
+        EXPECT_TRUE(ex.AnswerChecked()) << c.name;
+        for (int box : c.after) Click(box);
+        std::vector<bool> changed;
+        for (std::size_t r = 0; r < ex.RowCount(); ++r)
+            changed.push_back(ex.Row(r).ChangedSinceCheck());
+        EXPECT_EQ(changed, c.changed) << c.name;
+        const bool any = std::find(changed.begin(), changed.end(), true) != changed.end();
+        EXPECT_EQ(ex.AnswerChecked(), !any) << c.name;
+        EXPECT_EQ(ex.Solved(), c.solve) << c.name << ": a change leaves a solved task solved";
+        if (!c.solve) {
+            ex.CheckSolution(TNumberFormat{});
+            EXPECT_TRUE(ex.AnswerChecked()) << c.name << ": a check makes every mark current";
+        }
+    }
+}
+
+// A check of the answer the last check judged counts no try: the record's checks and each
+// row's failures, which lead the explanation on to its hint, stay as they were.
+TEST_F(ExerciseTest, UnchangedRecheckCountsNothing) {
+    Click(1);
+    ex.CheckSolution(TNumberFormat{});
+    const std::vector<int> failures{ex.Row(0).Failures, ex.Row(1).Failures, ex.Row(2).Failures};
+    EXPECT_EQ(failures, (std::vector{1, 1, 1}));
+    for (const std::vector<int>& clicks : {std::vector<int>{}, {2, 1}, {6, 6}}) {
+        for (int box : clicks) Click(box);
+        ex.CheckSolution(TNumberFormat{});
+        EXPECT_EQ(ex.Checks, 1);
+        EXPECT_EQ((std::vector{ex.Row(0).Failures, ex.Row(1).Failures, ex.Row(2).Failures}),
+                  failures);
+        EXPECT_EQ(Verdicts(), (std::vector{V::Wrong, V::Wrong, V::Wrong}));
+    }
+    Click(8);
+    ex.CheckSolution(TNumberFormat{});
+    EXPECT_EQ(ex.Checks, 2);
+    EXPECT_EQ((std::vector{ex.Row(0).Failures, ex.Row(1).Failures, ex.Row(2).Failures}),
+              (std::vector{2, 1, 2}));
 }
 
 TEST_F(ExerciseTest, FindBoxKnowsOnlyTheBoxesOfItsRows) {

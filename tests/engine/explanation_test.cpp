@@ -62,6 +62,30 @@ bool HasSecondReading(int task, const TChoiceRow& row, const TTerm& ticked) {
                        });
 }
 
+// The boxes whose formula is right in another step, in the one task whose steps stand alone:
+// written out here, so that a formula lost or added in the data shows.
+struct OtherStepBox {
+    int task;
+    int box;
+};
+const OtherStepBox kOtherStepBoxes[] = {
+    {6, 18}, {6, 20},  // "1. krok": the formulas of steps 3 and 2
+    {6, 22}, {6, 24},  // "2. krok": those of steps 3 and 1
+    {6, 29},           // "3. krok": that of step 1
+};
+
+bool BelongsToOtherStep(int task, int box) {
+    return std::any_of(std::begin(kOtherStepBoxes), std::end(kOtherStepBoxes),
+                       [&](const OtherStepBox& o) { return o.task == task && o.box == box; });
+}
+
+// The explanation without the other-step sentence, if it has it.
+std::string WithoutOtherStep(const std::string& text) {
+    const std::size_t at = text.find(std::string(" ") + kOtherStep);
+    if (at == std::string::npos) return text;
+    return text.substr(0, at) + text.substr(at + 1 + std::string(kOtherStep).size());
+}
+
 // Where the second-reading sentence begins, as the program words it.
 constexpr const char* kSecondReadingStart = " I značka ";
 constexpr const char* kSecondReadingClaim = "by zadanou hodnotu popsala správně";
@@ -117,12 +141,17 @@ std::string OwnTexts(const TTerm& term) {
 }
 
 // The task with `cell` ticked in `row` and the right cell in every other row, checked `checks`
-// times.
+// times. A check counts only a changed answer, so between checks the next row's right box is
+// unticked and ticked again in turn.
 TExercise Checked(const WrongCell& c, int checks) {
     TExercise ex = MakeExercise(c.task);
     for (std::size_t r = 0; r < ex.RowCount(); ++r)
         ex.ClickCell(r, r == c.row ? c.cell : ex.Row(r).Correct);
-    for (int i = 0; i < checks; ++i) ex.CheckSolution(TNumberFormat{});
+    const std::size_t other = (c.row + 1) % ex.RowCount();
+    for (int i = 0; i < checks; ++i) {
+        if (i > 0) ex.ClickCell(other, ex.Row(other).Correct);
+        ex.CheckSolution(TNumberFormat{});
+    }
     return ex;
 }
 
@@ -175,8 +204,8 @@ TEST_P(WrongCellTest, SecondCheckAddsTheGoalAndTheThirdNothingMore) {
     for (TNotation n : {TNotation::Written, TNotation::Spoken}) {
         const std::string first = ExplainWrongRow(once.Row(c.row), n);
         const std::string second = ExplainWrongRow(row, n);
-        const std::string lead = row.Kind == TRowKind::Value ? "zadaná hodnota je "
-                                                             : "v tomto kroku se hledá ";
+        const std::string lead =
+            row.Kind == TRowKind::Value ? "zadaná hodnota je " : "v tomto kroku se hledá ";
         EXPECT_EQ(second, first + " " + kHintLead + lead + row.Goal + ".");
         EXPECT_EQ(ExplainWrongRow(thrice.Row(c.row), n), second);
     }
@@ -212,7 +241,7 @@ TEST(ExplanationTest, FirstStepDependsOnTheTickedSymbolAlone) {
             const TExercise ex = Checked(c, 1);
             const TChoiceRow& row = ex.Row(c.row);
             const TTerm& ticked = Term(row.Cells[c.cell].Symbol);
-            const std::string text = ExplainWrongRow(row, n);
+            const std::string text = WithoutOtherStep(ExplainWrongRow(row, n));
             const bool claims = text.find(kSecondReadingClaim) != std::string::npos;
             if (HasSecondReading(c.task, row, ticked)) {
                 EXPECT_TRUE(claims) << text;
@@ -238,6 +267,27 @@ TEST(ExplanationTest, FirstStepDependsOnTheTickedSymbolAlone) {
     }
 }
 
+// In a task whose steps stand alone, a formula right in another step is still wrong here; its
+// explanation says it belongs elsewhere, without saying where, and keeps saying so with the
+// hint. No other row of any task says it.
+TEST_P(WrongCellTest, OtherStepIsSaidExactlyWhereItHolds) {
+    const WrongCell& c = GetParam();
+    const int box = MakeExercise(c.task).Row(c.row).Cells[c.cell].Box;
+    const bool expected = BelongsToOtherStep(c.task, box);
+    for (int checks : {1, 2})
+        for (TNotation n : {TNotation::Written, TNotation::Spoken}) {
+            const std::string text = ExplainWrongRow(Checked(c, checks).Row(c.row), n);
+            const std::size_t at = text.find(kOtherStep);
+            EXPECT_EQ(at != std::string::npos, expected) << "box " << box << ": " << text;
+            if (at == std::string::npos) continue;
+            const std::string choice = text.substr(0, at);
+            EXPECT_EQ(choice, ExplainWrongRow(Checked(c, 1).Row(c.row), n).substr(0, at));
+            // No step is named: neither "2. krok" nor "druhému kroku".
+            for (const char* step : {". krok", "prvn", "druh", "třet"})
+                EXPECT_EQ(text.find(step), std::string::npos) << text;
+        }
+}
+
 // The texts a proofreader reads, at both steps, pinned once.
 TEST(ExplanationTest, ReadsAsWritten) {
     TExercise two = MakeExercise(2);
@@ -254,6 +304,7 @@ TEST(ExplanationTest, ReadsAsWritten) {
               "Zaškrtnutý vztah: lambda se rovná minus jedna lomeno t krát přirozený logaritmus z "
               "jedna minus F od t. Dává intenzitu poruch z pravděpodobnosti poruchy F od t do času "
               "t. Platí při exponenciálním zákonu rozdělení doby do poruchy.");
+    two.ClickCell(1, 0);  // a change elsewhere, so that the next check counts
     two.CheckSolution(TNumberFormat{});
     EXPECT_EQ(ExplainWrongRow(two.Row(0)),
               "Zaškrtnutá značka λ [1/h] je intenzita poruch. Nápověda: zadaná hodnota je čas.");
@@ -262,6 +313,13 @@ TEST(ExplanationTest, ReadsAsWritten) {
               "poruchy F(t) do času t. Platí při exponenciálním zákonu rozdělení doby do poruchy. "
               "Nápověda: v tomto kroku se hledá intenzita poruch celé jednotky složené ze dvou "
               "skupin obvodů.");
+
+    TExercise six = MakeExercise(6);
+    six.ClickCell(4, 3);  // R(t) = e^(−λt), the formula of "1. krok", in "3. krok"
+    six.CheckSolution(TNumberFormat{});
+    const std::string sixText = ExplainWrongRow(six.Row(4));
+    EXPECT_TRUE(sixText.ends_with(". Tento vztah v příkladu platí, ale patří k jinému kroku."))
+        << sixText;
 
     TExercise four = MakeExercise(4);
     four.ClickCell(1, 0);  // α beside "96 %"
@@ -312,6 +370,7 @@ TEST(ExplanationTest, EmptyRowSaysSoThenHintsAndResetForgets) {
     ex.CheckSolution(TNumberFormat{});
     for (std::size_t r = 0; r < ex.RowCount(); ++r)
         EXPECT_EQ(ExplainWrongRow(ex.Row(r)), "Není zaškrtnuta žádná možnost.");
+    ex.ClickCell(ex.RowCount() - 1, 0);  // a change elsewhere, so that the next check counts
     ex.CheckSolution(TNumberFormat{});
     EXPECT_EQ(ExplainWrongRow(ex.Row(0)),
               "Není zaškrtnuta žádná možnost. Nápověda: zadaná hodnota je střední doba "
@@ -347,7 +406,8 @@ std::vector<std::string> SpokenGlossary() {
 std::vector<std::string> SpokenWorkedSteps() {
     std::vector<std::string> texts;
     for (int task = 1; task <= kExerciseCount; ++task)
-        for (const TChoiceRow& row : MakeExercise(task).StepRows) texts.push_back(row.Worked.Spoken);
+        for (const TChoiceRow& row : MakeExercise(task).StepRows)
+            texts.push_back(row.Worked.Spoken);
     return texts;
 }
 

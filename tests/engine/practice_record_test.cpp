@@ -19,8 +19,8 @@ namespace {
 
 // One opening of task 1 as the learner works it, one letter per action; the opening ends
 // where the letters end:
-//   x  check with a wrong answer      o  check with the right answer
-//   h  open the worked solution
+//   x  check with a new wrong answer  o  check with the right answer
+//   r  check again, nothing changed   h  open the worked solution
 struct OpeningCase {
     const char* name;
     const char* actions;
@@ -39,6 +39,8 @@ const OpeningCase kOpenings[] = {
     {"HelpAfterAWrongCheck", "xho", {TOutcome::SolvedWithHelp, 2}},
     {"HelpAfterSolvingChangesNothing", "oh", {TOutcome::SolvedAtFirstCheck, 1}},
     {"WithdrawnCheckIsNotCounted", "xoo", {TOutcome::SolvedAfterChecks, 2}},
+    {"UnchangedRecheckIsNotCounted", "xrrxr", {TOutcome::NotSolved, 2}},
+    {"UnchangedRecheckThenRight", "xro", {TOutcome::SolvedAfterChecks, 2}},
 };
 
 class OpeningTest : public ::testing::TestWithParam<OpeningCase> {
@@ -52,12 +54,15 @@ protected:
         if (!ex.Row(at->Row).Cells[at->Cell].Checked) ex.ClickCell(at->Row, at->Cell);
     }
     void Work(const std::string& actions) {
+        int wrong = 0;  // each wrong answer ticks the next wrong box of the first row: 1 to 4
         for (const char action : actions) {
             if (action == 'h') {
                 ex.UseHelp();
                 continue;
             }
-            for (int box : action == 'o' ? std::vector{5, 8, 19} : std::vector{1}) Tick(box);
+            if (action == 'x') Tick(1 + wrong++ % 4);
+            if (action == 'o')
+                for (int box : {5, 8, 19}) Tick(box);
             ex.CheckSolution(TNumberFormat{});
         }
     }

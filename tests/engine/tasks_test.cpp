@@ -77,6 +77,20 @@ TEST_P(TaskTest, BoxesAreUniqueAndInTheirWindowsRange) {
     }
 }
 
+// Whether a row changed since its check is told by the symbol ticked, which holds only while
+// no row shows a symbol twice.
+TEST_P(TaskTest, NoRowShowsASymbolTwice) {
+    const TExercise ex = MakeExercise(GetParam().Task);
+    for (std::size_t r = 0; r < ex.RowCount(); ++r) {
+        const auto& cells = ex.Row(r).Cells;
+        for (std::size_t a = 0; a < kCellsPerRow; ++a)
+            for (std::size_t b = a + 1; b < kCellsPerRow; ++b)
+                EXPECT_FALSE(cells[a].Symbol == cells[b].Symbol)
+                    << "row " << ex.Row(r).Caption << ", boxes " << cells[a].Box << " and "
+                    << cells[b].Box;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllTasks, TaskTest, ::testing::ValuesIn(kTaskAnswers),
                          [](const auto& p) { return "Task" + std::to_string(p.param.Task); });
 

@@ -11,7 +11,7 @@
 
 #include "engine/glossary.h"
 #include "exercises/exercises.h"
-#include "tools/pictures/picture_tex.h"
+#include "engine/picture_tex.h"
 #include "tools/pictures/svg_pictures.h"
 #include "tools/pictures/worked_pictures.h"
 #include "ui/pictures/picture_names.h"

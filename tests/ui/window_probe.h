@@ -25,8 +25,7 @@ namespace drill::test {
 template <class T = QWidget>
 T* Child(QWidget& window, const QString& name) {
     T* child = window.findChild<T*>(name);
-    if (!child)
-        qFatal("%s has no %s", qPrintable(window.objectName()), qPrintable(name));
+    if (!child) qFatal("%s has no %s", qPrintable(window.objectName()), qPrintable(name));
     return child;
 }
 
@@ -55,6 +54,19 @@ inline QCheckBox* Box(TExerciseWindow& window, int box) {
 
 inline void ClickBoxes(TExerciseWindow& window, std::initializer_list<int> boxes) {
     for (int box : boxes) QTest::mouseClick(Box(window, box), Qt::LeftButton);
+}
+
+// Presses the check `times` times. A check counts only an answer no check has judged, so before
+// each one but the first the right box of row `other` is ticked or unticked, by the box's own
+// click: the focus and the row the hint line shows stay where they were.
+inline void CheckRepeatedly(TExerciseWindow& window, int times, std::size_t other) {
+    for (int i = 0; i < times; ++i) {
+        if (i > 0) {
+            const TChoiceRow& row = window.exercise().Row(other);
+            Box(window, row.Cells[row.Correct].Box)->click();
+        }
+        QTest::mouseClick(Child(window, "checkButton"), Qt::LeftButton);
+    }
 }
 
 // The program as a Czech desktop starts it, its practice record kept in memory only.

@@ -1,13 +1,13 @@
 // Prints every picture to typeset as JSON for the SVG generator, so that the catalogue
-// (ui/pictures/picture_catalogue.cpp) stays the only list of the pictures, picture_tex.cpp the
-// only place of their TeX, and the step rows of the tasks the only place that holds the worked
-// solution's formulas.
+// (ui/pictures/picture_catalogue.cpp) stays the only list of the pictures,
+// engine/picture_tex.cpp the only place of their TeX, and the step rows of the tasks the only
+// place that holds the worked solution's formulas.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
 
-#include "tools/pictures/picture_tex.h"
+#include "engine/picture_tex.h"
 #include "tools/pictures/worked_pictures.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "ui/pictures/picture_names.h"

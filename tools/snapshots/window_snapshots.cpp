@@ -1,6 +1,8 @@
 // Writes a PNG of every window: the main and selection windows, and each task's window
-// fresh, marked after a wrong answer (with its hint line), after two failed checks (the hint
-// added), after three (worked solution offered), solved, and its worked solution; then each
+// fresh (the focus on its first box), marked after a wrong answer (with its hint line), with
+// that row changed afterwards (its mark dimmed), after two failed checks (the hint
+// added), after three (worked solution offered), solved, solved and changed afterwards, and its
+// worked solution; the selection window with a radio button and a button focused; then each
 // task's window shuffled in a few orders, the same ones on every run. On a real screen (not
 // the offscreen platform) also the tooltip of a wrong row's mark after one and two checks. For
 // people to look at, not for tests.
@@ -76,13 +78,42 @@ void Tick(TExerciseWindow& window, bool firstRowWrong, int checks = 1) {
     const TExercise& exercise = window.exercise();
     for (std::size_t r = 0; r < exercise.RowCount(); ++r) {
         const TChoiceRow& row = exercise.Row(r);
-        const std::size_t cell = firstRowWrong && r == 0 ? (row.Correct + 1) % kCellsPerRow
-                                                         : row.Correct;
+        const std::size_t cell =
+            firstRowWrong && r == 0 ? (row.Correct + 1) % kCellsPerRow : row.Correct;
         const QString name = RowPartName(exercise, r, "box", cell);
         window.findChild<QAbstractButton*>(name)->click();
     }
-    for (int i = 0; i < checks; ++i)
+    // A check counts only a changed answer: between checks the first row's wrong tick moves
+    // to another wrong box and back.
+    const std::size_t right = exercise.Row(0).Correct;
+    for (int i = 0; i < checks; ++i) {
+        if (i > 0) {
+            const std::size_t wrong = (right + 1 + i % 2) % kCellsPerRow;
+            window.findChild<QAbstractButton*>(RowPartName(exercise, 0, "box", wrong))->click();
+        }
         window.findChild<QAbstractButton*>(QStringLiteral("checkButton"))->click();
+    }
+}
+
+// A click on the box of `cell` in the first row, after the check: its mark is out of date.
+void ChangeFirstRow(TExerciseWindow& window, std::size_t cell) {
+    window.findChild<QAbstractButton*>(RowPartName(window.exercise(), 0, "box", cell))->click();
+}
+
+// The window with `name` focused, its focus frame showing.
+bool SaveFocused(QWidget& window, const QDir& dir, const QString& name, const QString& state) {
+    window.show();
+    // Only the active window's controls show focus.
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    for (int i = 0; i < 20 && !window.isActiveWindow(); ++i) QApplication::processEvents();
+    window.findChild<QWidget*>(name)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QString file = dir.filePath(FileName(window, state));
+    const bool saved = window.grab().save(file);
+    QTextStream(stdout) << file << Qt::endl;
+    window.hide();
+    return saved;
 }
 
 void Answer(TExerciseWindow& window, bool firstRowWrong, int checks = 1) {
@@ -113,6 +144,8 @@ int main(int argc, char* argv[]) {
         ok = Save(window, dir, QStringLiteral("-fresh")) && ok;
         Answer(window, true);
         ok = Save(window, dir, QStringLiteral("-marked")) && ok;
+        ChangeFirstRow(window, (window.exercise().Row(0).Correct + 2) % kCellsPerRow);
+        ok = Save(window, dir, QStringLiteral("-marked-changed")) && ok;
         if (QApplication::platformName() != QStringLiteral("offscreen"))
             ok = SaveTooltip(window, dir, QStringLiteral("-marked")) && ok;
         // The second failed check of the row adds its hint.
@@ -124,6 +157,9 @@ int main(int argc, char* argv[]) {
         ok = Save(window, dir, QStringLiteral("-help")) && ok;
         Answer(window, false);
         ok = Save(window, dir, QStringLiteral("-solved")) && ok;
+        ChangeFirstRow(window, (window.exercise().Row(0).Correct + 1) % kCellsPerRow);
+        ok = Save(window, dir, QStringLiteral("-solved-changed")) && ok;
+        ChangeFirstRow(window, window.exercise().Row(0).Correct);
         QWidget* solution = window.openWorkedSolution();
         ok = Save(*solution, dir, QStringLiteral("-%1").arg(window.exercise().Number)) && ok;
         solution->close();
@@ -133,6 +169,12 @@ int main(int argc, char* argv[]) {
     TSelectionWindow& selection = program.selectionWindow();
     selection.findChild<QAbstractButton*>(QStringLiteral("shuffleBox"))->click();
     ok = Save(selection, dir, QStringLiteral("-record")) && ok;
+    ok =
+        SaveFocused(selection, dir, IndexedName("taskChoice", 2), QStringLiteral("-focus-radio")) &&
+        ok;
+    ok = SaveFocused(selection, dir, QStringLiteral("openTaskButton"),
+                     QStringLiteral("-focus-button")) &&
+         ok;
     for (int task = 1; task <= kExerciseCount; ++task) {
         TExerciseWindow& window = program.exerciseWindow(task);
         for (int opening = 1; opening <= kShuffledOpenings; ++opening) {

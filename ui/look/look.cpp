@@ -1,11 +1,17 @@
 #include "ui/look/look.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
@@ -79,6 +85,64 @@ QFont InterfaceFont(int pixelSize, bool bold) {
     return font;
 }
 
+QRgb Dimmed(QRgb colour) {
+    const auto half = [](int a, int b) { return (a + b) / 2; };
+    return qRgb(half(qRed(colour), qRed(kWindowTeal)), half(qGreen(colour), qGreen(kWindowTeal)),
+                half(qBlue(colour), qBlue(kWindowTeal)));
+}
+
+void PaintLabel(QLabel& label, QRgb text, std::optional<QRgb> badge, bool dimmed) {
+    const auto shown = [dimmed](QRgb colour) { return dimmed ? Dimmed(colour) : colour; };
+    QPalette palette = label.palette();
+    // Mirrored after every click: a palette set anew would restyle the label each time.
+    const bool same = palette.color(QPalette::WindowText).rgb() == shown(text) &&
+                      label.autoFillBackground() == badge.has_value() &&
+                      (!badge || palette.color(QPalette::Window).rgb() == shown(*badge));
+    if (same) return;
+    palette.setColor(QPalette::WindowText, QColor(shown(text)));
+    if (badge) palette.setColor(QPalette::Window, QColor(shown(*badge)));
+    label.setPalette(palette);
+    label.setAutoFillBackground(badge.has_value());
+}
+
+namespace {
+
+// Draws the focus frame over what the desktop's own style draws for a box, button or radio
+// button: that style's focus mark is a thin line in the highlight colour, lost on teal.
+class TFocusFrameStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        const bool framed =
+            element == CE_CheckBox || element == CE_RadioButton || element == CE_PushButton;
+        if (!framed || !(option->state & State_HasFocus)) return;
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(kFocusFrame));
+        const QRect outer = widget ? widget->rect() : option->rect;
+        const QRect inner = outer.adjusted(kFocusFrameWidth, kFocusFrameWidth, -kFocusFrameWidth,
+                                           -kFocusFrameWidth);
+        QPainterPath frame;
+        frame.addRect(outer);
+        frame.addRect(inner);
+        painter->drawPath(frame);
+        painter->restore();
+    }
+};
+
+}  // namespace
+
+void ShowFocusFrame(QWidget& control) {
+    // One style for every framed control, owned by the application and gone with it.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new TFocusFrameStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    control.setStyle(style);
+}
+
 void PaintWindow(QWidget& window) {
     window.setAutoFillBackground(true);
     SetColour(window, QPalette::Window, kWindowTeal);
@@ -104,7 +168,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name, const QString& te
     memo->setObjectName(name);
     memo->setFont(InterfaceFont(pixelSize));
     QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, QColor(kWindowTeal));
+    palette.setColor(QPalette::Base, QColor(kDeepTeal));
     palette.setColor(QPalette::Text, QColor(kLime));
     memo->setPalette(palette);
     memo->setTabChangesFocus(true);
@@ -125,6 +189,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
     button->setObjectName(name);
     // Outside a dialog a push button ignores Enter unless it is an auto-default button.
     button->setAutoDefault(true);
+    ShowFocusFrame(*button);
     button->setGeometry(place);
     return button;
 }

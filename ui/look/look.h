@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QRgb>
 #include <QString>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -24,6 +25,17 @@ inline constexpr QRgb kYellow = qRgb(255, 255, 0);
 inline constexpr QRgb kWhite = qRgb(255, 255, 255);
 inline constexpr QRgb kLime = qRgb(0, 255, 0);
 inline constexpr QRgb kRed = qRgb(255, 0, 0);
+
+// What stands behind a text where the teal alone would leave it hard to read (WCAG's 4.5:1 for
+// text): the same teal darkened behind the task texts and the positive mark, and a light badge
+// behind "ŠPATNĚ", whose red is deepened just enough to read on it (pure red on white is 4:1).
+inline constexpr QRgb kDeepTeal = qRgb(0, 96, 96);
+inline constexpr QRgb kLightBadge = qRgb(255, 255, 255);
+inline constexpr QRgb kDeepRed = qRgb(204, 0, 0);
+// The frame drawn inside a box, button or radio button that has the keyboard focus. Dark, as
+// it must stand out both from the teal around a control and from a button's light face.
+inline constexpr QRgb kFocusFrame = qRgb(0, 0, 0);
+inline constexpr int kFocusFrameWidth = 2;
 
 // Every window's own text size; controls without a size of their own use it.
 inline constexpr int kWindowFontPixels = 11;
@@ -59,11 +71,19 @@ void PaintWindow(QWidget& window);
 // A plain-text label that sizes itself to its text.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, TTextLook look,
                   QPoint place);
-// Lime letters on teal, read-only but selectable and copyable; Tab moves on to the next control.
+// Lime letters on deep teal, read-only but selectable and copyable; Tab moves on to the next
+// control.
 QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name, const QString& text, int pixelSize,
                          QRect place);
 // Enter and Space both press a focused button.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect place);
+
+// A colour drawn dimmed: halfway into the window's teal, for what no longer holds.
+QRgb Dimmed(QRgb colour);
+// A label's text, and its background unless `badge` is empty, in their colours or dimmed.
+void PaintLabel(QLabel& label, QRgb text, std::optional<QRgb> badge, bool dimmed);
+// Boxes, buttons and radio buttons draw kFocusFrame while they have the keyboard focus.
+void ShowFocusFrame(QWidget& control);
 
 // A text of the engine or the task data (UTF-8) as the windows show it.
 inline QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }

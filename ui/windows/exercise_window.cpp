@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -27,7 +29,9 @@ constexpr TTextLook kInstructionLook{11, true, kWhite};
 constexpr TTextLook kValueCaptionLook{13, false, kWhite};
 constexpr TTextLook kStepCaptionLook{11, false, kWhite};
 constexpr TTextLook kPositiveMarkLook{11, true, kYellow};
-constexpr TTextLook kNegativeMarkLook{11, true, kRed};
+constexpr TTextLook kNegativeMarkLook{11, true, kDeepRed};
+constexpr QRgb kPositiveBadge = kDeepTeal;
+constexpr QRgb kNegativeBadge = kLightBadge;
 constexpr TTextLook kResultCaptionLook{11, false, kWhite};
 constexpr TTextLook kResultValueLook{11, true, kWhite};
 constexpr TTextLook kHintLook{11, false, kWhite};
@@ -41,6 +45,9 @@ const char* const kCheckText = "Kontrola řešení příkladu";
 const char* const kSelectionText = "Zpět na zadání příkladů";
 const char* const kMainText = "Zpět na hlavní stránku";
 const char* const kSolutionText = "Postup řešení";
+const char* const kOutOfDate = "Platí pro předchozí kontrolu.";
+const char* const kChangedAfterSolving = "Řešení bylo po kontrole změněno.";
+const char* const kOtherRowsPointer = "Vysvětlení dalších řádků: klikněte na jejich ŠPATNĚ.";
 
 // The feedback takes room the laid-out controls leave free, so that it covers none of them:
 // the button right-aligned with the button row, just above it; the hint line from the results
@@ -58,8 +65,8 @@ QRect SolutionButtonPlace(const TExerciseLayout& layout) {
 
 QRect HintPlace(const TExerciseLayout& layout) {
     const QPoint topLeft = layout.ResultsHeading;
-    return {topLeft, QPoint(SolutionButtonPlace(layout).left() - kFeedbackGap,
-                            layout.Buttons.Y - 1)};
+    return {topLeft,
+            QPoint(SolutionButtonPlace(layout).left() - kFeedbackGap, layout.Buttons.Y - 1)};
 }
 
 }  // namespace
@@ -132,6 +139,7 @@ TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layo
     for (QLabel* label : findChildren<QLabel*>()) label->raise();
     setKeyboardOrder();
     mirror();
+    firstBox()->setFocus();
 }
 
 void TExerciseWindow::addRow(std::size_t r, const TMarkPlaces& marks,
@@ -153,6 +161,7 @@ QCheckBox* TExerciseWindow::addBox(std::size_t r, std::size_t c) {
     auto* box = new QCheckBox(this);
     box->setObjectName(RowPartName(Exercise, r, "box", c));
     box->resize(kBoxSize);
+    ShowFocusFrame(*box);
     const TCellRef ref{r, c};
     // toggled, not clicked: Space and a screen reader's toggle action change the state too.
     connect(box, &QCheckBox::toggled, this, [this, ref] { boxToggled(ref); });
@@ -201,12 +210,16 @@ void TExerciseWindow::addFeedback(const TExerciseLayout& layout) {
     Hint->setTextFormat(Qt::RichText);
     Hint->setWordWrap(true);
     Hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Hint->setGeometry(HintPlace(layout));
+    HintArea = HintPlace(layout);
+    Hint->setGeometry(HintArea);
     SolutionButton = MakeButton(this, QStringLiteral("solutionButton"), kSolutionText,
                                 SolutionButtonPlace(layout));
     connect(SolutionButton, &QPushButton::clicked, this, [this] { openWorkedSolution(); });
-    for (const TRowControls& row : Rows)
+    for (const TRowControls& row : Rows) {
         for (QCheckBox* box : row.Boxes) box->installEventFilter(this);
+        for (QWidget* symbol : row.Symbols) symbol->installEventFilter(this);
+        for (QLabel* mark : {row.PositiveMark, row.NegativeMark}) mark->installEventFilter(this);
+    }
 }
 
 void TExerciseWindow::setKeyboardOrder() {
@@ -216,8 +229,9 @@ void TExerciseWindow::setKeyboardOrder() {
     order.push_back(CheckButton);
     order.push_back(SolutionButton);
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
-    order.front()->setFocus();
 }
+
+QCheckBox* TExerciseWindow::firstBox() const { return Rows.front().Boxes.front(); }
 
 void TExerciseWindow::reset() {
     endOpening();
@@ -233,7 +247,10 @@ void TExerciseWindow::reset(const TRandomIndex& random) {
 
 void TExerciseWindow::beginOpening() {
     InOpening = true;
+    PickedRow.reset();
     mirror();
+    // The learner comes to tick boxes: an Enter out of habit checks rather than leaves the task.
+    firstBox()->setFocus();
 }
 
 void TExerciseWindow::endOpening() {
@@ -277,18 +294,30 @@ void TExerciseWindow::mirror() {
         }
         Rows[r].PositiveMark->setVisible(row.Verdict == TVerdict::Correct);
         Rows[r].NegativeMark->setVisible(row.Verdict == TVerdict::Wrong);
+        // The mark stays until the next check, but no longer speaks of what the row holds.
+        const bool outOfDate = row.ChangedSinceCheck();
+        PaintLabel(*Rows[r].PositiveMark, kPositiveMarkLook.Colour, kPositiveBadge, outOfDate);
+        PaintLabel(*Rows[r].NegativeMark, kNegativeMarkLook.Colour, kNegativeBadge, outOfDate);
     }
     Mirroring = false;
 
     const bool shown = Exercise.ResultsShown;
+    const bool resultsOutOfDate = shown && !Exercise.AnswerChecked();
     ResultsHeading->setVisible(shown);
+    PaintLabel(*ResultsHeading, kYellow, std::nullopt, resultsOutOfDate);
     for (std::size_t i = 0; i < ResultLines.size(); ++i) {
         ResultLines[i].Value->setText(Text(Exercise.Results[i].Text));
         ResultLines[i].Value->adjustSize();
         ResultLines[i].Caption->setVisible(shown);
         ResultLines[i].Value->setVisible(shown);
+        PaintLabel(*ResultLines[i].Caption, kResultCaptionLook.Colour, std::nullopt,
+                   resultsOutOfDate);
+        PaintLabel(*ResultLines[i].Value, kResultValueLook.Colour, std::nullopt, resultsOutOfDate);
     }
     CheckButton->setVisible(Exercise.CheckOffered);
+    // Outside a dialog the default button is this window's own doing (keyPressEvent); drawn
+    // as default, it shows where Enter goes.
+    CheckButton->setDefault(Exercise.CheckOffered);
     SolutionButton->setVisible(Exercise.WorkedSolutionOffered());
     mirrorExplanations();
 }
@@ -299,37 +328,108 @@ void TExerciseWindow::mirrorExplanations() {
     for (std::size_t r = 0; r < Rows.size(); ++r) {
         const TChoiceRow& row = Exercise.Row(r);
         const QString spoken = Text(ExplainWrongRow(row, TNotation::Spoken));
+        const QString outOfDate = row.ChangedSinceCheck() ? kOutOfDate : QString();
+        const auto joined = [](const QString& a, const QString& b) {
+            return a.isEmpty() || b.isEmpty() ? a + b : a + QLatin1Char(' ') + b;
+        };
         const QString written = Text(ExplainWrongRow(row));
         Rows[r].NegativeMark->setToolTip(written.isEmpty() ? QString()
                                                            : ToolTipText(TypesetRich(written)));
-        Rows[r].NegativeMark->setAccessibleDescription(spoken);
+        Rows[r].NegativeMark->setAccessibleDescription(joined(outOfDate, spoken));
+        Rows[r].PositiveMark->setAccessibleDescription(outOfDate);
         for (QCheckBox* box : Rows[r].Boxes) box->setAccessibleDescription(spoken);
     }
     showHint();
 }
 
 void TExerciseWindow::showHint() {
-    // The row of the focused box if it is wrong, else the first wrong row.
+    const QPoint scrolled = ScrolledBy(*this);
+    Hint->setGeometry(HintArea.translated(-scrolled));
+    if (Exercise.Solved() && !Exercise.AnswerChecked()) {
+        // The results fill the line's left part now: the notice stands right of them.
+        int left = HintArea.left();
+        for (const TResultControls& line : ResultLines)
+            for (const QLabel* label : {line.Caption, line.Value})
+                left = std::max(left, label->geometry().right() + scrolled.x() + kFeedbackGap);
+        Hint->setGeometry(
+            QRect(QPoint(left, HintArea.top()), HintArea.bottomRight()).translated(-scrolled));
+        Hint->setText(TypesetRich(Text(kChangedAfterSolving)));
+        Hint->setAccessibleName(Text(kChangedAfterSolving));
+        Hint->show();
+        return;
+    }
+    // The row last picked (its box focused, its mark clicked or pointed at) if it is wrong,
+    // else the first wrong row.
     std::optional<std::size_t> shown;
+    int wrongRows = 0;
     for (std::size_t r = 0; r < Rows.size(); ++r) {
         if (Exercise.Row(r).Verdict != TVerdict::Wrong) continue;
-        if (!shown) shown = r;
-        const auto& boxes = Rows[r].Boxes;
-        if (std::find(boxes.begin(), boxes.end(), focusWidget()) != boxes.end()) shown = r;
+        ++wrongRows;
+        if (!shown || r == PickedRow) shown = r;
     }
     Hint->setVisible(shown.has_value());
     if (!shown) return;
     const TChoiceRow& row = Exercise.Row(*shown);
-    Hint->setText(
-        TypesetRich(Text(row.Caption) + QStringLiteral(": ") + Text(ExplainWrongRow(row))));
+    QString text = Text(row.Caption) + QStringLiteral(": ") + Text(ExplainWrongRow(row));
     // A screen reader would read the rich text's letters without their sub- and superscripts.
-    Hint->setAccessibleName(Text(row.SpokenCaption) + QStringLiteral(": ") +
-                            Text(ExplainWrongRow(row, TNotation::Spoken)));
+    QString spoken = Text(row.SpokenCaption) + QStringLiteral(": ") +
+                     Text(ExplainWrongRow(row, TNotation::Spoken));
+    // Where the other explanations are is said once per row, with its first explanation.
+    if (wrongRows > 1 && row.Failures == 1) {
+        text += QLatin1Char(' ') + QString(kOtherRowsPointer);
+        spoken += QLatin1Char(' ') + QString(kOtherRowsPointer);
+    }
+    Hint->setText(TypesetRich(text));
+    Hint->setAccessibleName(spoken);
+}
+
+void TExerciseWindow::pickRow(std::size_t row) {
+    PickedRow = row;
+    showHint();
 }
 
 bool TExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) showHint();
+    for (std::size_t r = 0; r < Rows.size(); ++r) {
+        TRowControls& row = Rows[r];
+        const auto box = std::find(row.Boxes.begin(), row.Boxes.end(), watched);
+        if (box != row.Boxes.end() && event->type() == QEvent::FocusIn) pickRow(r);
+        const bool mark = watched == row.PositiveMark || watched == row.NegativeMark;
+        if (mark && (event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonPress))
+            pickRow(r);
+        const auto symbol = std::find(row.Symbols.begin(), row.Symbols.end(), watched);
+        if (symbol != row.Symbols.end() && clickSymbol(r, symbol - row.Symbols.begin(), event))
+            return true;
+    }
     return TSecondaryWindow::eventFilter(watched, event);
+}
+
+// A symbol stands for its box: a left click on it is a click on the box, focus included.
+bool TExerciseWindow::clickSymbol(std::size_t r, std::size_t laidOut, QEvent* event) {
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (!press && event->type() != QEvent::MouseButtonRelease) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    const TCellOrder& order = Exercise.Row(r).Arrangement;
+    const auto cell = std::find(order.begin(), order.end(), laidOut) - order.begin();
+    QCheckBox* box = Rows[r].Boxes[static_cast<std::size_t>(cell)];
+    if (press) {
+        box->setFocus(Qt::MouseFocusReason);
+    } else if (Rows[r].Symbols[laidOut]->rect().contains(mouse->position().toPoint())) {
+        box->click();  // as a box, only where the button is let go over it
+    }
+    return true;
+}
+
+void TExerciseWindow::keyPressEvent(QKeyEvent* event) {
+    // The check is the window's default button: Enter wherever no button takes it itself.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && Exercise.CheckOffered) {
+        CheckButton->click();
+        return;
+    }
+    TSecondaryWindow::keyPressEvent(event);
 }
 
 QWidget* TExerciseWindow::openWorkedSolution() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QRect>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/exercise.h"
@@ -52,8 +54,7 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
-
-protected:
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -78,6 +79,7 @@ private:
     void addButtons(const TExerciseLayout& layout);
     void addFeedback(const TExerciseLayout& layout);
     void setKeyboardOrder();
+    QCheckBox* firstBox() const;
 
     void beginOpening();
     void boxToggled(TCellRef cell);
@@ -85,6 +87,8 @@ private:
     void mirror();
     void mirrorExplanations();
     void showHint();
+    void pickRow(std::size_t row);
+    bool clickSymbol(std::size_t row, std::size_t laidOut, QEvent* event);
 
     TExercise Exercise;
     TNumberFormatSource NumberFormat;
@@ -95,12 +99,15 @@ private:
     QPushButton* CheckButton = nullptr;
     QPushButton* BackToSelectionButton = nullptr;
     QPushButton* BackToMainButton = nullptr;
-    QLabel* Hint = nullptr;  // why the focused or the first wrong row is wrong
+    QLabel* Hint = nullptr;  // why the picked or the first wrong row is wrong
+    QRect HintArea;          // the hint line's laid-out place
     QPushButton* SolutionButton = nullptr;
     // Set while the boxes are being made to show the exercise: those changes are not clicks.
     bool Mirroring = false;
     // Between a reset and the end of that opening: the task solved or the window left.
     bool InOpening = false;
+    // The row whose box had the focus, or whose mark was clicked or pointed at, last.
+    std::optional<std::size_t> PickedRow;
 };
 
 }  // namespace drill

@@ -5,11 +5,13 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <algorithm>
 #include <array>
 
 #include "exercises/exercises.h"
@@ -92,9 +94,13 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
         radio->setAccessibleName(TaskHeading(task));
         radio->setGeometry(QRect({kChoiceX, choice.ChoiceY}, kChoiceSize));
         Choices.push_back(radio);
+        ShowFocusFrame(*radio);
         texts.push_back(MakeMemo(this, IndexedName("taskText", task), SelectionText(task),
                                  kTaskTextPixels,
                                  {kTaskTextX, choice.TextY, kTaskTextWidth, choice.TextHeight}));
+        // The text stands for its task: a click chooses it, a double click opens it.
+        static_cast<QPlainTextEdit*>(texts.back())->viewport()->installEventFilter(this);
+        TaskTexts.push_back(static_cast<QPlainTextEdit*>(texts.back())->viewport());
         QLabel* status = MakeLabel(this, IndexedName("taskStatus", task), {}, kStatusLook,
                                    {kStatusX, choice.TextY});
         status->setWordWrap(true);
@@ -117,6 +123,7 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
     Shuffle->setAccessibleDescription(QStringLiteral(
         "Při každém otevření zadání se značky a vztahy v řádcích náhodně přeskupí."));
     SetColour(*Shuffle, QPalette::WindowText, kWhite);
+    ShowFocusFrame(*Shuffle);
     Shuffle->setGeometry(kShufflePlace);
     connect(Shuffle, &QCheckBox::toggled, this, &TSelectionWindow::shuffleChanged);
 
@@ -199,6 +206,20 @@ void TSelectionWindow::hideEvent(QHideEvent* event) {
     // The question belongs to this window: leaving the window answers it "no".
     if (Question && !event->spontaneous()) Question->reject();
     TSecondaryWindow::hideEvent(event);
+}
+
+bool TSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto text = std::find(TaskTexts.begin(), TaskTexts.end(), watched);
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+    if (text != TaskTexts.end() && (press || doubleClick) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The text keeps the click too, so that selecting and copying work as before.
+        QRadioButton* choice = Choices.at(static_cast<std::size_t>(text - TaskTexts.begin()));
+        choice->setChecked(true);
+        if (doubleClick) openChosenTask();
+    }
+    return TSecondaryWindow::eventFilter(watched, event);
 }
 
 void TSelectionWindow::openChosenTask() {

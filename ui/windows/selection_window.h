@@ -42,6 +42,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void openChosenTask();
@@ -49,6 +50,7 @@ private:
 
     std::vector<QRadioButton*> Choices;  // task 1 first
     std::vector<QLabel*> Statuses;       // task 1 first
+    std::vector<QWidget*> TaskTexts;     // where each task's text takes clicks, task 1 first
     QCheckBox* Shuffle = nullptr;
     QLabel* Notice = nullptr;
     QPointer<QMessageBox> Question;  // open while the learner is asked to confirm clearing

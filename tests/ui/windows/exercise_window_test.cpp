@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "exercises/exercises.h"
+#include "ui/look/look.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "window_probe.h"
 
@@ -155,6 +156,130 @@ private slots:
              {"valueRow[1].positiveMark", "valueRow[1].negativeMark", "stepRow[3].positiveMark",
               "resultsHeading", "resultCaption[3]", "resultValue[3]"})
             QCOMPARE(Child<QLabel>(*Window, name)->textFormat(), Qt::PlainText);
+    }
+
+    // A symbol or formula stands for its box: a click on it ticks that box, focus included, by
+    // the row rule (the tick moves there from another box of the row), and a second click takes
+    // the tick away. In every task, laid out and shuffled.
+    void aClickOnASymbolClicksItsBox_data() {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<bool>("shuffled");
+        for (int task = 1; task <= kExerciseCount; ++task)
+            for (bool shuffled : {false, true})
+                QTest::addRow("task %d%s", task, shuffled ? " shuffled" : "") << task << shuffled;
+    }
+    void aClickOnASymbolClicksItsBox() {
+        QFETCH(int, task);
+        QFETCH(bool, shuffled);
+        Open(task);
+        if (shuffled) Window->reset(Seeded(static_cast<unsigned>(task)));
+        const TExercise& exercise = Window->exercise();
+        for (std::size_t r = 0; r < exercise.RowCount(); ++r)
+            for (std::size_t c = 0; c < kCellsPerRow; ++c) {
+                const TChoiceRow& row = exercise.Row(r);
+                const std::size_t other = (c + 1) % kCellsPerRow;
+                ClickBoxes(*Window, {row.Cells[other].Box});
+                // The symbol now beside the box of cell c is laid-out symbol Arrangement[c].
+                QWidget* symbol =
+                    Child(*Window, RowPartName(exercise, r, "symbol", row.Arrangement[c]));
+                QTest::mouseClick(symbol, Qt::LeftButton);
+                const QString where = symbol->objectName();
+                QVERIFY2(Box(row.Cells[c].Box)->isChecked(), qPrintable(where));
+                QVERIFY2(!Box(row.Cells[other].Box)->isChecked(), qPrintable(where));
+                QVERIFY2(Box(row.Cells[c].Box)->hasFocus(), qPrintable(where));
+                QVERIFY(row.Cells[c].Checked);
+                QTest::mouseClick(symbol, Qt::LeftButton);
+                QVERIFY2(!Box(row.Cells[c].Box)->isChecked(), qPrintable(where));
+                VerifyMirrored();
+            }
+    }
+
+    // What a mark says holds for the answer it judged: a change after a failed check dims that
+    // row's mark alone, one after solving dims the results too and says so in the hint line,
+    // and the next check or a reset draws everything as it was. In every task.
+    void outOfDateMarksAreDrawnDimmed_data() {
+        QTest::addColumn<int>("task");
+        for (int task = 1; task <= kExerciseCount; ++task) QTest::addRow("task %d", task) << task;
+    }
+    void outOfDateMarksAreDrawnDimmed() {
+        QFETCH(int, task);
+        Open(task);
+        const TExercise& exercise = Window->exercise();
+        const QString outOfDate = QStringLiteral("Platí pro předchozí kontrolu.");
+        const QString changed = QStringLiteral("Řešení bylo po kontrole změněno.");
+        const auto mark = [&](std::size_t r, const char* part) {
+            return Child<QLabel>(*Window, RowPartName(exercise, r, part));
+        };
+        // The rows whose visible mark is drawn dimmed.
+        const auto dimmedRows = [&] {
+            QList<int> rows;
+            for (std::size_t r = 0; r < exercise.RowCount(); ++r)
+                for (const char* part : {"positiveMark", "negativeMark"}) {
+                    QLabel* label = mark(r, part);
+                    if (!label->isVisible()) continue;
+                    const QRgb shown = label->palette().color(QPalette::WindowText).rgb();
+                    const bool dimmed = shown != (part[0] == 'p' ? kYellow : kDeepRed);
+                    if (dimmed) rows << int(r);
+                    // A description that disagrees shows as a row number below zero.
+                    if (label->accessibleDescription().startsWith(outOfDate) != dimmed)
+                        rows << -1 - int(r);
+                }
+            return rows;
+        };
+        const auto resultsDimmed = [&] {
+            return Child<QLabel>(*Window, "resultValue[1]")
+                       ->palette()
+                       .color(QPalette::WindowText)
+                       .rgb() != kWhite;
+        };
+        const auto right = [&](std::size_t r) {
+            return exercise.Row(r).Cells[exercise.Row(r).Correct].Box;
+        };
+
+        Click(*Window, "checkButton");  // every row wrong
+        for (std::size_t r = 0; r < exercise.RowCount(); ++r) {
+            ClickBoxes(*Window, {right(r)});
+            QCOMPARE(dimmedRows(), QList<int>{int(r)});
+            ClickBoxes(*Window, {right(r)});  // back as it was judged
+            QCOMPARE(dimmedRows(), QList<int>{});
+        }
+        ClickBoxes(*Window, {right(0)});
+        Click(*Window, "checkButton");  // a check draws every mark as it is again
+        QCOMPARE(dimmedRows(), QList<int>{});
+
+        for (std::size_t r = 1; r < exercise.RowCount(); ++r) ClickBoxes(*Window, {right(r)});
+        Click(*Window, "checkButton");
+        QVERIFY(exercise.Solved());
+        QVERIFY(!resultsDimmed());
+        QVERIFY(!Child(*Window, "hint")->isVisible());
+        for (std::size_t r = 0; r < exercise.RowCount(); ++r) {
+            ClickBoxes(*Window, {right(r)});
+            QCOMPARE(dimmedRows(), QList<int>{int(r)});
+            QVERIFY(resultsDimmed());
+            QVERIFY(Child(*Window, "hint")->isVisible());
+            QCOMPARE(Child<QLabel>(*Window, "hint")->text(), changed);
+            QVERIFY(exercise.Solved());  // the task stays solved
+            ClickBoxes(*Window, {right(r)});
+            QVERIFY(!resultsDimmed());
+            QVERIFY(!Child(*Window, "hint")->isVisible());
+        }
+        ClickBoxes(*Window, {right(0)});
+        Window->reset();  // a reset draws the marks, hidden now, and the results as they were
+        QCOMPARE(dimmedRows(), QList<int>{});
+        QVERIFY(!resultsDimmed());
+        QVERIFY(!Child(*Window, "hint")->isVisible());
+    }
+
+    // Opening a task puts the focus on its first box, whatever had it before.
+    void openingFocusesTheFirstBox() {
+        Open(3);
+        Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+        const QString first = RowPartName(Window->exercise(), 0, "box", 0);
+        QCOMPARE(Window->focusWidget()->objectName(), first);
+        Child(*Window, "backToSelectionButton")->setFocus();
+        Window->reset();
+        QCOMPARE(Window->focusWidget()->objectName(), first);
     }
 };
 

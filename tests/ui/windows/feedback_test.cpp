@@ -2,6 +2,7 @@
 // of every task is explained on the mark, to a screen reader and in the hint line; the worked
 // solution opens when it should, ends in the window's own result texts and closes with Escape.
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -117,8 +118,7 @@ private slots:
         const auto r = static_cast<std::size_t>(row);
         Answer(r, cell < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(cell)));
         // Up to the longest text: the row's hint is added at its second failed check.
-        for (int check = 0; check < TExercise::kChecksBeforeHelp; ++check)
-            Click(*Window, "checkButton");
+        CheckRepeatedly(*Window, TExercise::kChecksBeforeHelp, (r + 1) % Exercise().RowCount());
 
         const TChoiceRow& judged = Exercise().Row(r);
         const QString written = Text(ExplainWrongRow(judged));
@@ -148,17 +148,53 @@ private slots:
         }
     }
 
-    void focusedWrongRowTakesTheHintLine() {
+    // The hint line shows the row last picked: by its box's focus, or by a click on its mark or
+    // the mouse over it. A first explanation says where the other rows' explanations are.
+    void pickedWrongRowTakesTheHintLine() {
+        const QString others =
+            QStringLiteral(" Vysvětlení dalších řádků: klikněte na jejich ŠPATNĚ.");
         Open(1);
         Click(*Window, "checkButton");  // every row wrong, nothing ticked
-        QCOMPARE(Hint()->text(), TypesetRich(QStringLiteral("0,9: ") + kNothingTicked));
+        QCOMPARE(Hint()->text(), TypesetRich(QStringLiteral("0,9: ") + kNothingTicked + others));
         Box(17)->setFocus();  // a box of "1. krok"
-        QCOMPARE(Hint()->text(), TypesetRich(QStringLiteral("1. krok: ") + kNothingTicked));
+        QCOMPARE(Hint()->text(), TypesetRich(QStringLiteral("1. krok: ") + kNothingTicked + others));
+        QTest::mouseClick(Child(*Window, NegativeMark(Exercise(), 1)), Qt::LeftButton);
+        QCOMPARE(Hint()->text(), TypesetRich(QStringLiteral("10: ") + kNothingTicked + others));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(Child(*Window, NegativeMark(Exercise(), 0)), &enter);
+        QCOMPARE(Hint()->text(), TypesetRich(QStringLiteral("0,9: ") + kNothingTicked + others));
         ClickBoxes(*Window, {19});
-        Click(*Window, "checkButton");  // now step 1 is right; the first wrong row is shown again
+        Click(*Window, "checkButton");  // step 1 is right now, the others wrong a second time
         QVERIFY(Hint()->text().startsWith(TypesetRich(QStringLiteral("0,9: ") + kNothingTicked)));
+        QVERIFY(!Hint()->text().contains(others));
         SolveInWindow();
         QVERIFY(!Hint()->isVisible());
+    }
+
+    // With every row wrong, each row's first explanation and the pointer to the others fit the
+    // hint line whole, whichever row is picked.
+    void hintLineHoldsEveryFirstExplanation_data() {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<int>("cell");  // ticked in every row where it is wrong; -1 nothing
+        for (int task = 1; task <= kExerciseCount; ++task)
+            for (int cell = -1; cell < static_cast<int>(kCellsPerRow); ++cell)
+                QTest::addRow("task %d cell %d", task, cell) << task << cell;
+    }
+    void hintLineHoldsEveryFirstExplanation() {
+        QFETCH(int, task);
+        QFETCH(int, cell);
+        Open(task);
+        for (std::size_t r = 0; cell >= 0 && r < Exercise().RowCount(); ++r)
+            if (Exercise().Row(r).Correct != static_cast<std::size_t>(cell))
+                ClickBoxes(*Window, {Exercise().Row(r).Cells[static_cast<std::size_t>(cell)].Box});
+        Click(*Window, "checkButton");
+        for (std::size_t r = 0; r < Exercise().RowCount(); ++r) {
+            if (Exercise().Row(r).Verdict != TVerdict::Wrong) continue;
+            Box(Exercise().Row(r).Cells[0].Box)->setFocus();
+            QVERIFY(Hint()->text().startsWith(Typeset(Text(Exercise().Row(r).Caption))));
+            QVERIFY2(Hint()->heightForWidth(Hint()->width()) <= Hint()->height(),
+                     qPrintable(Hint()->text()));
+        }
     }
 
     // The steps of the feedback as the learner meets them, on task 2's "1000 hodin" with λ
@@ -179,11 +215,15 @@ private slots:
         } steps[] = {{choice, spokenChoice, false},
                      {choice + hint, spokenChoice + hint, false},
                      {choice + hint, spokenChoice + hint, true}};
+        bool first = true;
         for (const auto& step : steps) {
-            Click(*Window, "checkButton");
+            // From the second step on, the first press finds nothing changed and counts nothing.
+            CheckRepeatedly(*Window, first ? 1 : 2, 1);
+            first = false;
             QCOMPARE(negative->toolTip(), ToolTipText(TypesetRich(step.written)));
-            QCOMPARE(QAccessible::queryAccessibleInterface(negative)->text(QAccessible::Description),
-                     step.spoken);
+            QCOMPARE(
+                QAccessible::queryAccessibleInterface(negative)->text(QAccessible::Description),
+                step.spoken);
             for (int box = 1; box <= 5; ++box)
                 QCOMPARE(Box(box)->accessibleDescription(), step.spoken);
             QCOMPARE(Hint()->text(), TypesetRich("1000 hodin: " + step.written));
@@ -208,10 +248,12 @@ private slots:
         Box(17)->setFocus();
         QVERIFY2(Hint()->text().contains(QStringLiteral("F<sub>S</sub> = N · F<sub>0</sub>")),
                  qPrintable(Hint()->text()));
-        // A screen reader is given the words, not the letters without their scripts.
+        // A screen reader is given the words, not the letters without their scripts, and hears
+        // where the other rows' explanations are, as the eye reads it.
         QCOMPARE(Hint()->accessibleName(),
                  QStringLiteral("1. krok: ") +
-                     Text(ExplainWrongRow(Exercise().Row(2), TNotation::Spoken)));
+                     Text(ExplainWrongRow(Exercise().Row(2), TNotation::Spoken)) +
+                     QStringLiteral(" Vysvětlení dalších řádků: klikněte na jejich ŠPATNĚ."));
     }
 
     // Right for a while, then wrong again: the row goes on from its step.
@@ -252,7 +294,7 @@ private slots:
             for (std::size_t r = 0; r < Exercise().RowCount(); ++r)
                 ClickBoxes(*Window, {Exercise().Row(r).Cells[static_cast<std::size_t>(cell)].Box});
         for (int check = 1; check <= 3; ++check) {
-            Click(*Window, "checkButton");
+            CheckRepeatedly(*Window, check == 1 ? 1 : 2, 0);
             VerifySpokenWords(*Window);
         }
         QWidget* solution = Window->openWorkedSolution();
@@ -283,8 +325,9 @@ private slots:
         QVERIFY(!SolutionButton()->isVisible());
         for (int check = 1; check <= 3; ++check) {
             QCOMPARE(SolutionButton()->isVisible(), false);
-            Click(*Window, "checkButton");
+            CheckRepeatedly(*Window, check == 1 ? 1 : 2, 0);
         }
+        QCOMPARE(Exercise().Checks, 3);
         QVERIFY(SolutionButton()->isVisible());
         QVERIFY(Child(*Window, "checkButton")->isVisible());  // the check stays offered
         QVERIFY(!Exercise().HelpUsed);
@@ -302,7 +345,7 @@ private slots:
     void escapeClosesTheSolutionAndLeavesTheWindowAsItWas() {
         Open(1);
         ClickBoxes(*Window, {2});
-        for (int check = 0; check < 3; ++check) Click(*Window, "checkButton");
+        CheckRepeatedly(*Window, 3, 1);
         const QStringList marks = VisibleLabelsReading(*Window, "ŠPATNĚ");
         const QString hint = Hint()->text();
 
@@ -342,7 +385,8 @@ private slots:
             const QString number = QString::number(i + 1);
             QCOMPARE(Child<QLabel>(*Window, QStringLiteral("resultValue[%1]").arg(i + 1))->text(),
                      Text(line.Text));
-            QCOMPARE(Child<QLabel>(*solution, "resultValue[" + number + "]")->text(), Text(line.Text));
+            QCOMPARE(Child<QLabel>(*solution, "resultValue[" + number + "]")->text(),
+                     Text(line.Text));
             QCOMPARE(Child<QLabel>(*solution, "resultCaption[" + number + "]")->text(),
                      Text(line.Caption));
             QVERIFY(Text(line.Text).contains(separator));

@@ -311,31 +311,39 @@ private slots:
         QCOMPARE(VisibleWindows(), QStringList{"mainWindow"});
     }
 
+    // The order Tab goes round in, from its first control, and the control that has the focus
+    // when the window opens: in a task window its first box, not the first control.
     void keyboardOrder_data() {
         QTest::addColumn<int>("window");  // -1 main, 0 selection, else a task
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("mainWindow") << -1 << QStringList{"endButton", "practiceButton"};
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("mainWindow")
+            << -1 << QStringList{"endButton", "practiceButton"} << "endButton";
         QTest::newRow("selectionWindow")
-            << 0
-            << QStringList{
-                   "backToMainButton", "taskText[1]",   "openTaskButton", "taskText[2]",
-                   "taskText[3]",      "taskText[4]",   "taskText[5]",    "taskText[6]",
-                   "taskChoice[1]",    "taskChoice[2]", "taskChoice[3]",  "taskChoice[4]",
-                   "taskChoice[5]",    "taskChoice[6]", "shuffleBox",     "clearRecordButton"};
+            << 0 << QStringList{"backToMainButton", "taskText[1]",   "openTaskButton",
+                                "taskText[2]",      "taskText[3]",   "taskText[4]",
+                                "taskText[5]",      "taskText[6]",   "taskChoice[1]",
+                                "taskChoice[2]",    "taskChoice[3]", "taskChoice[4]",
+                                "taskChoice[5]",    "taskChoice[6]", "shuffleBox",
+                                "clearRecordButton"}
+            << "backToMainButton";
         QStringList task2{"backToMainButton", "backToSelectionButton", "taskText"};
         for (int box : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 26, 27, 28,
                         29, 30, 31, 32, 33, 34, 35, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})
             task2 << BoxName(MakeExercise(2), box);
         task2 << "checkButton";
-        QTest::newRow("exerciseWindow[2]") << 2 << task2;
+        QTest::newRow("exerciseWindow[2]") << 2 << task2 << BoxName(MakeExercise(2), 1);
     }
     void keyboardOrder() {
         QFETCH(int, window);
         QFETCH(QStringList, order);
+        QFETCH(QString, focused);
+        if (window > 0) OpenTask(window);
         QWidget& w = window < 0 ? MainWindow() : window == 0 ? SelectionWindow() : Window(window);
         w.show();
         QWidget* first = w.focusWidget();
         QVERIFY(first);
+        QCOMPARE(first->objectName(), focused);
         QStringList seen;
         QWidget* next = first;
         do {
@@ -343,7 +351,58 @@ private slots:
                 seen << next->objectName();
             next = next->nextInFocusChain();
         } while (next != first);
+        // Round from the order's first control.
+        const qsizetype start = seen.indexOf(order.front());
+        QVERIFY(start >= 0);
+        seen = seen.mid(start) + seen.mid(0, start);
         QCOMPARE(seen, order);
+    }
+
+    // Enter in a task window checks, wherever the focus stands but on another button; the
+    // learner's ticks stay. Once the task is solved, Enter does nothing more.
+    void enterInATaskWindowChecks() {
+        OpenTask(1);
+        TExerciseWindow& window = Window(1);
+        QVERIFY(Child<QPushButton>(window, "checkButton")->isDefault());
+        ClickBoxes(window, {5});
+        for (QWidget* focused :
+             {Child(window, BoxName(window.exercise(), 5)), Child(window, "taskText")}) {
+            focused->setFocus();
+            QTest::keyClick(focused, Qt::Key_Return);
+            QCOMPARE(VisibleWindows(), QStringList{"exerciseWindow[1]"});
+            QCOMPARE(window.exercise().Row(0).Verdict, TVerdict::Correct);
+            QVERIFY(Box(window, 5)->isChecked());
+        }
+        QCOMPARE(window.exercise().Checks, 1);  // the second Enter found nothing changed
+        ClickBoxes(window, {8, 19});
+        QTest::keyClick(Box(window, 19), Qt::Key_Enter, Qt::KeypadModifier);  // the keypad's
+        QVERIFY(window.exercise().Solved());
+        QVERIFY(!Child<QPushButton>(window, "checkButton")->isDefault());
+        QTest::keyClick(Box(window, 19), Qt::Key_Return);
+        QCOMPARE(VisibleWindows(), QStringList{"exerciseWindow[1]"});
+        QVERIFY(window.exercise().Solved());
+    }
+
+    // A task's text stands for its task: a click chooses it, a double click opens it fresh.
+    void clickOnATaskTextChoosesItAndDoubleClickOpensIt_data() {
+        QTest::addColumn<int>("task");
+        for (int task = 1; task <= kExerciseCount; ++task) QTest::addRow("task %d", task) << task;
+    }
+    void clickOnATaskTextChoosesItAndDoubleClickOpensIt() {
+        QFETCH(int, task);
+        Click(MainWindow(), "practiceButton");
+        const QString other = QStringLiteral("taskChoice[%1]").arg(task % kExerciseCount + 1);
+        Click(SelectionWindow(), other);
+        auto* text =
+            Child<QPlainTextEdit>(SelectionWindow(), QStringLiteral("taskText[%1]").arg(task));
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+        QVERIFY(Child<QRadioButton>(SelectionWindow(), QStringLiteral("taskChoice[%1]").arg(task))
+                    ->isChecked());
+        QVERIFY(!Child<QRadioButton>(SelectionWindow(), other)->isChecked());
+        QCOMPARE(VisibleWindows(), QStringList{"selectionWindow"});
+        QTest::mouseDClick(text->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+        QCOMPARE(VisibleWindows(), QStringList{ExerciseWindowName(task)});
+        VerifyFresh(task);
     }
 
     // A hidden window gives up its drawing; shown again it must be drawn whole on screen.

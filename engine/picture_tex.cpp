@@ -1,4 +1,4 @@
-#include "tools/pictures/picture_tex.h"
+#include "engine/picture_tex.h"
 
 #include <array>
 

@@ -1,0 +1,222 @@
+#include "engine/formula_speech.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/czech_numbers.h"
+#include "engine/tex_parser.h"
+
+namespace drill {
+
+namespace {
+
+using enum TFormulaKind;
+
+struct TWord {
+    std::string_view Written;
+    std::string_view Spoken;
+};
+
+constexpr std::array<TWord, 12> kGreekWords{{
+    {"α", "alfa"}, {"β", "beta"},  {"γ", "gama"},  {"δ", "delta"}, {"λ", "lambda"}, {"μ", "mí"},
+    {"π", "pí"},   {"ρ", "ró"},    {"σ", "sigma"}, {"τ", "tau"},   {"ω", "omega"},  {"ε", "epsilon"},
+}};
+
+// Units written upright after a value, as they are said after it.
+constexpr std::array<TWord, 2> kUnitWords{{{"[1/h]", "za hodinu"}, {"[h]", "hodin"}}};
+
+bool IsLetter(const TFormulaNode& node) {
+    return node.Kind == Glyph && node.Class == TAtomClass::Ord && node.Text != "/";
+}
+
+bool IsEmpty(const TFormulaNode& row) { return row.Children.empty(); }
+
+// The atoms of a row that say something (no spaces).
+std::size_t AtomCount(const TFormulaNode& row) {
+    std::size_t count = 0;
+    for (const TFormulaNode& child : row.Children) count += child.Kind != Space;
+    return count;
+}
+
+const TFormulaNode* OnlyAtom(const TFormulaNode& row) {
+    const TFormulaNode* only = nullptr;
+    for (const TFormulaNode& child : row.Children) {
+        if (child.Kind == Space) continue;
+        if (only != nullptr) return nullptr;
+        only = &child;
+    }
+    return only;
+}
+
+// A whole number of at most nine digits, or nothing.
+std::optional<unsigned long> WholeNumber(const TFormulaNode& node) {
+    if (node.Kind != Number || node.Text.empty() || node.Text.size() > 9) return std::nullopt;
+    unsigned long value = 0;
+    for (char c : node.Text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<unsigned long>(c - '0');
+    }
+    return value;
+}
+
+// A name that a bracket after it takes as its argument: F(t), R_S(t), not e^x(...).
+bool IsFunctionName(const TFormulaNode& node) {
+    if (IsLetter(node)) return node.Text != "e";
+    if (node.Kind == Upright) return true;
+    return node.Kind == Scripts && IsEmpty(node.Children[2]) && IsFunctionName(node.Children[0]);
+}
+
+class TSpeaker {
+public:
+    std::string Words;
+
+    void Say(std::string_view words) {
+        if (words.empty()) return;
+        if (!Words.empty() && words.front() != ',') Words += ' ';
+        Words += words;
+    }
+
+    void Node(const TFormulaNode& node) {
+        switch (node.Kind) {
+            case Row: RowOf(node); break;
+            case Glyph: GlyphOf(node); break;
+            case Number: Say(CzechNumber(node.Text)); break;
+            case Operator: Say("přirozený logaritmus z"); break;
+            case Fraction: FractionOf(node); break;
+            case Radical: RadicalOf(node); break;
+            case Scripts: ScriptsOf(node); break;
+            case Fenced: Node(node.Children[0]); break;
+            case Space: break;
+            case Upright: UprightOf(node); break;
+        }
+    }
+
+private:
+    bool LowerCase = false;  // in a subscript, S is said "s"
+
+    void RowOf(const TFormulaNode& row) {
+        int relations = 0;
+        const TFormulaNode* previous = nullptr;
+        for (const TFormulaNode& child : row.Children) {
+            if (child.Kind == Space) continue;
+            if (child.Kind == Glyph && child.Class == TAtomClass::Rel) {
+                Say(relations++ == 0 ? "se rovná" : ", to je");
+            } else if (child.Kind == Fenced && child.Open == U'(' && previous != nullptr &&
+                       IsFunctionName(*previous)) {
+                const TFormulaNode* only = OnlyAtom(child.Children[0]);
+                Say(only != nullptr && only->Kind == Number ? "v čase" : "od");
+                Node(child);
+            } else {
+                Node(child);
+            }
+            previous = &child;
+        }
+    }
+
+    void GlyphOf(const TFormulaNode& glyph) {
+        switch (glyph.CodePoint) {
+            case U'+': Say("plus"); return;
+            case U'\u2212': Say("minus"); return;
+            case U'\u22C5':
+            case U'\u00D7': Say("krát"); return;
+            case U'/': Say("lomeno"); return;
+            case U',': Say(","); return;
+            default: break;
+        }
+        for (const TWord& greek : kGreekWords) {
+            if (glyph.Text == greek.Written) {
+                Say(greek.Spoken);
+                return;
+            }
+        }
+        std::string letter = glyph.Text;
+        if (LowerCase && letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z') letter[0] += 'a' - 'A';
+        Say(letter);
+    }
+
+    void FractionOf(const TFormulaNode& fraction) {
+        Node(fraction.Children[0]);
+        // "a + b lomeno c" would hear only b as divided.
+        Say(AtomCount(fraction.Children[0]) > 1 ? ", to celé lomeno" : "lomeno");
+        Node(fraction.Children[1]);
+    }
+
+    void RadicalOf(const TFormulaNode& radical) {
+        if (radical.Children.size() > 1) {
+            const TFormulaNode& degree = radical.Children[1];
+            const TFormulaNode* only = OnlyAtom(degree);
+            const auto whole = only != nullptr ? WholeNumber(*only) : std::nullopt;
+            if (only != nullptr && IsLetter(*only)) {
+                Node(*only);
+                Words += "-tá";
+            } else if (whole && !CzechRootOrdinal(*whole).empty()) {
+                Say(CzechRootOrdinal(*whole));
+            } else {
+                Say("odmocnina stupně");
+                Node(degree);
+                Say("z");
+                Node(radical.Children[0]);
+                return;
+            }
+        }
+        Say("odmocnina z");
+        Node(radical.Children[0]);
+    }
+
+    void ScriptsOf(const TFormulaNode& scripts) {
+        const TFormulaNode& base = scripts.Children[0];
+        Node(base);
+        if (!IsEmpty(scripts.Children[1])) {
+            const bool outer = std::exchange(LowerCase, true);
+            Node(scripts.Children[1]);
+            LowerCase = outer;
+        }
+        const TFormulaNode& power = scripts.Children[2];
+        if (IsEmpty(power)) return;
+        Say("na");
+        // x^N: "na N-tou"; 10^{-6}: "na minus šestou"; e^{-1} stays "na minus jedna".
+        const TFormulaNode* only = OnlyAtom(power);
+        if (only != nullptr && IsLetter(*only)) {
+            Node(*only);
+            Words += "-tou";
+            return;
+        }
+        const auto& atoms = power.Children;
+        const bool minus = !atoms.empty() && atoms[0].Kind == Glyph && atoms[0].CodePoint == U'\u2212';
+        if (base.Kind == Number && AtomCount(power) == (minus ? 2u : 1u)) {
+            const auto whole = WholeNumber(atoms[minus ? 1 : 0]);
+            if (whole && !CzechPowerOrdinal(*whole).empty()) {
+                if (minus) Say("minus");
+                Say(CzechPowerOrdinal(*whole));
+                return;
+            }
+        }
+        Node(power);
+    }
+
+    void UprightOf(const TFormulaNode& upright) {
+        for (const TWord& unit : kUnitWords) {
+            if (upright.Text == unit.Written) {
+                Say(unit.Spoken);
+                return;
+            }
+        }
+        Node(upright.Children[0]);
+    }
+};
+
+}  // namespace
+
+std::string SpeakFormula(const TFormulaNode& root) {
+    TSpeaker speaker;
+    speaker.Node(root);
+    return speaker.Words;
+}
+
+std::optional<std::string> SpeakTex(std::string_view tex) {
+    const TParsedFormula parsed = ParseTex(tex);
+    if (parsed.Error) return std::nullopt;
+    return SpeakFormula(parsed.Root);
+}
+
+}  // namespace drill

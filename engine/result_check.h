@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine/typed_number.h"
+
+namespace drill {
+
+// How closely a typed result must meet the exact one: a teacher's rule for a calculator's
+// result, which allows intermediate values rounded as the course rounds them.
+enum class TQuantityKind {
+    // R, F, α: within ±0,0001, and near 0 or 1 (the smaller of p and 1 − p below 0,01) also
+    // within ±1 % of that small side, since ±0,0001 would be most of it.
+    Probability,
+    // λ, T_S, T_α, t, f: within 0,1 %.
+    Other,
+};
+
+enum class TResultVerdict {
+    Accepted,
+    // A right rounding of the exact value with fewer digits than the rule needs ("0,99" for
+    // 0,9895): the learner is asked for more digits, and the check does not count as failed.
+    TooFewDigits,
+    Wrong,
+    Unreadable,  // no number: the reader's message says why
+};
+
+struct TResultJudgement {
+    TResultVerdict Verdict = TResultVerdict::Wrong;
+    // With TooFewDigits: the digits the rule needs, decimals for a probability and
+    // significant digits otherwise.
+    int NeededDigits = 0;
+};
+
+// The largest distance from `exact` that is accepted.
+double ResultTolerance(double exact, TQuantityKind kind);
+
+// Whether `value` is accepted as `exact`; the edges are inside.
+bool WithinTolerance(double value, double exact, TQuantityKind kind);
+
+// The digits a result needs so that its right rounding is always accepted: decimals for a
+// probability (4, more near 0 or 1), significant digits otherwise (4).
+int NeededDigits(double exact, TQuantityKind kind);
+
+TResultJudgement JudgeResult(const TTypedNumber& typed, double exact, TQuantityKind kind);
+
+// "Uveďte výsledek přesněji, alespoň na 4 platné číslice." or, for a probability, "… na
+// 4 desetinná místa.", with the number's Czech plural.
+std::string TooFewDigitsMessage(TQuantityKind kind, int neededDigits);
+
+}  // namespace drill

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/result_check.h"
+#include "engine/typed_number.h"
+#include "engine/typical_mistakes.h"
+
+namespace drill {
+
+// What a window needs to check one typed result.
+struct TExpectedResult {
+    double Exact = 0;
+    TQuantityKind Kind = TQuantityKind::Other;
+    std::span<const TUnitWord> Units;
+    // The task's own wrong computations, tried before the generic ones.
+    std::span<const TTypicalMistake> Mistakes;
+    // A number the field takes, in the regional settings' separator ("0,6703").
+    std::string_view Example;
+};
+
+struct TResultFeedback {
+    TResultVerdict Verdict = TResultVerdict::Wrong;
+    // Empty when accepted; else the reader's message, the request for more digits, the
+    // mistake's sentence or kNoMistakeSentence.
+    std::string Message;
+};
+
+// Reads, judges and explains one typed result; `format` is the regional settings' at the
+// check, its separator read beside the comma and the point. Only Wrong counts as a failed check.
+TResultFeedback CheckTypedResult(std::string_view typed, const TExpectedResult& expected,
+                                 const TNumberFormat& format = {});
+
+}  // namespace drill

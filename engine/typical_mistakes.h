@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/result_check.h"
+
+namespace drill {
+
+// A wrong computation a learner often makes, as the value it gives and the sentence that
+// names it. A task lists its own beside its data; the generic ones come from the exact value.
+struct TTypicalMistake {
+    double Value;
+    std::string_view Sentence;
+};
+
+inline constexpr std::string_view kPowerOfTenSentence =
+    "Výsledek se liší o řád – zkontrolujte mocniny deseti a jednotky.";
+inline constexpr std::string_view kComplementSentence =
+    "Výsledek je doplněk do jedné – zkontrolujte, zda počítáte R, nebo F = 1 − R.";
+inline constexpr std::string_view kReciprocalSentence =
+    "Výsledek je převrácená hodnota – zkontrolujte, zda nemáte zlomek obráceně.";
+inline constexpr std::string_view kCommonLogarithmSentence =
+    "Výsledek odpovídá dekadickému logaritmu – v exponenciálním zákoně se počítá s přirozeným "
+    "logaritmem ln.";
+inline constexpr std::string_view kProductInsteadOfRootSentence =
+    "Výsledek je součin spolehlivosti soustavy a počtu prvků – spolehlivost jednoho prvku je "
+    "N-tá odmocnina ze spolehlivosti soustavy.";
+inline constexpr std::string_view kHoursInsteadOfRateSentence =
+    "Výsledek je doba v hodinách – hledá se intenzita poruch v jednotkách 1/h.";
+inline constexpr std::string_view kRateInsteadOfHoursSentence =
+    "Výsledek je intenzita poruch – hledá se doba v hodinách.";
+inline constexpr std::string_view kNoMistakeSentence = "Výsledek nesouhlasí.";
+
+// exact·10^k for k = ±1 … ±9: a power of ten lost or a unit mixed up.
+std::vector<TTypicalMistake> PowerOfTenMistakes(double exact);
+
+// The mistakes any result can show: for a probability its complement 1 − p, then the
+// reciprocal, then the powers of ten off.
+std::vector<TTypicalMistake> GenericMistakes(double exact, TQuantityKind kind);
+
+// The first of `mistakes` that `value` meets by the rule a result of `kind` is accepted by; a
+// probability's mistake outside 0…1 (a reciprocal, a percentage) is held to 0,1 % instead.
+std::optional<std::string_view> MatchMistake(double value,
+                                             std::span<const TTypicalMistake> mistakes,
+                                             TQuantityKind kind);
+
+}  // namespace drill

@@ -1,0 +1,111 @@
+// The TeX of the task data and what the composer makes of it: every formula reads, and TeX
+// outside the subset is refused at its place.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/formula_tree.h"
+#include "engine/tex_parser.h"
+#include "support/data_formulas.h"
+
+namespace drill {
+namespace {
+
+TEST(TexParserTest, EveryFormulaOfTheDataComposes) {
+    const auto formulas = test::DataFormulas();
+    EXPECT_EQ(formulas.size(), 30u + 13u);
+    for (const auto& formula : formulas) {
+        const TParsedFormula parsed = ParseTex(formula.Tex);
+        EXPECT_FALSE(parsed.Error) << formula.Name << " " << formula.Tex << ": " << parsed.Error->Describe();
+        EXPECT_FALSE(parsed.Root.Children.empty()) << formula.Name;
+    }
+}
+
+struct TMalformed {
+    const char* Name;
+    const char* Tex;
+    std::size_t Offset;
+    const char* Expected;  // a part of what the error says was expected
+};
+
+class MalformedTexTest : public ::testing::TestWithParam<TMalformed> {};
+
+TEST_P(MalformedTexTest, IsRefusedAtItsPlace) {
+    const TParsedFormula parsed = ParseTex(GetParam().Tex);
+    ASSERT_TRUE(parsed.Error);
+    EXPECT_EQ(parsed.Error->Offset, GetParam().Offset) << parsed.Error->Describe();
+    EXPECT_NE(parsed.Error->Expected.find(GetParam().Expected), std::string::npos) << parsed.Error->Describe();
+    EXPECT_TRUE(parsed.Root.Children.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MalformedTexTest,
+    ::testing::Values(
+        TMalformed{"FractionWithoutDenominator", R"(\frac{1})", 8, "denominator of \\frac"},
+        TMalformed{"SuperscriptWithoutArgument", "x^", 2, "superscript after '^'"},
+        TMalformed{"SubscriptOfNothing", "_1", 0, "subscript on"},
+        TMalformed{"TwoSuperscripts", "x^2^3", 3, "one superscript"},
+        TMalformed{"UnknownCommand", R"(a + \sin x)", 4, "not \\sin"},
+        TMalformed{"UnclosedBrace", R"(\frac{1}{t)", 10, "'}' closing the '{' at byte 8"},
+        TMalformed{"StrayClosingBrace", "a}", 1, "the end of the formula"},
+        TMalformed{"UnclosedParenthesis", "R(t", 3, "')' closing the '(' at byte 1"},
+        TMalformed{"MismatchedBrackets", "(t]", 2, "')' closing the '(' at byte 0"},
+        TMalformed{"UnclosedRootDegree", R"(\sqrt[N{x})", 10, "']' closing the root's degree"},
+        TMalformed{"RightWithoutLeft", R"(x \right))", 2, "the end of the formula"},
+        TMalformed{"LeftWithoutRight", R"(\left(x)", 7, "'\\right)'"},
+        TMalformed{"BackslashAtTheEnd", "x\\", 1, "a command name"},
+        TMalformed{"LetterOutsideAscii", "λ = 1", 0, "a letter, digit"},
+        TMalformed{"SpaceAsScript", R"(x^\,)", 2, "superscript after '^'"},
+        TMalformed{"DeepNesting", "{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{x}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}", 31,
+                   "levels of nesting"}),
+    [](const auto& row) { return std::string(row.param.Name); });
+
+// The tree carries what layout and speech need: code points, classes, the number whole.
+TEST(TexParserTest, ReadsLettersNumbersAndScriptsIntoTheirNodes) {
+    const TParsedFormula parsed = ParseTex(R"(\lambda_S = 30 \cdot 10^{-6} + 0{,}25\ \mathrm{h})");
+    ASSERT_FALSE(parsed.Error);
+    const auto& row = parsed.Root.Children;
+    ASSERT_EQ(row.size(), 9u);
+    EXPECT_EQ(row[0].Kind, TFormulaKind::Scripts);
+    EXPECT_EQ(row[0].Children[0].CodePoint, U'\U0001D706');  // italic λ
+    EXPECT_EQ(row[0].Children[1].Children[0].CodePoint, U'\U0001D446');  // italic S
+    EXPECT_EQ(row[1].Class, TAtomClass::Rel);
+    EXPECT_EQ(row[2].Text, "30");
+    EXPECT_EQ(row[3].CodePoint, U'\u22C5');
+    EXPECT_EQ(row[4].Children[0].Text, "10");
+    EXPECT_EQ(row[4].Children[2].Children[0].CodePoint, U'\u2212');
+    EXPECT_EQ(row[6].Text, "0,25");
+    EXPECT_EQ(row[7].Kind, TFormulaKind::Space);
+    EXPECT_EQ(row[8].Children[0].Children[0].CodePoint, U'h');  // upright, not U+210E
+    EXPECT_EQ(ParseTex("h").Root.Children[0].CodePoint, U'\u210E');
+    EXPECT_EQ(ParseTex(R"(250\,000)").Root.Children[0].Text, "250\u2009000");
+}
+
+struct TSpacing {
+    const char* Name;
+    const char* Tex;
+    std::vector<int> Spaces;  // mu before each atom of the top row
+};
+
+class RowSpacesTest : public ::testing::TestWithParam<TSpacing> {};
+
+TEST_P(RowSpacesTest, FollowTheAtomClasses) {
+    const TParsedFormula parsed = ParseTex(GetParam().Tex);
+    ASSERT_FALSE(parsed.Error);
+    EXPECT_EQ(RowSpaces(parsed.Root.Children, false), GetParam().Spaces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RowSpacesTest,
+    ::testing::Values(TSpacing{"RelationAndBinaryOperator", "a = b + c", {0, 5, 5, 4, 4}},
+                      TSpacing{"MinusAfterRelationIsASign", "a = -b", {0, 5, 5, 0}},
+                      TSpacing{"MinusAtTheStartIsASign", "-b", {0, 0}},
+                      TSpacing{"OperatorBeforeALetter", R"(\ln x)", {0, 3}},
+                      TSpacing{"OperatorBeforeABracket", R"(\ln(x))", {0, 0}},
+                      TSpacing{"FractionIsInner", R"(a \cdot \frac{1}{t})", {0, 4, 4}},
+                      TSpacing{"ExplicitSpaceIsNoAtom", R"(1\,000 \ \mathrm{h})", {0, 0, 0}}),
+    [](const auto& row) { return std::string(row.param.Name); });
+
+}  // namespace
+}  // namespace drill

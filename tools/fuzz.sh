@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the formula reader, of the reader with the typesetter, and of the
+# reader of typed results, with Debian's clang (libFuzzer, ASan, UBSan) in build/fuzz/ and runs
+# each for the given seconds (10 unless told), the formula targets starting from every formula
+# of the data, the typed results from one of each written form. A crash, a hang or a broken
+# promise leaves its input in build/fuzz/ and fails. The typesetter's target takes the
+# compiled-in face from the default build, which it builds first.
+#
+#   tools/fuzz.sh [seconds]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-10}"
+out=build/fuzz
+mkdir -p "$out/corpus" "$out/typed-corpus"
+fuzz=(clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I.)
+"${fuzz[@]}" tools/fuzz/tex_fuzzer.cpp engine/tex_parser.cpp engine/formula_tree.cpp \
+  engine/formula_speech.cpp engine/czech_numbers.cpp -o "$out/tex_fuzzer"
+# The typesetter in the same instrumented build, Qt as the system has it, the face as the
+# default build compiles it in.
+cmake --preset default >/dev/null
+cmake --build --preset default --target drill_ui >/dev/null
+"${fuzz[@]}" -fPIC $(pkg-config --cflags Qt6Gui) tools/fuzz/formula_fuzzer.cpp engine/tex_parser.cpp \
+  engine/formula_tree.cpp ui/formulas/formula_font.cpp ui/formulas/formula_layout.cpp \
+  ui/formulas/open_type_math.cpp build/default/ui/formulas/.rcc/qrc_formula_font.cpp \
+  $(pkg-config --libs Qt6Gui) -o "$out/formula_fuzzer"
+# The data's own formulas as the first inputs.
+sed -n 's/^ *{P[0-9]*, R"(\(.*\))"},$/\1/p' engine/picture_tex.cpp > "$out/seeds.txt"
+grep -o 'R"([^"]*)"' exercises/exercises.cpp | sed 's/^R"(\(.*\))"$/\1/' >> "$out/seeds.txt"
+n=0
+while IFS= read -r line; do
+  n=$((n + 1))
+  printf '%s' "$line" > "$out/corpus/seed-$n"
+done < "$out/seeds.txt"
+"$out/tex_fuzzer" "$out/corpus" -dict=tools/fuzz/tex.dict -max_total_time="$seconds" -timeout=5 \
+  -max_len=512 -artifact_prefix="$out/" -print_final_stats=1
+# Qt keeps its font caches to the end of the process: no leak to look for per input.
+"$out/formula_fuzzer" "$out/corpus" -dict=tools/fuzz/tex.dict -max_total_time="$seconds" -timeout=5 \
+  -max_len=512 -detect_leaks=0 -artifact_prefix="$out/formula-" -print_final_stats=1
+
+# Any bytes typed as a result must give a number or an error, never a crash.
+"${fuzz[@]}" -o "$out/typed_number_fuzzer" tools/fuzz/typed_number_fuzzer.cpp \
+  engine/typed_number.cpp engine/unit_words.cpp engine/result_check.cpp \
+  engine/typical_mistakes.cpp engine/result_feedback.cpp
+i=0
+for seed in '0,6703' '10 205,50' '4e-6' '4·10^-6' '4×10⁻⁶' '4 · 10^(-6)' '10205,5 hodin' \
+  '96 %' '0,000 004 1/h' '10⁻⁵' '1.234,5' 'e^-0,4'; do
+  printf '%s' "$seed" > "$out/typed-corpus/seed-$((i++))"
+done
+"$out/typed_number_fuzzer" "$out/typed-corpus" -dict=tools/fuzz/typed_number.dict \
+  -max_total_time="$seconds" -timeout=5 -artifact_prefix="$out/typed-" -print_final_stats=1
