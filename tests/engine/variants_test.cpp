@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/exercise.h"
+#include "engine/formula_speech.h"
+#include "engine/tex_parser.h"
 #include "exercises/exercises.h"
 #include "exercises/task_numbers.h"
 #include "support/variant_answers.h"
@@ -322,6 +324,30 @@ TEST_P(VariantsTest, TheSameNumberGivesTheSameExercise) {
         EXPECT_EQ(Fingerprint(MakeVariant(task, k)), Fingerprint(MakeVariant(task, k)));
     }
     EXPECT_NE(Fingerprint(MakeVariant(task, 1)), Fingerprint(MakeVariant(task, 2)));
+}
+
+// A variant's worked steps are typeset and spoken by the program's own composer: each step's
+// TeX must stay inside what it reads, whatever the numbers, and its words hold no notation.
+TEST_P(VariantsTest, EveryWorkedStepIsReadByTheComposer) {
+    const int task = GetParam();
+    int faults = 0;
+    for (int k = kFirstVariant; k <= kLastVariant && faults < 5; ++k) {
+        const TExercise ex = MakeVariant(task, k);
+        for (const TChoiceRow& row : ex.StepRows) {
+            const TParsedFormula parsed = ParseTex(row.Worked.Tex);
+            if (parsed.Error) {
+                ADD_FAILURE() << "task " << task << ", variant " << k << ": " << row.Worked.Tex
+                              << ": " << parsed.Error->Describe();
+                ++faults;
+                continue;
+            }
+            const std::string words = SpeakFormula(parsed.Root);
+            if (words.empty() || words.find_first_of("_^{}\\") != std::string::npos) {
+                ADD_FAILURE() << "task " << task << ", variant " << k << ": \"" << words << '"';
+                ++faults;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTasks, VariantsTest, ::testing::Range(1, kExerciseCount + 1),
