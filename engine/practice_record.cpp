@@ -19,4 +19,8 @@ void TTaskRecord::Add(const TOpeningResult& result) {
     if (!Best || IsBetter(result, *Best)) Best = result;
 }
 
+void TTaskRecord::AddVariant(const TOpeningResult& result) {
+    if (result.Outcome != TOutcome::NotSolved) ++VariantTimesSolved;
+}
+
 }  // namespace drill

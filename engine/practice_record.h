@@ -31,8 +31,12 @@ bool IsBetter(const TOpeningResult& a, const TOpeningResult& b);
 struct TTaskRecord {
     int TimesSolved = 0;
     std::optional<TOpeningResult> Best;  // empty until the task's first opening ends
+    // Openings with new numbers that were solved: a variant is another exercise, so it
+    // neither counts as the course's task nor competes for its best result.
+    int VariantTimesSolved = 0;
 
     void Add(const TOpeningResult& result);
+    void AddVariant(const TOpeningResult& result);
     bool operator==(const TTaskRecord&) const = default;
 };
 

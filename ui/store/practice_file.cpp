@@ -15,6 +15,9 @@ constexpr int kFormatVersion = 1;
 const QByteArray kGeneralGroup = "General";
 const QByteArray kVersionKey = "Version";
 const QByteArray kShuffleKey = "Shuffle";
+// Written since variants came; a file without it (or an earlier version's reading of a file
+// with it, which passes over keys it does not know) has the mode off.
+const QByteArray kNewNumbersKey = "NewNumbers";
 const QByteArray kOn = "true";
 const QByteArray kOff = "false";
 const QByteArray kTimesSolvedKey = "TimesSolved";
@@ -33,6 +36,9 @@ constexpr TOutcomeName kOutcomeNames[] = {
 };
 
 QByteArray TaskGroup(int task) { return "Task" + QByteArray::number(task); }
+// Solves with new numbers, "Task1=5", in a group of their own: earlier versions pass over a
+// group they do not know, and a task solved only with new numbers has no TaskN group.
+const QByteArray kVariantsGroup = "NewNumbers";
 
 using TGroup = QMap<QByteArray, QByteArray>;  // value by key
 
@@ -86,14 +92,24 @@ std::optional<TPracticeFile> ReadPracticeFile(const QByteArray& contents) {
     if (!version || *version < 1 || *version > kFormatVersion) return std::nullopt;
     const QByteArray shuffle = general.value(kShuffleKey, kOff);
     if (shuffle != kOn && shuffle != kOff) return std::nullopt;
+    const QByteArray newNumbers = general.value(kNewNumbersKey, kOff);
+    if (newNumbers != kOn && newNumbers != kOff) return std::nullopt;
 
     TPracticeFile practice;
     practice.Shuffle = shuffle == kOn;
+    practice.NewNumbers = newNumbers == kOn;
     for (int task = 1; task <= kExerciseCount; ++task) {
         if (!groups->contains(TaskGroup(task))) continue;  // never opened
         const auto record = ReadTask(groups->value(TaskGroup(task)));
         if (!record) return std::nullopt;
         practice.record(task) = *record;
+    }
+    const TGroup variants = groups->value(kVariantsGroup);
+    for (int task = 1; task <= kExerciseCount; ++task) {
+        if (!variants.contains(TaskGroup(task))) continue;
+        const auto solved = ReadCount(variants, TaskGroup(task));
+        if (!solved) return std::nullopt;
+        practice.record(task).VariantTimesSolved = *solved;
     }
     return practice;
 }
@@ -102,6 +118,7 @@ QByteArray PracticeFileContents(const TPracticeFile& practice) {
     QByteArray contents = '[' + kGeneralGroup + "]\n";
     contents += Line(kVersionKey, QByteArray::number(kFormatVersion));
     contents += Line(kShuffleKey, practice.Shuffle ? kOn : kOff);
+    contents += Line(kNewNumbersKey, practice.NewNumbers ? kOn : kOff);
     for (int task = 1; task <= kExerciseCount; ++task) {
         const TTaskRecord& record = practice.record(task);
         if (!record.Best) continue;
@@ -113,6 +130,11 @@ QByteArray PracticeFileContents(const TPracticeFile& practice) {
         contents += Line(kBestKey, name->Name);
         contents += Line(kBestChecksKey, QByteArray::number(record.Best->Checks));
     }
+    QByteArray variants;
+    for (int task = 1; task <= kExerciseCount; ++task)
+        if (const int solved = practice.record(task).VariantTimesSolved)
+            variants += Line(TaskGroup(task), QByteArray::number(solved));
+    if (!variants.isEmpty()) contents += "\n[" + kVariantsGroup + "]\n" + variants;
     return contents;
 }
 

@@ -13,6 +13,7 @@ namespace drill {
 struct TPracticeFile {
     std::array<TTaskRecord, kExerciseCount> Records{};
     bool Shuffle = false;
+    bool NewNumbers = false;  // "Nová čísla": every opening draws a variant
 
     TTaskRecord& record(int task) { return Records.at(static_cast<std::size_t>(task - 1)); }
     const TTaskRecord& record(int task) const {

@@ -99,9 +99,18 @@ void TPracticeStore::addOpening(int task, const TOpeningResult& result) {
     change([&](TPracticeFile& practice) { practice.record(task).Add(result); });
 }
 
+void TPracticeStore::addVariantOpening(int task, const TOpeningResult& result) {
+    change([&](TPracticeFile& practice) { practice.record(task).AddVariant(result); });
+}
+
 void TPracticeStore::setShuffle(bool on) {
     if (on == Practice.Shuffle) return;
     change([on](TPracticeFile& practice) { practice.Shuffle = on; });
+}
+
+void TPracticeStore::setNewNumbers(bool on) {
+    if (on == Practice.NewNumbers) return;
+    change([on](TPracticeFile& practice) { practice.NewNumbers = on; });
 }
 
 void TPracticeStore::clearRecord() {

@@ -29,14 +29,19 @@ public:
 
     const TTaskRecord& record(int task) const { return Practice.record(task); }
     bool shuffle() const { return Practice.Shuffle; }
+    bool newNumbers() const { return Practice.NewNumbers; }
     // The first thing that went wrong with the file, if anything did.
     TProblem problem() const { return Problem; }
 
     // Takes the record as the file holds it now, with what other copies have added.
     void reload();
     void addOpening(int task, const TOpeningResult& result);
+    // An opening of the task with new numbers.
+    void addVariantOpening(int task, const TOpeningResult& result);
     // The mode as this copy last set it wins.
     void setShuffle(bool on);
+    // "Nová čísla", likewise.
+    void setNewNumbers(bool on);
     // Forgets every task's record; the mode stays.
     void clearRecord();
 

@@ -2,7 +2,9 @@
 
 namespace drill {
 
-QString RecordText(const TTaskRecord& record) {
+namespace {
+
+QString FixedRecordText(const TTaskRecord& record) {
     if (!record.Best) return {};
     const TOpeningResult& best = *record.Best;
     QString how;
@@ -22,6 +24,16 @@ QString RecordText(const TTaskRecord& record) {
         return QStringLiteral("vyřešeno %1×, vždy s pomocí postupu řešení").arg(record.TimesSolved);
     }
     return QStringLiteral("vyřešeno %1×, nejlépe %2").arg(record.TimesSolved).arg(how);
+}
+
+}  // namespace
+
+QString RecordText(const TTaskRecord& record) {
+    const QString fixed = FixedRecordText(record);
+    if (record.VariantTimesSolved == 0) return fixed;
+    if (fixed.isEmpty())
+        return QStringLiteral("s novými čísly vyřešeno %1×").arg(record.VariantTimesSolved);
+    return QStringLiteral("%1; s novými čísly %2×").arg(fixed).arg(record.VariantTimesSolved);
 }
 
 }  // namespace drill

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QLibraryInfo>
+#include <QRandomGenerator>
 #include <QTranslator>
 
 #include "ui/windows/desktop_identity.h"
@@ -78,6 +79,10 @@ TSelectionWindow& TDrillProgram::selectionWindow() {
             Store.setShuffle(on);
             showRecord();
         });
+        connect(w, &TSelectionWindow::newNumbersChanged, this, [this](bool on) {
+            Store.setNewNumbers(on);
+            showRecord();
+        });
         connect(w, &TSelectionWindow::clearRecordRequested, this, &TDrillProgram::clearRecord);
         connect(w, &TSelectionWindow::shown, this, [this] {
             Store.reload();
@@ -90,16 +95,28 @@ TSelectionWindow& TDrillProgram::selectionWindow() {
 
 TExerciseWindow& TDrillProgram::exerciseWindow(int task) {
     auto& window = Exercises.at(static_cast<std::size_t>(task - 1));
-    if (!window) {
-        window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task),
-                                                   [this] { return numberFormat(); });
+    if (!window) makeExerciseWindow(task, MakeExercise(task));
+    return *window;
+}
+
+TExerciseWindow& TDrillProgram::makeExerciseWindow(int task, TExercise exercise) {
+    auto& window = Exercises.at(static_cast<std::size_t>(task - 1));
+    if (window) window->endOpening();
+    // The rows are the same in every variant, but the given numbers are not: the window is
+    // made for the numbers it shows.
+    window = std::make_unique<TExerciseWindow>(std::move(exercise), ExerciseLayout(task),
+                                               [this] { return numberFormat(); });
+    {
         TExerciseWindow* w = window.get();
         connect(w, &TExerciseWindow::mainWindowRequested, this, [this, w] { go(*w, *Main); });
         connect(w, &TExerciseWindow::selectionRequested, this,
                 [this, w] { go(*w, selectionWindow()); });
         connect(w, &TExerciseWindow::openingEnded, this,
-                [this, task](const TOpeningResult& result) {
-                    Store.addOpening(task, result);
+                [this, task, variant = w->exercise().Variant](const TOpeningResult& result) {
+                    if (variant != 0)
+                        Store.addVariantOpening(task, result);
+                    else
+                        Store.addOpening(task, result);
                     showRecord();
                 });
     }
@@ -125,7 +142,16 @@ void TDrillProgram::show(QWidget& window) {
 }
 
 void TDrillProgram::openTask(int task) {
-    TExerciseWindow& window = exerciseWindow(task);
+    // With "Nová čísla" every opening has numbers of its own, asked for or drawn.
+    const int variant =
+        Store.newNumbers() ? selectionWindow().variantNumber().value_or(
+                                 QRandomGenerator::global()->bounded(kFirstVariant, kLastVariant + 1))
+                           : 0;
+    const auto& made = Exercises.at(static_cast<std::size_t>(task - 1));
+    TExerciseWindow& window =
+        variant != 0 ? makeExerciseWindow(task, MakeVariant(task, variant))
+        : made && made->exercise().Variant != 0 ? makeExerciseWindow(task, MakeExercise(task))
+                                                : exerciseWindow(task);
     hide(selectionWindow());
     // Every opening starts the task afresh.
     if (Store.shuffle())
@@ -141,6 +167,7 @@ void TDrillProgram::showRecord() {
     for (int task = 1; task <= kExerciseCount; ++task)
         Selection->showRecord(task, Store.record(task));
     Selection->showShuffle(Store.shuffle());
+    Selection->showNewNumbers(Store.newNumbers());
     switch (Store.problem()) {
     case TPracticeStore::TProblem::None:
         break;

@@ -54,6 +54,8 @@ private:
     static void hide(QWidget& window);
     static void show(QWidget& window);
     void openTask(int task);
+    // Task `task`'s window made anew for `exercise`, connected; the one before is gone.
+    TExerciseWindow& makeExerciseWindow(int task, TExercise exercise);
     // The selection window shows the record, the mode and any trouble with the file anew.
     void showRecord();
     void clearRecord();

@@ -35,6 +35,8 @@ constexpr QRgb kNegativeBadge = kLightBadge;
 constexpr TTextLook kResultCaptionLook{11, false, kWhite};
 constexpr TTextLook kResultValueLook{11, true, kWhite};
 constexpr TTextLook kHintLook{11, false, kWhite};
+constexpr TTextLook kVariantLook{13, false, kYellow};
+constexpr int kVariantGap = 16;
 
 const char* const kValueInstruction =
     "Číselné hodnotě ze zadání přiřaďte zaškrtnutím check boxu příslušnou značku "
@@ -101,8 +103,16 @@ TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layo
 
     DressWindow(*this, ExerciseWindowName(Exercise.Number), ExerciseWindowTitle(Exercise.Number),
                 layout.OuterSize, layout.Position);
-    MakeLabel(this, QStringLiteral("heading"), TaskHeading(Exercise.Number), kHeadingLook,
-              kHeadingPlace);
+    QLabel* heading = MakeLabel(this, QStringLiteral("heading"), TaskHeading(Exercise.Number),
+                                kHeadingLook, kHeadingPlace);
+    if (Exercise.Variant != 0) {
+        // Beside the heading, so that a learner can tell the teacher which numbers they had.
+        QLabel* variant = MakeLabel(this, QStringLiteral("variantNumber"),
+                                    QStringLiteral("varianta %1").arg(Exercise.Variant),
+                                    kVariantLook, {});
+        variant->move(heading->geometry().right() + kVariantGap,
+                      heading->geometry().bottom() - variant->height() + 1);
+    }
     QStringList lines;
     for (const std::string& line : Exercise.TaskText) lines << Text(line);
     TaskText = MakeMemo(this, QStringLiteral("taskText"), lines.join(QChar('\n')), kTaskTextPixels,
@@ -318,7 +328,9 @@ void TExerciseWindow::mirror() {
     // Outside a dialog the default button is this window's own doing (keyPressEvent); drawn
     // as default, it shows where Enter goes.
     CheckButton->setDefault(Exercise.CheckOffered);
-    SolutionButton->setVisible(Exercise.WorkedSolutionOffered());
+    // The worked solution shows the course's pictures, which hold the course's numbers: it is
+    // not offered with other numbers until it writes them itself.
+    SolutionButton->setVisible(Exercise.WorkedSolutionOffered() && Exercise.Variant == 0);
     mirrorExplanations();
 }
 

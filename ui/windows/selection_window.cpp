@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHideEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
@@ -44,6 +45,11 @@ constexpr TTextLook kStatusLook{kTaskTextPixels, false, kWhite};
 constexpr QRect kClearPlace{kStatusX, 432, kStatusWidth, 33};
 constexpr QRect kShufflePlace{16, 432, 200, 21};
 constexpr QRect kNoticePlace{16, 456, 208, 34};
+// "Nová čísla" and the variant number use the room between the buttons and "Smazat záznam".
+constexpr QRect kNewNumbersPlace{545, 432, 113, 21};
+constexpr QPoint kVariantCaptionPlace{545, 460};
+constexpr QRect kVariantFieldPlace{618, 456, 42, 21};
+constexpr TTextLook kVariantCaptionLook{kTaskTextPixels, false, kWhite};
 constexpr TTextLook kNoticeLook{kTaskTextPixels, false, kYellow};
 
 constexpr TTextLook kTitleLook{16, false, kYellow};
@@ -127,6 +133,39 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
     Shuffle->setGeometry(kShufflePlace);
     connect(Shuffle, &QCheckBox::toggled, this, &TSelectionWindow::shuffleChanged);
 
+    NewNumbers = new QCheckBox(QStringLiteral("Nová čísla"), this);
+    NewNumbers->setObjectName(QStringLiteral("newNumbersBox"));
+    NewNumbers->setAccessibleName(QStringLiteral("Nová čísla"));
+    const QString newNumbersWhat = QStringLiteral(
+        "Při každém otevření zadání se vylosují nová čísla a výsledky počítáte sami.");
+    NewNumbers->setAccessibleDescription(newNumbersWhat);
+    NewNumbers->setToolTip(newNumbersWhat);
+    SetColour(*NewNumbers, QPalette::WindowText, kWhite);
+    ShowFocusFrame(*NewNumbers);
+    NewNumbers->setGeometry(kNewNumbersPlace);
+    connect(NewNumbers, &QCheckBox::toggled, this, [this](bool on) {
+        mirrorNewNumbers();
+        emit newNumbersChanged(on);
+    });
+
+    VariantCaption = MakeLabel(this, QStringLiteral("variantCaption"),
+                               QStringLiteral("Číslo varianty"), kVariantCaptionLook,
+                               kVariantCaptionPlace);
+    VariantField = new QLineEdit(this);
+    VariantField->setObjectName(QStringLiteral("variantField"));
+    VariantField->setAccessibleName(QStringLiteral("Číslo varianty"));
+    VariantField->setToolTip(
+        QStringLiteral("Číslo od 1 do 9999; prázdné pole: varianta se vylosuje."));
+    VariantField->setGeometry(kVariantFieldPlace);
+    VariantCaption->setBuddy(VariantField);
+    // A problem found at opening stays until the number is changed.
+    connect(VariantField, &QLineEdit::textEdited, this, [this] {
+        VariantProblem.clear();
+        mirrorNotice();
+    });
+    connect(VariantField, &QLineEdit::returnPressed, this, &TSelectionWindow::openChosenTask);
+    mirrorNewNumbers();
+
     auto* clear = MakeButton(this, QStringLiteral("clearRecordButton"),
                              QStringLiteral("Smazat záznam"), kClearPlace);
     clear->setAccessibleName(QStringLiteral("Smazat záznam procvičování"));
@@ -143,7 +182,7 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
     std::vector<QWidget*> order{back, texts[0], open};
     order.insert(order.end(), texts.begin() + 1, texts.end());
     order.insert(order.end(), Choices.begin(), Choices.end());
-    order.insert(order.end(), {Shuffle, clear});
+    order.insert(order.end(), {Shuffle, NewNumbers, VariantField, clear});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     back->setFocus();
 }
@@ -169,10 +208,59 @@ void TSelectionWindow::showShuffle(bool on) {
     Shuffle->setChecked(on);
 }
 
+void TSelectionWindow::showNewNumbers(bool on) {
+    const QSignalBlocker quiet(NewNumbers);
+    NewNumbers->setChecked(on);
+    mirrorNewNumbers();
+}
+
+void TSelectionWindow::mirrorNewNumbers() {
+    const bool on = NewNumbers->isChecked();
+    VariantCaption->setVisible(on);
+    VariantField->setVisible(on);
+    if (!on && !VariantProblem.isEmpty()) {
+        VariantProblem.clear();
+        mirrorNotice();
+    }
+}
+
+namespace {
+
+// The number typed in "Číslo varianty": none for an empty field, -1 for anything that is not a
+// variant number. Only digits are read; nothing is rounded or cut.
+int TypedVariant(const QString& typed) {
+    const QString text = typed.trimmed();
+    if (text.isEmpty()) return 0;
+    if (text.size() > 4) return -1;
+    int number = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
+        number = number * 10 + (c.unicode() - '0');
+    }
+    return number >= kFirstVariant && number <= kLastVariant ? number : -1;
+}
+
+}  // namespace
+
+std::optional<int> TSelectionWindow::variantNumber() const {
+    const int number = NewNumbers->isChecked() ? TypedVariant(VariantField->text()) : 0;
+    if (number <= 0) return std::nullopt;
+    return number;
+}
+
 void TSelectionWindow::showNotice(const QString& text) {
+    FileNotice = text;
+    mirrorNotice();
+}
+
+void TSelectionWindow::mirrorNotice() {
+    const QString text = VariantProblem.isEmpty() || FileNotice.isEmpty()
+                             ? VariantProblem + FileNotice
+                             : VariantProblem + QLatin1Char(' ') + FileNotice;
     Notice->setText(Typeset(text));
     Notice->setAccessibleDescription(text);
     Notice->setVisible(!text.isEmpty());
+    VariantField->setAccessibleDescription(VariantProblem);
 }
 
 void TSelectionWindow::askToClearRecord() {
@@ -224,7 +312,17 @@ bool TSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void TSelectionWindow::openChosenTask() {
     // With no task chosen the learner stays here to choose one.
-    if (const int task = chosenTask()) emit taskRequested(task);
+    const int task = chosenTask();
+    if (!task) return;
+    // A number that is no variant is said so, and left as typed to be corrected.
+    if (NewNumbers->isChecked() && TypedVariant(VariantField->text()) < 0) {
+        VariantProblem = QStringLiteral(
+            "Číslo varianty musí být celé číslo od 1 do 9999, nebo pole nechte prázdné.");
+        mirrorNotice();
+        VariantField->setFocus();
+        return;
+    }
+    emit taskRequested(task);
 }
 
 }  // namespace drill

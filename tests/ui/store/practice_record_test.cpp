@@ -157,6 +157,7 @@ private slots:
             store.addOpening(1, kNotSolved);
             store.addOpening(4, {TOutcome::SolvedWithHelp, 2});
             store.setShuffle(true);
+            store.setNewNumbers(true);
         }
         TPracticeStore again(Path());
         QCOMPARE(again.problem(), TPracticeStore::TProblem::None);
@@ -164,6 +165,7 @@ private slots:
         QCOMPARE(again.record(2), TTaskRecord{});
         QCOMPARE(again.record(4), (TTaskRecord{1, TOpeningResult{TOutcome::SolvedWithHelp, 2}}));
         QVERIFY(again.shuffle());
+        QVERIFY(again.newNumbers());
         // Neither the lock nor a half-written copy stays beside the record.
         QCOMPARE(QDir(Folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
                                                 QDir::Hidden),
@@ -190,11 +192,31 @@ private slots:
         for (int task = 2; task <= kExerciseCount; ++task)
             QCOMPARE(store.record(task), TTaskRecord{});
         QVERIFY(store.shuffle());
+        // Files from before "Nová čísla" leave it off.
+        QVERIFY(!store.newNumbers());
         // Written again in this version's form, nothing is lost.
         store.addOpening(1, kAfter2);
         TPracticeStore again(Path());
         QCOMPARE(again.record(1), (TTaskRecord{3, kAfter2}));
         QVERIFY(again.shuffle());
+    }
+
+    // Solves with new numbers are counted apart from the course's task, kept, and added up by
+    // two copies as the course's are; a file without them reads as none.
+    void variantSolvesAreCountedApart() {
+        TPracticeStore first(Path());
+        TPracticeStore second(Path());
+        first.addOpening(1, kFirst);
+        first.addVariantOpening(1, kAfter3);
+        second.addVariantOpening(1, kAfter2);
+        second.addVariantOpening(1, kNotSolved);
+        second.addVariantOpening(5, kFirst);
+        TPracticeStore fresh(Path());
+        QCOMPARE(fresh.problem(), TPracticeStore::TProblem::None);
+        QCOMPARE(fresh.record(1), (TTaskRecord{1, kFirst, 2}));
+        QCOMPARE(fresh.record(5), (TTaskRecord{0, std::nullopt, 1}));
+        QVERIFY(Write(Path(), WrittenByQSettings()));
+        QCOMPARE(TPracticeStore(Path()).record(1).VariantTimesSolved, 0);
     }
 
     // Two copies of the program, each started before the other wrote anything: every change
@@ -341,6 +363,7 @@ private slots:
             {"unknown result",
              "[General]\nVersion=1\n[Task2]\nTimesSolved=1\nBest=brilliant\nBestChecks=1\n"},
             {"shuffle neither on nor off", "[General]\nVersion=1\nShuffle=maybe\n"},
+            {"new numbers neither on nor off", "[General]\nVersion=1\nNewNumbers=1\n"},
         };
         for (const auto& [name, contents] : files) {
             QTest::addRow("%s, at start", name) << contents << false;
@@ -483,6 +506,10 @@ private slots:
         QTest::newRow("always with help")
             << TTaskRecord{2, TOpeningResult{TOutcome::SolvedWithHelp, 1}}
             << "vyřešeno 2×, vždy s pomocí postupu řešení";
+        QTest::newRow("with new numbers too")
+            << TTaskRecord{2, kFirst, 5} << "vyřešeno 2×, nejlépe napoprvé; s novými čísly 5×";
+        QTest::newRow("with new numbers only")
+            << TTaskRecord{0, std::nullopt, 3} << "s novými čísly vyřešeno 3×";
     }
     void recordTexts() {
         QFETCH(TTaskRecord, record);

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,6 +67,16 @@ class TProgramTest : public QObject {
         QVERIFY(Child(window, "checkButton")->isVisible());
     }
 
+    // "Nová čísla" on, and `typed` in "Číslo varianty".
+    void AskForVariant(const QString& typed) {
+        if (MainWindow().isVisible()) Click(MainWindow(), "practiceButton");
+        auto* newNumbers = Child<QCheckBox>(SelectionWindow(), "newNumbersBox");
+        if (!newNumbers->isChecked()) QTest::mouseClick(newNumbers, Qt::LeftButton);
+        auto* field = Child<QLineEdit>(SelectionWindow(), "variantField");
+        field->clear();
+        QTest::keyClicks(field, typed);
+    }
+
 private slots:
     void init() {
         Settings = kCzech;
@@ -88,6 +99,72 @@ private slots:
         const char* wanted = std::getenv("LC_ALL");
         if (!wanted) QSKIP("runs under LC_ALL set by its CTest entry");
         QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), QByteArray(wanted));
+    }
+
+    // The variant asked for is opened, with its number beside the heading; an empty field draws
+    // one; anything else is refused as typed and nothing opens.
+    void variantNumberField_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("variant");  // 0: refused, -1: drawn
+        QTest::newRow("asked for") << "4711" << 4711;
+        QTest::newRow("first") << "1" << 1;
+        QTest::newRow("last") << "9999" << 9999;
+        QTest::newRow("blanks around") << " 42 " << 42;
+        QTest::newRow("empty draws") << "" << -1;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("above the last") << "10000" << 0;
+        QTest::newRow("negative") << "-5" << 0;
+        QTest::newRow("decimal") << "4,5" << 0;
+        QTest::newRow("letters") << "12a" << 0;
+    }
+    void variantNumberField() {
+        QFETCH(QString, typed);
+        QFETCH(int, variant);
+        AskForVariant(typed);
+        Click(SelectionWindow(), "taskChoice[4]");
+        Click(SelectionWindow(), "openTaskButton");
+        auto* notice = Child<QLabel>(SelectionWindow(), "notice");
+        if (variant == 0) {
+            QCOMPARE(VisibleWindows(), QStringList{"selectionWindow"});
+            QCOMPARE(Child<QLineEdit>(SelectionWindow(), "variantField")->text(), typed);
+            const QString why =
+                "Číslo varianty musí být celé číslo od 1 do 9999, nebo pole nechte prázdné.";
+            QVERIFY(notice->isVisible());
+            QCOMPARE(notice->accessibleDescription(), why);
+            QCOMPARE(Child<QLineEdit>(SelectionWindow(), "variantField")->accessibleDescription(),
+                     why);
+            // Corrected, it opens, and the complaint is gone.
+            AskForVariant("7");
+            QVERIFY(!notice->isVisible());
+            Click(SelectionWindow(), "openTaskButton");
+            variant = 7;
+        }
+        QCOMPARE(VisibleWindows(), QStringList{"exerciseWindow[4]"});
+        const TExercise& exercise = Window(4).exercise();
+        if (variant < 0) {
+            QVERIFY(exercise.Variant >= kFirstVariant && exercise.Variant <= kLastVariant);
+            variant = exercise.Variant;
+        }
+        QCOMPARE(exercise.Variant, variant);
+        QCOMPARE(Child<QLabel>(Window(4), "variantNumber")->text(),
+                 QStringLiteral("varianta %1").arg(variant));
+        QCOMPARE(Child<QPlainTextEdit>(Window(4), "taskText")->toPlainText().split('\n').first(),
+                 QString::fromStdString(MakeVariant(4, variant).TaskText.front()));
+    }
+
+    // "Nová čísla" off again, the task is the course's own once more; its field is hidden.
+    void newNumbersOffGivesTheCoursesTask() {
+        AskForVariant("12");
+        Click(SelectionWindow(), "taskChoice[1]");
+        Click(SelectionWindow(), "openTaskButton");
+        QCOMPARE(Window(1).exercise().Variant, 12);
+        Click(Window(1), "backToSelectionButton");
+        QTest::mouseClick(Child<QCheckBox>(SelectionWindow(), "newNumbersBox"), Qt::LeftButton);
+        QVERIFY(!Child<QLineEdit>(SelectionWindow(), "variantField")->isVisible());
+        Click(SelectionWindow(), "openTaskButton");
+        QCOMPARE(Window(1).exercise().Variant, 0);
+        QVERIFY(!Window(1).findChild<QLabel*>("variantNumber"));
+        VerifyFresh(1);
     }
 
     // The selection window breaks the texts of tasks 1 and 2 its own way.
@@ -325,7 +402,7 @@ private slots:
                                 "taskText[5]",      "taskText[6]",   "taskChoice[1]",
                                 "taskChoice[2]",    "taskChoice[3]", "taskChoice[4]",
                                 "taskChoice[5]",    "taskChoice[6]", "shuffleBox",
-                                "clearRecordButton"}
+                                "newNumbersBox",    "clearRecordButton"}
             << "backToMainButton";
         QStringList task2{"backToMainButton", "backToSelectionButton", "taskText"};
         for (int box : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 26, 27, 28,
