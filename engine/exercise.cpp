@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/format_result.h"
+#include "engine/unit_words.h"
 
 namespace drill {
 
@@ -58,11 +59,22 @@ bool TChoiceRow::ChangedSinceCheck() const {
     return Verdict != TVerdict::None && Ticked() != Judged;
 }
 
+namespace {
+
+bool RightAsTicked(const TChoiceRow& row) { return row.Cells[row.Correct].Checked; }
+
+}  // namespace
+
 bool TExercise::AnswerChecked() const {
     if (Checks == 0) return false;
     for (std::size_t r = 0; r < RowCount(); ++r)
         if (Row(r).ChangedSinceCheck()) return false;
-    return true;
+    return std::none_of(Typed.begin(), Typed.end(),
+                        [](const TTypedResult& t) { return t.ChangedSinceCheck(); });
+}
+
+void TExercise::TypeResult(std::size_t line, std::string typed) {
+    Typed.at(line).Typed = std::move(typed);
 }
 
 void TExercise::ClickCell(std::size_t row, std::size_t cell) {
@@ -84,6 +96,7 @@ void TExercise::ResetExercise() {
     }
     CheckOffered = true;
     ResultsShown = false;
+    Typed.clear();
     Checks = 0;
     HelpUsed = false;
 }
@@ -103,9 +116,56 @@ std::string ResultText(const TResultLine& line, const TNumberFormat& format) {
     return FormatResult(line.Compute(), line.Pattern, line.Unit, format);
 }
 
+TUnit ResultUnit(const TResultLine& line) {
+    if (line.Unit.find("1/h") != std::string::npos) return TUnit::PerHour;
+    if (line.Unit.find("hodin") != std::string::npos) return TUnit::Hours;
+    return TUnit::None;
+}
+
+TExpectedResult ExpectedResult(const TResultLine& line, const TNumberFormat& format,
+                               std::string& example) {
+    const TUnit unit = ResultUnit(line);
+    const std::string& comma = format.DecimalSeparator;
+    // Numbers of the result's kind, none of them the answer.
+    example = unit == TUnit::Hours     ? "1250" + comma + "5"
+              : unit == TUnit::PerHour ? "2" + comma + "5·10^-4"
+                                       : "0" + comma + "6703";
+    return {.Exact = line.Compute(),
+            .Kind = unit == TUnit::None ? TQuantityKind::Probability : TQuantityKind::Other,
+            .Units = UnitWordsFor(unit),
+            .Mistakes = {},
+            .Example = example};
+}
+
+void TExercise::CheckTypedResults(const TNumberFormat& format) {
+    bool failed = false;
+    bool allAccepted = true;
+    for (std::size_t i = 0; i < Typed.size(); ++i) {
+        TTypedResult& typed = Typed[i];
+        std::string example;
+        const TResultFeedback feedback =
+            CheckTypedResult(typed.Typed, ExpectedResult(Results[i], format, example), format);
+        typed.Judged = typed.Typed;
+        typed.Verdict = feedback.Verdict;
+        typed.Message = feedback.Message;
+        if (feedback.Verdict == TResultVerdict::Wrong) {
+            ++typed.Failures;
+            failed = true;
+        }
+        allAccepted = allAccepted && feedback.Verdict == TResultVerdict::Accepted;
+    }
+    // Only a wrong value or the solving check is a try: a field the program could not read,
+    // or that needs more digits, asks again without counting.
+    if (failed || allAccepted) ++Checks;
+    if (allAccepted) CheckOffered = false;
+}
+
 void TExercise::CheckSolution(const TNumberFormat& format) {
     // A solved task no longer offers the check, so it stays solved until the next reset.
     if (!CheckOffered || AnswerChecked()) return;
+    const bool rowsRight = std::all_of(ValueRows.begin(), ValueRows.end(), RightAsTicked) &&
+                           std::all_of(StepRows.begin(), StepRows.end(), RightAsTicked);
+    if (TypesResults() && ResultsShown && rowsRight) return CheckTypedResults(format);
     ++Checks;
     bool allCorrect = true;
     for (std::size_t r = 0; r < RowCount(); ++r) {
@@ -116,9 +176,16 @@ void TExercise::CheckSolution(const TNumberFormat& format) {
         if (!right) ++row.Failures;
         allCorrect = allCorrect && right;
     }
+    // A variant's fields go while a row is wrong, and keep what was typed for when it is right.
+    ResultsShown = allCorrect;
     if (!allCorrect) return;
-    ResultsShown = true;
+    // Written in a variant too, for what shows the solution; the learner's fields are checked
+    // against the exact values, not against these texts.
     for (auto& line : Results) line.Text = ResultText(line, format);
+    if (TypesResults()) {
+        Typed.resize(Results.size());
+        return;
+    }
     CheckOffered = false;
 }
 

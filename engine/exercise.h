@@ -11,6 +11,8 @@
 #include "engine/figure.h"
 #include "engine/number_format.h"
 #include "engine/picture_id.h"
+#include "engine/result_feedback.h"
+#include "engine/typed_result.h"
 
 namespace drill {
 
@@ -134,6 +136,13 @@ struct TResultLine {
 // The text of a result line's value as a check writes it in `format`.
 std::string ResultText(const TResultLine& line, const TNumberFormat& format);
 
+// The unit a result line's value is given in, as its unit text says.
+TUnit ResultUnit(const TResultLine& line);
+// What a typed value of the line is checked against; `example` receives the example number
+// the reader's messages show, written with `format`'s separator, and must outlive the result.
+TExpectedResult ExpectedResult(const TResultLine& line, const TNumberFormat& format,
+                               std::string& example);
+
 // Rows are addressed in check order: value rows top to bottom, then step rows.
 struct TCellRef {
     std::size_t Row;
@@ -152,6 +161,9 @@ public:
     std::vector<TChoiceRow> ValueRows;
     std::vector<TChoiceRow> StepRows;
     std::vector<TResultLine> Results;
+    // A variant's results as typed, one per result line, once its rows were all found right;
+    // empty before and in the course's own task, whose results the program computes.
+    std::vector<TTypedResult> Typed = {};
     TFigures Figures = {};  // drawn by the worked solution
     bool CheckOffered = true;
     bool ResultsShown = false;
@@ -172,6 +184,10 @@ public:
     // `format`, and withdraws the check. Does nothing while the check is withdrawn, nor when
     // the answer is the one the last check judged: that would only count a try not made.
     void CheckSolution(const TNumberFormat& format);
+    // A variant's results are typed and checked; the course's own task computes them.
+    bool TypesResults() const { return Variant != 0; }
+    // The learner changed what the field of result line `line` holds.
+    void TypeResult(std::size_t line, std::string typed);
     // The learner opened the worked solution; once the task is solved this changes nothing.
     void UseHelp();
 
@@ -181,7 +197,8 @@ public:
 
     // Where box number `box` stands, if this exercise has it.
     std::optional<TCellRef> FindBox(int box) const;
-    // True once every row is marked correct (and so results are shown).
+    // True once every row is marked correct (and so results are shown) and, in a variant, every
+    // typed result was accepted.
     bool Solved() const { return ResultsShown && !CheckOffered; }
     // A check of this opening has judged the answer as it stands now: every mark is current.
     bool AnswerChecked() const;
@@ -189,6 +206,10 @@ public:
     // one opening have failed.
     static constexpr int kChecksBeforeHelp = 3;
     bool WorkedSolutionOffered() const { return Solved() || Checks >= kChecksBeforeHelp; }
+
+private:
+    // A variant's check once its rows are right: the typed results are judged.
+    void CheckTypedResults(const TNumberFormat& format);
 };
 
 }  // namespace drill

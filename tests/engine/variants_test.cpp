@@ -276,6 +276,13 @@ TEST_P(VariantsTest, EveryVariantIsWithinItsRangesAndWellWritten) {
         ASSERT_EQ(ex.Variant, k);
         for (std::size_t r = 0; r < ex.RowCount(); ++r) ex.ClickCell(r, ex.Row(r).Correct);
         ex.CheckSolution(kComma);
+        ASSERT_TRUE(ex.ResultsShown) << "variant " << k;
+        // The results as the program writes them, typed, solve the variant.
+        for (std::size_t i = 0; i < ex.Results.size(); ++i) {
+            const std::string& written = ex.Results[i].Text;
+            ex.TypeResult(i, written.substr(0, written.find(" [")));
+        }
+        ex.CheckSolution(kComma);
         ASSERT_TRUE(ex.Solved()) << "variant " << k;
 
         std::vector<std::string> found{NumbersFault(numbers), ResultsFault(numbers, Values(ex)),

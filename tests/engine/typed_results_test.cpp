@@ -1,0 +1,112 @@
+// A variant's results typed and checked: the model decides what counts, what is kept and when
+// the task is solved.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/typical_mistakes.h"
+#include "exercises/exercises.h"
+
+namespace drill {
+namespace {
+
+const TNumberFormat kCzech{","};
+
+// Task 4, variant 1: λ = 0,00010000 1/h and t = 1984,51 h.
+TExercise RowsRight() {
+    TExercise exercise = MakeVariant(4, 1);
+    for (std::size_t r = 0; r < exercise.RowCount(); ++r)
+        exercise.ClickCell(r, exercise.Row(r).Correct);
+    exercise.CheckSolution(kCzech);
+    return exercise;
+}
+
+TEST(TypedResultsTest, RightRowsShowEmptyFieldsAndKeepTheCheck) {
+    const TExercise exercise = RowsRight();
+    EXPECT_TRUE(exercise.ResultsShown);
+    ASSERT_EQ(exercise.Typed.size(), exercise.Results.size());
+    EXPECT_TRUE(exercise.CheckOffered);
+    EXPECT_FALSE(exercise.Solved());
+    EXPECT_EQ(exercise.Checks, 1);
+    // Nothing typed yet is nothing to check.
+    TExercise again = exercise;
+    again.CheckSolution(kCzech);
+    EXPECT_EQ(again.Checks, 1);
+    EXPECT_FALSE(again.Typed[0].Verdict.has_value());
+}
+
+struct TTypedCase {
+    const char* name;
+    const char* typed;  // into the time's field; the rate's is right
+    TResultVerdict verdict;
+    std::string message;
+    int checks;  // after the rows' check and this one
+};
+
+void PrintTo(const TTypedCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedCheckTest : public ::testing::TestWithParam<TTypedCase> {};
+
+TEST_P(TypedCheckTest, JudgesCountsAndKeepsWhatWasTyped) {
+    const TTypedCase& c = GetParam();
+    TExercise exercise = RowsRight();
+    exercise.TypeResult(0, "0,0001000");
+    exercise.TypeResult(1, c.typed);
+    exercise.CheckSolution(kCzech);
+    const TTypedResult& time = exercise.Typed[1];
+    EXPECT_EQ(time.Typed, c.typed);
+    EXPECT_EQ(time.Verdict, c.verdict);
+    EXPECT_EQ(time.Message, c.message);
+    EXPECT_EQ(time.Failures, c.verdict == TResultVerdict::Wrong ? 1 : 0);
+    EXPECT_EQ(exercise.Checks, c.checks);
+    EXPECT_EQ(exercise.Typed[0].Verdict, TResultVerdict::Accepted);
+    EXPECT_EQ(exercise.Solved(), c.verdict == TResultVerdict::Accepted);
+    // The same answer again counts nothing and changes nothing.
+    exercise.CheckSolution(kCzech);
+    EXPECT_EQ(exercise.Checks, c.checks);
+}
+
+const TTypedCase kTypedCases[] = {
+    {"accepted", "1984,5 h", TResultVerdict::Accepted, "", 2},
+    {"accepted_with_point_and_words", "1984.51 hodin", TResultVerdict::Accepted, "", 2},
+    {"unreadable_counts_nothing", "abc", TResultVerdict::Unreadable,
+     "Zadaný text není číslo. Zadejte číslo, např. 1250,5.", 1},
+    {"too_few_digits_counts_nothing", "1980", TResultVerdict::TooFewDigits,
+     "Uveďte výsledek přesněji, alespoň na 4 platné číslice.", 1},
+    {"power_of_ten_named", "19845,1", TResultVerdict::Wrong, std::string(kPowerOfTenSentence), 2},
+    {"no_known_mistake", "1500", TResultVerdict::Wrong, std::string(kNoMistakeSentence), 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, TypedCheckTest, ::testing::ValuesIn(kTypedCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(TypedResultsTest, AWrongRowHidesTheFieldsButKeepsWhatWasTyped) {
+    TExercise exercise = RowsRight();
+    exercise.TypeResult(1, "1984,5");
+    exercise.ClickCell(0, exercise.Row(0).Correct);  // untick a right box
+    exercise.CheckSolution(kCzech);
+    EXPECT_FALSE(exercise.ResultsShown);
+    exercise.ClickCell(0, exercise.Row(0).Correct);
+    exercise.CheckSolution(kCzech);
+    EXPECT_TRUE(exercise.ResultsShown);
+    EXPECT_EQ(exercise.Typed[1].Typed, "1984,5");
+    EXPECT_FALSE(exercise.Solved());
+}
+
+TEST(TypedResultsTest, ANewOpeningEmptiesTheFieldsAndTheCourseTaskTypesNothing) {
+    TExercise exercise = RowsRight();
+    exercise.TypeResult(1, "1984,5");
+    exercise.ResetExercise();
+    EXPECT_TRUE(exercise.Typed.empty());
+
+    TExercise course = MakeExercise(4);
+    EXPECT_FALSE(course.TypesResults());
+    for (std::size_t r = 0; r < course.RowCount(); ++r) course.ClickCell(r, course.Row(r).Correct);
+    course.CheckSolution(kCzech);
+    EXPECT_TRUE(course.Solved());
+    EXPECT_TRUE(course.Typed.empty());
+}
+
+}  // namespace
+}  // namespace drill
