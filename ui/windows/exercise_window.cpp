@@ -5,6 +5,7 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,6 +38,8 @@ constexpr TTextLook kResultValueLook{11, true, kWhite};
 constexpr TTextLook kHintLook{11, false, kWhite};
 constexpr TTextLook kVariantLook{13, false, kYellow};
 constexpr int kVariantGap = 16;
+constexpr QSize kResultFieldSize{112, 21};
+constexpr int kResultGap = 6;
 
 const char* const kValueInstruction =
     "Číselné hodnotě ze zadání přiřaďte zaškrtnutím check boxu příslušnou značku "
@@ -196,7 +199,58 @@ void TExerciseWindow::addResults(const TExerciseLayout& layout) {
                        kResultCaptionLook, {layout.ResultCaptionX, y}),
              MakeLabel(this, IndexedName("resultValue", i + 1), {}, kResultValueLook,
                        {layout.ResultValueX, y})});
+        if (Exercise.TypesResults()) addResultField(i, y, ResultLines.back());
     }
+}
+
+namespace {
+
+// The unit as the result line writes it, without its brackets' padding: "[hodin]".
+QString WrittenUnit(const TResultLine& line) { return Text(line.Unit).trimmed(); }
+
+QString SpokenUnit(const TResultLine& line) {
+    switch (ResultUnit(line)) {
+        case TUnit::Hours:
+            return QStringLiteral("v hodinách");
+        case TUnit::PerHour:
+            return QStringLiteral("za hodinu");
+        case TUnit::None:
+            break;
+    }
+    return QStringLiteral("bez jednotky");
+}
+
+// "Intenzita poruch = " as a name: "Intenzita poruch".
+QString CaptionName(const TResultLine& line) {
+    QString caption = Text(line.Caption).trimmed();
+    if (caption.endsWith(QLatin1Char('='))) caption.chop(1);
+    return caption.trimmed();
+}
+
+}  // namespace
+
+void TExerciseWindow::addResultField(std::size_t i, int y, TResultControls& line) {
+    const TResultLine& result = Exercise.Results[i];
+    // The field stands where the course's task writes the value, centred on its text line.
+    const int top = y + line.Value->sizeHint().height() / 2 - kResultFieldSize.height() / 2;
+    line.Field = new QLineEdit(this);
+    line.Field->setObjectName(IndexedName("resultField", i + 1));
+    line.Field->setGeometry(QRect({line.Value->x(), top}, kResultFieldSize));
+    line.Field->setAccessibleName(CaptionName(result) + QStringLiteral(", ") + SpokenUnit(result));
+    line.Field->installEventFilter(this);
+    connect(line.Field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+        Exercise.TypeResult(i, text.toStdString());
+        PickedResult = i;
+        mirror();
+    });
+    const int right = line.Field->geometry().right() + kResultGap;
+    line.Unit = MakeLabel(this, IndexedName("resultUnit", i + 1), WrittenUnit(result),
+                          kResultCaptionLook, {right, y});
+    const int markX = line.Unit->geometry().right() + kResultGap;
+    line.PositiveMark = MakeLabel(this, IndexedName("resultPositiveMark", i + 1),
+                                  QStringLiteral("SPRÁVNĚ"), kPositiveMarkLook, {markX, y});
+    line.NegativeMark = MakeLabel(this, IndexedName("resultNegativeMark", i + 1), kNegativeMark,
+                                  kNegativeMarkLook, {markX, y});
 }
 
 void TExerciseWindow::addButtons(const TExerciseLayout& layout) {
@@ -236,6 +290,8 @@ void TExerciseWindow::setKeyboardOrder() {
     std::vector<QWidget*> order{BackToMainButton, BackToSelectionButton, TaskText};
     for (const TRowControls& row : Rows)
         order.insert(order.end(), row.Boxes.begin(), row.Boxes.end());
+    for (const TResultControls& line : ResultLines)
+        if (line.Field) order.push_back(line.Field);
     order.push_back(CheckButton);
     order.push_back(SolutionButton);
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
@@ -258,6 +314,7 @@ void TExerciseWindow::reset(const TRandomIndex& random) {
 void TExerciseWindow::beginOpening() {
     InOpening = true;
     PickedRow.reset();
+    PickedResult.reset();
     mirror();
     // The learner comes to tick boxes: an Enter out of habit checks rather than leaves the task.
     firstBox()->setFocus();
@@ -282,8 +339,12 @@ void TExerciseWindow::boxToggled(TCellRef cell) {
 }
 
 void TExerciseWindow::check() {
+    const bool fieldsBefore = Exercise.ResultsShown;
     Exercise.CheckSolution(NumberFormat());
     mirror();
+    // Rows right: the learner comes to type the results.
+    if (Exercise.TypesResults() && Exercise.ResultsShown && !fieldsBefore)
+        ResultLines.front().Field->setFocus();
     // A solved task stays solved until the next opening, so its result is final now; taking
     // it at once keeps it even if the program is killed before the task is left.
     if (Exercise.Solved()) endOpening();
@@ -315,7 +376,8 @@ void TExerciseWindow::mirror() {
     const bool resultsOutOfDate = shown && !Exercise.AnswerChecked();
     ResultsHeading->setVisible(shown);
     PaintLabel(*ResultsHeading, kYellow, std::nullopt, resultsOutOfDate);
-    for (std::size_t i = 0; i < ResultLines.size(); ++i) {
+    if (Exercise.TypesResults()) mirrorTypedResults(resultsOutOfDate);
+    for (std::size_t i = 0; i < ResultLines.size() && !Exercise.TypesResults(); ++i) {
         ResultLines[i].Value->setText(Text(Exercise.Results[i].Text));
         ResultLines[i].Value->adjustSize();
         ResultLines[i].Caption->setVisible(shown);
@@ -332,6 +394,69 @@ void TExerciseWindow::mirror() {
     // not offered with other numbers until it writes them itself.
     SolutionButton->setVisible(Exercise.WorkedSolutionOffered() && Exercise.Variant == 0);
     mirrorExplanations();
+}
+
+void TExerciseWindow::mirrorTypedResults(bool resultsOutOfDate) {
+    const bool shown = Exercise.ResultsShown;
+    for (std::size_t i = 0; i < ResultLines.size(); ++i) {
+        const TResultControls& line = ResultLines[i];
+        // The program's own value is not shown: the learner computes it.
+        line.Value->hide();
+        line.Caption->setVisible(shown);
+        PaintLabel(*line.Caption, kResultCaptionLook.Colour, std::nullopt, resultsOutOfDate);
+        for (QWidget* w : {static_cast<QWidget*>(line.Field), static_cast<QWidget*>(line.Unit)})
+            w->setVisible(shown);
+        const TTypedResult* typed = i < Exercise.Typed.size() ? &Exercise.Typed[i] : nullptr;
+        const QString text = typed ? Text(typed->Typed) : QString();
+        // Set only when the model differs, so that the cursor stays where the learner types.
+        if (line.Field->text() != text) line.Field->setText(text);
+        const bool accepted = typed && typed->Verdict == TResultVerdict::Accepted;
+        const bool wrong = typed && typed->Verdict == TResultVerdict::Wrong;
+        line.PositiveMark->setVisible(shown && accepted);
+        line.NegativeMark->setVisible(shown && wrong);
+        const bool outOfDate = typed && typed->ChangedSinceCheck();
+        PaintLabel(*line.PositiveMark, kPositiveMarkLook.Colour, kPositiveBadge, outOfDate);
+        PaintLabel(*line.NegativeMark, kNegativeMarkLook.Colour, kNegativeBadge, outOfDate);
+        QString description = typed ? Text(typed->Message) : QString();
+        if (accepted) description = QStringLiteral("SPRÁVNĚ");
+        if (wrong)
+            description = QString(kNegativeMark) + QStringLiteral(": ") + description;
+        if (outOfDate) description = QString(kOutOfDate) + QLatin1Char(' ') + description;
+        line.Field->setAccessibleDescription(description.trimmed());
+    }
+}
+
+int TExerciseWindow::resultsRight() const {
+    const QPoint scrolled = ScrolledBy(*this);
+    int left = HintArea.left();
+    for (const TResultControls& line : ResultLines)
+        for (const QWidget* w : std::initializer_list<const QWidget*>{
+                 line.Caption, line.Value, line.Field, line.Unit, line.PositiveMark,
+                 line.NegativeMark})
+            if (w && w->isVisible())
+                left = std::max(left, w->geometry().right() + scrolled.x() + kFeedbackGap);
+    return left;
+}
+
+bool TExerciseWindow::showResultMessage() {
+    if (!Exercise.TypesResults() || !Exercise.ResultsShown) return false;
+    std::optional<std::size_t> shown;
+    for (std::size_t i = 0; i < Exercise.Typed.size(); ++i) {
+        if (Exercise.Typed[i].Message.empty()) continue;
+        if (!shown || i == PickedResult) shown = i;
+    }
+    if (!shown) return false;
+    // Right of the results, which fill the line's left part now.
+    const QPoint scrolled = ScrolledBy(*this);
+    const int left = resultsRight();
+    Hint->setGeometry(
+        QRect(QPoint(left, HintArea.top()), HintArea.bottomRight()).translated(-scrolled));
+    const QString text = CaptionName(Exercise.Results[*shown]) + QStringLiteral(": ") +
+                         Text(Exercise.Typed[*shown].Message);
+    Hint->setText(TypesetRich(text));
+    Hint->setAccessibleName(text);
+    Hint->show();
+    return true;
 }
 
 // Every wrong row explains itself where each kind of user looks: the mark's tooltip for the
@@ -359,10 +484,7 @@ void TExerciseWindow::showHint() {
     Hint->setGeometry(HintArea.translated(-scrolled));
     if (Exercise.Solved() && !Exercise.AnswerChecked()) {
         // The results fill the line's left part now: the notice stands right of them.
-        int left = HintArea.left();
-        for (const TResultControls& line : ResultLines)
-            for (const QLabel* label : {line.Caption, line.Value})
-                left = std::max(left, label->geometry().right() + scrolled.x() + kFeedbackGap);
+        const int left = resultsRight();
         Hint->setGeometry(
             QRect(QPoint(left, HintArea.top()), HintArea.bottomRight()).translated(-scrolled));
         Hint->setText(TypesetRich(Text(kChangedAfterSolving)));
@@ -370,6 +492,7 @@ void TExerciseWindow::showHint() {
         Hint->show();
         return;
     }
+    if (showResultMessage()) return;
     // The row last picked (its box focused, its mark clicked or pointed at) if it is wrong,
     // else the first wrong row.
     std::optional<std::size_t> shown;
@@ -401,6 +524,12 @@ void TExerciseWindow::pickRow(std::size_t row) {
 }
 
 bool TExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
+    for (std::size_t i = 0; i < ResultLines.size(); ++i) {
+        if (watched == ResultLines[i].Field && event->type() == QEvent::FocusIn) {
+            PickedResult = i;
+            showHint();
+        }
+    }
     for (std::size_t r = 0; r < Rows.size(); ++r) {
         TRowControls& row = Rows[r];
         const auto box = std::find(row.Boxes.begin(), row.Boxes.end(), watched);

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace drill {
@@ -68,6 +69,11 @@ private:
     struct TResultControls {
         QLabel* Caption = nullptr;
         QLabel* Value = nullptr;
+        // A variant's result is typed: its field, unit and marks; none in the course's task.
+        QLineEdit* Field = nullptr;
+        QLabel* Unit = nullptr;
+        QLabel* PositiveMark = nullptr;
+        QLabel* NegativeMark = nullptr;
     };
 
     // The row's boxes, symbols and marks; `placer` places them from the symbols' sizes.
@@ -76,6 +82,12 @@ private:
     QCheckBox* addBox(std::size_t r, std::size_t c);
     void addMarks(std::size_t r, const TMarkPlaces& places);
     void addResults(const TExerciseLayout& layout);
+    void addResultField(std::size_t i, int y, TResultControls& line);
+    void mirrorTypedResults(bool resultsOutOfDate);
+    // The hint line says why a typed result was not accepted; false if none has a message.
+    bool showResultMessage();
+    // Where the hint line may start right of the results' visible controls.
+    int resultsRight() const;
     void addButtons(const TExerciseLayout& layout);
     void addFeedback(const TExerciseLayout& layout);
     void setKeyboardOrder();
@@ -108,6 +120,8 @@ private:
     bool InOpening = false;
     // The row whose box had the focus, or whose mark was clicked or pointed at, last.
     std::optional<std::size_t> PickedRow;
+    // The typed result whose field had the focus last.
+    std::optional<std::size_t> PickedResult;
 };
 
 }  // namespace drill

@@ -1,0 +1,177 @@
+// A task with new numbers: the results typed into fields once the rows are right, checked by
+// the button and by Enter, with the model's verdicts and messages mirrored.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "exercises/exercises.h"
+#include "ui/windows/application.h"
+#include "ui/windows/exercise_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/selection_window.h"
+#include "window_probe.h"
+
+using namespace drill;
+using namespace drill::test;
+
+namespace {
+
+const TNumberFormat kComma{","};
+
+std::unique_ptr<TExerciseWindow> OpenVariant(int task, int variant) {
+    auto window = std::make_unique<TExerciseWindow>(
+        MakeVariant(task, variant), ExerciseLayout(task), [] { return kComma; });
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) qFatal("the variant's window never showed");
+    return window;
+}
+
+void TickRightBoxes(TExerciseWindow& window) {
+    const TExercise& exercise = window.exercise();
+    for (std::size_t r = 0; r < exercise.RowCount(); ++r) {
+        const TChoiceRow& row = exercise.Row(r);
+        QTest::mouseClick(Box(window, row.Cells[row.Correct].Box), Qt::LeftButton);
+    }
+}
+
+QLineEdit* Field(QWidget& window, int line) {
+    return Child<QLineEdit>(window, QStringLiteral("resultField[%1]").arg(line));
+}
+
+void Type(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+}  // namespace
+
+class TTypedResultsTest : public QObject {
+    Q_OBJECT
+
+    // Task 4, variant 1: λ = 0,00010000 1/h and t = 1984,51 h.
+    std::unique_ptr<TExerciseWindow> Window;
+
+    QString HintText() { return Child<QLabel>(*Window, "hint")->accessibleName(); }
+
+private slots:
+    void init() {
+        Window = OpenVariant(4, 1);
+        TickRightBoxes(*Window);
+        Click(*Window, "checkButton");
+    }
+    void cleanup() { Window.reset(); }
+
+    void rightRowsOfferEmptyFieldsWithTheFocusOnTheFirst() {
+        QVERIFY(Field(*Window, 1)->isVisible());
+        QVERIFY(Field(*Window, 2)->isVisible());
+        QCOMPARE(Field(*Window, 1)->text(), "");
+        QVERIFY(Field(*Window, 1)->hasFocus());
+        QCOMPARE(Child<QLabel>(*Window, "resultUnit[2]")->text(), "[hodin]");
+        // The program's own values stay hidden: the learner computes them.
+        QVERIFY(!Child<QLabel>(*Window, "resultValue[1]")->isVisible());
+        QVERIFY(Child(*Window, "checkButton")->isVisible());
+        QVERIFY(!Child<QLabel>(*Window, "hint")->isVisible());
+        QCOMPARE(Child<QLabel>(*Window, "variantNumber")->text(), "varianta 1");
+    }
+
+    void solvedByTypingAndEnter() {
+        Type(Field(*Window, 1), "0,0001000");
+        Type(Field(*Window, 2), "1984,5 h");
+        QTest::keyClick(Field(*Window, 2), Qt::Key_Return);
+        QVERIFY(Window->exercise().Solved());
+        QCOMPARE(Window->exercise().Checks, 2);
+        QCOMPARE(VisibleLabelsReading(*Window, "SPRÁVNĚ").filter("result").size(), 2);
+        QVERIFY(!Child(*Window, "checkButton")->isVisible());
+        QCOMPARE(Field(*Window, 2)->accessibleDescription(), "SPRÁVNĚ");
+        // The worked solution shows the course's numbers, so a variant does not offer it.
+        QVERIFY(!Child(*Window, "solutionButton")->isVisible());
+    }
+
+    // What was not a try says why, keeps what was typed and counts nothing; a wrong value
+    // counts, is marked and named.
+    void messages_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("counts");
+        QTest::newRow("unreadable")
+            << "abc" << "Zadaný text není číslo. Zadejte číslo, např. 1250,5." << false;
+        QTest::newRow("too few digits")
+            << "1980" << "Uveďte výsledek přesněji, alespoň na 4 platné číslice." << false;
+        QTest::newRow("power of ten")
+            << "19845,1" << "Výsledek se liší o řád – zkontrolujte mocniny deseti a jednotky."
+            << true;
+        QTest::newRow("no known mistake") << "1500" << "Výsledek nesouhlasí." << true;
+    }
+    void messages() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(bool, counts);
+        Type(Field(*Window, 1), "0,0001000");
+        Type(Field(*Window, 2), typed);
+        Click(*Window, "checkButton");
+        QCOMPARE(Field(*Window, 2)->text(), typed);
+        QCOMPARE(Window->exercise().Checks, counts ? 2 : 1);
+        QCOMPARE(HintText(), "Doba bezporuchového provozu: " + message);
+        QVERIFY(Child<QLabel>(*Window, "hint")->isVisible());
+        QVERIFY(Field(*Window, 2)->accessibleDescription().endsWith(message));
+        QCOMPARE(Child<QLabel>(*Window, "resultNegativeMark[2]")->isVisible(), counts);
+        QVERIFY(!Window->exercise().Solved());
+        // Nothing of the message covers the fields or their marks.
+        const QRect hint = Child<QLabel>(*Window, "hint")->geometry();
+        for (const char* name : {"resultField[2]", "resultUnit[2]", "resultNegativeMark[2]"})
+            QVERIFY2(!hint.intersects(Child(*Window, name)->geometry()), name);
+    }
+
+    void accessibleNamesSayCaptionAndUnit() {
+        QCOMPARE(Field(*Window, 1)->accessibleName(), "Intenzita poruch, za hodinu");
+        QCOMPARE(Field(*Window, 2)->accessibleName(), "Doba bezporuchového provozu, v hodinách");
+        auto task1 = OpenVariant(1, 4711);
+        TickRightBoxes(*task1);
+        Click(*task1, "checkButton");
+        QCOMPARE(Field(*task1, 1)->accessibleName(),
+                 "Pravděpodobnost bezporuchového provozu, bez jednotky");
+    }
+
+    void tabGoesFromTheRowsToTheFieldsToTheButtons() {
+        const TExercise& exercise = Window->exercise();
+        QCheckBox* lastBox = Box(*Window, exercise.StepRows.back().Cells.back().Box);
+        lastBox->setFocus();
+        QTest::keyClick(lastBox, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Field(*Window, 1));
+        QTest::keyClick(Field(*Window, 1), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Field(*Window, 2));
+        QTest::keyClick(Field(*Window, 2), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), "checkButton");
+    }
+
+    // In the whole program: a variant solved by typing counts apart from the course's task.
+    void variantSolveIsCountedApart() {
+        auto program = CzechProgram();
+        program->start();
+        Click(program->mainWindow(), "practiceButton");
+        TSelectionWindow& selection = program->selectionWindow();
+        QTest::mouseClick(Child<QCheckBox>(selection, "newNumbersBox"), Qt::LeftButton);
+        QTest::keyClicks(Child<QLineEdit>(selection, "variantField"), "1");
+        Click(selection, "taskChoice[4]");
+        Click(selection, "openTaskButton");
+        TExerciseWindow& window = program->exerciseWindow(4);
+        TickRightBoxes(window);
+        Click(window, "checkButton");
+        Type(Field(window, 1), "0,0001000");
+        Type(Field(window, 2), "1984,51");
+        Click(window, "checkButton");
+        QVERIFY(window.exercise().Solved());
+        Click(window, "backToSelectionButton");
+        QCOMPARE(Child<QLabel>(selection, "taskStatus[4]")->accessibleDescription(),
+                 "s novými čísly vyřešeno 1×");
+    }
+};
+
+QTEST_MAIN(TTypedResultsTest)
+
+#include "typed_results_test.moc"
