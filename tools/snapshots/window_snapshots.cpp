@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -116,6 +117,24 @@ bool SaveFocused(QWidget& window, const QDir& dir, const QString& name, const QS
     return saved;
 }
 
+// Types `values` into the result fields of a variant's window, the numbers written with a comma,
+// and checks.
+void TypeResults(TExerciseWindow& window, const std::vector<double>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        auto* field = window.findChild<QLineEdit*>(IndexedName("resultField", i + 1));
+        field->setText(QString::number(values[i], 'g', 7).replace(QLatin1Char('.'), QLatin1Char(',')));
+        emit field->textEdited(field->text());
+    }
+    window.findChild<QAbstractButton*>(QStringLiteral("checkButton"))->click();
+}
+
+// Each result's exact value times `factor`.
+std::vector<double> Results(const TExerciseWindow& window, double factor) {
+    std::vector<double> values;
+    for (const TResultLine& line : window.exercise().Results) values.push_back(line.Compute() * factor);
+    return values;
+}
+
 void Answer(TExerciseWindow& window, bool firstRowWrong, int checks = 1) {
     window.reset();
     Tick(window, firstRowWrong, checks);
@@ -186,6 +205,35 @@ int main(int argc, char* argv[]) {
         window.show();
         Tick(window, false);
         ok = Save(window, dir, QStringLiteral("-shuffled-solved")) && ok;
+    }
+
+    // "Nová čísla" on, variant 4711 of every task: fresh, rows right with empty fields, an
+    // unreadable field, a power of ten off, solved.
+    selection.findChild<QAbstractButton*>(QStringLiteral("shuffleBox"))->click();
+    selection.findChild<QAbstractButton*>(QStringLiteral("newNumbersBox"))->click();
+    selection.findChild<QLineEdit*>(QStringLiteral("variantField"))->setText(QStringLiteral("4711"));
+    ok = Save(selection, dir, QStringLiteral("-new-numbers")) && ok;
+    for (int task = 1; task <= kExerciseCount; ++task) {
+        selection.show();
+        selection.findChild<QAbstractButton*>(IndexedName("taskChoice", task))->click();
+        selection.findChild<QAbstractButton*>(QStringLiteral("openTaskButton"))->click();
+        TExerciseWindow& window = program.exerciseWindow(task);
+        ok = Save(window, dir, QStringLiteral("-variant-fresh")) && ok;
+        window.show();
+        Tick(window, false);
+        ok = Save(window, dir, QStringLiteral("-variant-rows-right")) && ok;
+        auto* first = window.findChild<QLineEdit*>(IndexedName("resultField", 1));
+        first->setText(QStringLiteral("e^-0,4"));
+        emit first->textEdited(first->text());
+        window.findChild<QAbstractButton*>(QStringLiteral("checkButton"))->click();
+        ok = Save(window, dir, QStringLiteral("-variant-unreadable")) && ok;
+        window.show();
+        TypeResults(window, Results(window, 10));
+        ok = Save(window, dir, QStringLiteral("-variant-mistake")) && ok;
+        window.show();
+        TypeResults(window, Results(window, 1));
+        ok = Save(window, dir, QStringLiteral("-variant-solved")) && ok;
+        window.findChild<QAbstractButton*>(QStringLiteral("backToSelectionButton"))->click();
     }
     return ok ? 0 : 1;
 }

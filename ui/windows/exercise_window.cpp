@@ -433,7 +433,7 @@ int TExerciseWindow::resultsRight() const {
         for (const QWidget* w : std::initializer_list<const QWidget*>{
                  line.Caption, line.Value, line.Field, line.Unit, line.PositiveMark,
                  line.NegativeMark})
-            if (w && w->isVisible())
+            if (w && !w->isHidden())
                 left = std::max(left, w->geometry().right() + scrolled.x() + kFeedbackGap);
     return left;
 }
