@@ -55,9 +55,12 @@ std::string NumbersFault(const TTaskNumbers& numbers) {
             // f = λ/e to four significant digits, λ = {1…9}·10⁻ᵏ, k = 3…6.
             if (n.Density.Units < 1000 || n.Density.Units > 9999) return "four digits of f";
             const double rate = static_cast<double>(n.Density.Value()) * std::exp(1.0);
-            const double power = std::pow(10.0, std::floor(std::log10(rate) + 1e-9));
+            // The exponent compared as a whole number: 10⁻⁶ as a double from pow() may fall
+            // below the literal 1e-6 in another C library (MinGW's does).
+            const int exponent = static_cast<int>(std::floor(std::log10(rate) + 1e-9));
+            const double power = std::pow(10.0, exponent);
             const double digit = std::round(rate / power);
-            if (!Near(rate, digit * power, 5e-4) || power < 1e-6 || power > 1e-3) return "λ";
+            if (!Near(rate, digit * power, 5e-4) || exponent < -6 || exponent > -3) return "λ";
             return "";
         }
         std::string operator()(const TTask4Numbers& n) const {
