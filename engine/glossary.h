@@ -13,7 +13,7 @@ using TTermKey = std::variant<TPictureId, char>;
 TTermKey TermKey(const TSymbol& symbol);
 
 // A quantity's symbol stands beside a value box, a formula beside a step box. For a picture
-// this is also what decides the size its letters are typeset at (tools/pictures/type_sizes.h).
+// this is also what decides the size its letters are typeset at (ui/pictures/type_sizes.h).
 enum class TTermKind { Quantity, Formula };
 
 // Symbols as the eye reads them ("T_S") or as a screen reader should say them ("T s").

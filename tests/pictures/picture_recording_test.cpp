@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "tools/pictures/svg_pictures.h"
-#include "tools/pictures/type_sizes.h"
+#include "ui/pictures/type_sizes.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "ui/pictures/picture_names.h"
 #include "ui/pictures/picture_recordings.h"

@@ -1,5 +1,5 @@
-// Every picture drawn as the windows draw it, from its recording, at the screen scales the program
-// meets.
+// Every picture drawn as the windows draw it, composed from its TeX (the logo from its
+// recording), at the screen scales the program meets.
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
@@ -104,5 +104,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TPictureRenderTest)
+// The formulas' face is a QRawFont, which needs a GUI application.
+QTEST_MAIN(TPictureRenderTest)
 #include "picture_render_test.moc"

@@ -3,7 +3,7 @@
 #include <QSvgRenderer>
 #include <QtMath>
 
-#include "tools/pictures/type_sizes.h"
+#include "ui/pictures/type_sizes.h"
 #include "tools/pictures/worked_pictures.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "ui/pictures/picture_names.h"
