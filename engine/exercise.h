@@ -50,7 +50,7 @@ struct TChoiceCell {
 
 // A step's formula with the task's numbers put in, as the worked solution shows it.
 struct TWorkedStep {
-    std::string Tex;     // typeset into a picture by tools/pictures
+    std::string Tex;     // composed by the program when the worked solution opens
     std::string Spoken;  // the picture's words for a screen reader
     // The result line whose value this step gives; none for an intermediate step whose value
     // is written in the formula itself.

@@ -13,22 +13,26 @@
 
 namespace drill {
 
-namespace {
-
-// A symbol or formula composed at its kind's type size, or just small enough to fit where its
-// box is too small for that, centred in the box with its baseline on a whole pixel.
-void PaintFormula(QPainter& painter, const TPictureInfo& info, qreal typeSize) {
-    const char* tex = PictureTex(info.Id);
+std::optional<TFormulaPlace> FormulaPlace(TPictureId id) {
+    const std::optional<qreal> kindSize = TypeSize(id);
+    if (!kindSize) return std::nullopt;
+    const TPictureInfo& info = PictureInfo(id);
+    const char* tex = PictureTex(id);
+    qreal typeSize = *kindSize;
     const TComposedFormula* formula = &ComposedTex(tex, typeSize);
-    const qreal fit = std::min(info.Width / std::max<qreal>(formula->Width, 1),
-                               info.Height / std::max<qreal>(formula->box().height(), 1));
-    if (fit < 1) formula = &ComposedTex(tex, typeSize * fit);
+    // A formula does not shrink quite in proportion to its type size (its bars keep their
+    // thickness), so where the first guess is still too large it is set a little smaller again.
+    for (int tries = 0; tries < 30; ++tries) {
+        const qreal fit = std::min(info.Width / std::max<qreal>(formula->Width, 1),
+                                   info.Height / std::max<qreal>(formula->box().height(), 1));
+        if (fit >= 1) break;
+        formula = &ComposedTex(tex, typeSize *= tries == 0 ? fit : 0.998);
+    }
     const qreal left = (info.Width - formula->Width) / 2;
     const qreal top = (info.Height - formula->box().height()) / 2;
-    formula->paint(painter, QPointF(qRound(left), qRound(top + formula->Ascent)), Qt::white);
+    const QPointF origin(qRound(left), qRound(top + formula->Ascent));
+    return TFormulaPlace{typeSize, formula->box().translated(origin)};
 }
-
-}  // namespace
 
 QImage RenderPicture(TPictureId id, qreal devicePixelRatio) {
     const TPictureInfo& info = PictureInfo(id);
@@ -39,8 +43,9 @@ QImage RenderPicture(TPictureId id, qreal devicePixelRatio) {
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (const std::optional<qreal> typeSize = TypeSize(id)) {
-        PaintFormula(painter, info, *typeSize);
+    if (const std::optional<TFormulaPlace> place = FormulaPlace(id)) {
+        const TComposedFormula& formula = ComposedTex(PictureTex(id), place->TypeSize);
+        formula.paint(painter, place->Drawing.topLeft() + QPointF(0, formula.Ascent), Qt::white);
     } else {
         // The logo is drawn by hand: its recording is placed in the box already, and the
         // image's pixel ratio scales it.
