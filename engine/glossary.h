@@ -25,7 +25,9 @@ struct TTerm {
     TTermKey Key;
     TTermKind Kind;
     const char* Written;  // plain text, subscripts after "_": "T_S", "λ = 1/T_S"
-    const char* Spoken;   // words for a screen reader: "T s", "lambda se rovná jedna lomeno T s"
+    // Words for a screen reader: "T s", "lambda se rovná jedna lomeno T s"; a picture's are
+    // said from its TeX (formula_speech.h), never written beside it.
+    const char* Spoken;
     // Quantity: its name in the nominative ("intenzita poruch").
     // Formula: what it gives, as the object of "dává" ("intenzitu poruch ze střední doby ...").
     const char* Meaning;

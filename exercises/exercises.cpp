@@ -165,8 +165,7 @@ TExercise Task1() {
                 0, {P06, P07, P08, P09, P10}, 19,
                 "pravděpodobnost bezporuchového provozu jednoho prvku, když je dána "
                 "pravděpodobnost bezporuchového provozu celého systému",
-                {R"(R_0 = \sqrt[10]{0{,}9})", "R nula se rovná desátá odmocnina z nula celá devět",
-                 0})},
+                {R"(R_0 = \sqrt[10]{0{,}9})", 0})},
             .Results = {Result(
                 "Pravděpodobnost bezporuchového provozu = ",
                 [] { return Stored(std::exp(std::log(kTask1System) / kTask1Elements)); }, "%4.4f",
@@ -222,15 +221,10 @@ TExercise Task2() {
                      0, {P10, P15, P16, P09, P17}, 20,
                      "intenzita poruch celé jednotky složené ze dvou skupin obvodů",
                      {R"(\lambda_S = 30 \cdot 10^{-6} + 100 \cdot 10^{-7} = 4 \cdot 10^{-5}\ \mathrm{[1/h]})",
-                      "lambda s se rovná třicet krát deset na minus šestou plus sto krát deset na "
-                      "minus sedmou, to je čtyři krát deset na minus pátou za hodinu",
                       std::nullopt}),
                  Step(1, {P07, P09, P18, P19, P06}, 23,
                       "pravděpodobnost bezporuchového provozu jednotky do času 1000 hodin",
-                      {R"(R_S(1000) = e^{-4 \cdot 10^{-5} \cdot 1000} = e^{-0{,}04})",
-                       "R s v čase tisíc hodin se rovná e na minus čtyři krát deset na minus pátou "
-                       "krát tisíc, to je e na minus nula celá nula čtyři",
-                       0})},
+                      {R"(R_S(1000\,\mathrm{h}) = e^{-4 \cdot 10^{-5} \cdot 1000} = e^{-0{,}04})", 0})},
             // The rates are 10⁻⁶ and 10⁻⁷ per hour, as the task text and the row captions state
             // them.
             .Results = {Result(
@@ -279,17 +273,13 @@ TExercise Task3() {
             .StepRows =
                 {Step(0, {P22, P27, P23, P24, P25}, 18,
                       "vztah mezi střední dobou bezporuchového provozu a intenzitou poruch",
-                      {R"(\lambda \cdot T_S = 1)", "lambda krát T s se rovná jedna", std::nullopt}),
+                      {R"(\lambda \cdot T_S = 1)", std::nullopt}),
                  Step(1, {P25, P23, P26, P16, P27}, 25,
                       "čas, pro který je hustota pravděpodobnosti poruch zadána",
-                      {R"(\lambda t = \lambda \cdot T_S = 1)",
-                       "lambda t se rovná lambda krát T s, to je jedna", std::nullopt}),
+                      {R"(\lambda t = \lambda \cdot T_S = 1)", std::nullopt}),
                  Step(2, {P28, P25, P22, P29, P30}, 26,
                       "intenzita poruch z hustoty pravděpodobnosti poruch v tomto čase",
-                      {R"(\lambda = \frac{0{,}0001818}{e^{-1}})",
-                       "lambda se rovná nula celá nula nula nula jedna osm jedna osm lomeno "
-                       "e na minus jedna",
-                       0})},
+                      {R"(\lambda = \frac{0{,}0001818}{e^{-1}})", 0})},
             // With t = T_S = 1/λ the exponent -λt is exactly -1.
             .Results = {Result(
                 "Intenzita poruch = ", [] { return Stored(kTask3Density / std::exp(-1.0L)); },
@@ -330,14 +320,10 @@ TExercise Task4() {
                                    "celá devadesát šest")},
             .StepRows = {Step(0, {P22, P15, P23, P30, P25}, 19,
                               "intenzita poruch ze střední doby bezporuchového provozu",
-                              {R"(\lambda = \frac{1}{250\,000})",
-                               "lambda se rovná jedna lomeno dvě stě padesát tisíc", 0}),
+                              {R"(\lambda = \frac{1}{250\,000})", 0}),
                          Step(1, {P25, P23, P31, P29, P15}, 23,
                               "doba, po kterou se 96 % objektů neporouchá",
-                              {R"(t = \frac{-\ln 0{,}96}{0{,}000004})",
-                               "t se rovná minus přirozený logaritmus z nula celá devadesát šest, "
-                               "to celé lomeno nula celá nula nula nula nula nula čtyři",
-                               1})},
+                              {R"(t = \frac{-\ln 0{,}96}{0{,}000004})", 1})},
             .Results = {Result(
                             "Intenzita poruch = ", [] { return kTask4Rate; }, "%4.8f",
                             " [1/hodina]"),
@@ -381,16 +367,10 @@ TExercise Task5() {
             .StepRows = {Step(0, {P22, P15, P23, P24, P25}, 19,
                               "intenzita poruch ze zaručené doby bezporuchového provozu a její "
                               "pravděpodobnosti",
-                              {R"(\lambda = \frac{\ln\dfrac{1}{0{,}8}}{500})",
-                               "lambda se rovná přirozený logaritmus z jedna lomeno nula celá osm, "
-                               "to celé lomeno pět set",
-                               0}),
+                              {R"(\lambda = \frac{\ln\dfrac{1}{0{,}8}}{500})", 0}),
                          Step(1, {P25, P23, P26, P29, P15}, 22,
                               "střední doba bezporuchového provozu z intenzity poruch",
-                              {R"(T_S = \frac{1}{\lambda} = \frac{500}{\ln 1{,}25})",
-                               "T s se rovná jedna lomeno lambda, to je pět set lomeno přirozený "
-                               "logaritmus z jedna celá dvacet pět",
-                               1})},
+                              {R"(T_S = \frac{1}{\lambda} = \frac{500}{\ln 1{,}25})", 1})},
             .Results = {Result("Intenzita poruch = ", Task5Rate, "%4.6f", " [1/hodina]"),
                         Result(
                             "Střední doba bezporuchového provozu = ",
@@ -429,21 +409,14 @@ TExercise Task6() {
             .StepRows = IndependentSteps({Step(
                              0, {P22, P29, P23, P24, P25}, 17,
                              "pravděpodobnost bezporuchového provozu do času 500 hodin",
-                             {R"(R(500) = e^{-0{,}00025 \cdot 500} = e^{-0{,}125})",
-                              "R v čase pět set hodin se rovná e na minus nula celá nula nula nula "
-                              "dvacet pět krát pět set, to je e na minus nula celá sto dvacet pět",
-                              0}),
+                             {R"(R(500\,\mathrm{h}) = e^{-0{,}00025 \cdot 500} = e^{-0{,}125})", 0}),
                          Step(
                              1, {P25, P23, P26, P29, P15}, 21,
                              "hustota pravděpodobnosti poruch v čase 500 hodin",
-                             {R"(f(500) = 0{,}00025 \cdot e^{-0{,}125})",
-                              "f v čase pět set hodin se rovná nula celá nula nula nula dvacet pět "
-                              "krát e na minus nula celá sto dvacet pět",
-                              1}),
+                             {R"(f(500\,\mathrm{h}) = 0{,}00025 \cdot e^{-0{,}125})", 1}),
                          Step(2, {P26, P23, P22, P29, P30}, 27,
                               "střední doba bezporuchového provozu z intenzity poruch",
-                              {R"(T_S = \frac{1}{0{,}00025})",
-                               "T s se rovná jedna lomeno nula celá nula nula nula dvacet pět", 2})}),
+                              {R"(T_S = \frac{1}{0{,}00025})", 2})}),
             // -λt = -0.00025 × 500 as that product rounds in extended precision.
             .Results = {Result(
                             "Pravděpodobnost bezporuchového provozu = ",

@@ -2,13 +2,15 @@
 
 #include <QPainter>
 
+#include "engine/formula_speech.h"
 #include "ui/formulas/composed_tex.h"
 #include "ui/pictures/type_sizes.h"
 
 namespace drill {
 
-TFormulaView::TFormulaView(const std::string& tex, const QString& spoken, QWidget* parent)
+TFormulaView::TFormulaView(const std::string& tex, QWidget* parent)
     : QWidget(parent), Tex(tex), Formula(ComposedTex(tex, kWorkedTypeSize)) {
+    const QString spoken = QString::fromStdString(SpeakTex(tex).value_or(""));
     setAccessibleName(spoken);
     setAccessibleDescription(spoken);
     setFixedSize(sizeHint());

@@ -16,8 +16,8 @@ class TFormulaView : public QWidget {
     Q_OBJECT
 public:
     // `tex`: a step's formula with the task's numbers, or a catalogue picture's TeX for a
-    // step's general formula; `spoken`: what a screen reader says for it.
-    TFormulaView(const std::string& tex, const QString& spoken, QWidget* parent = nullptr);
+    // step's general formula. A screen reader says it in words read from the same TeX.
+    explicit TFormulaView(const std::string& tex, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     const std::string& tex() const { return Tex; }  // what it was made from

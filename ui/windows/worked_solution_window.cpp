@@ -98,8 +98,7 @@ QWidget* GivenSymbol(QWidget* parent, const TChoiceRow& row, const QString& name
 QWidget* GeneralFormula(QWidget* parent, const TSymbol& symbol, const QString& name) {
     const auto* picture = std::get_if<TPictureId>(&symbol);
     if (!picture) return MakeSymbolView(parent, symbol, name);
-    auto* view =
-        new TFormulaView(PictureTex(*picture), PictureSpokenText(*picture), parent);
+    auto* view = new TFormulaView(PictureTex(*picture), parent);
     view->setObjectName(name);
     return view;
 }
@@ -150,7 +149,7 @@ private:
         Grid->addWidget(
             GeneralFormula(Page, row.Cells[row.Correct].Symbol, PartName(line, "formula")), Row,
             kFormula, Qt::AlignLeft | Qt::AlignVCenter);
-        auto* worked = new TFormulaView(row.Worked.Tex, Text(row.Worked.Spoken), Page);
+        auto* worked = new TFormulaView(row.Worked.Tex, Page);
         worked->setObjectName(PartName(line, "worked"));
         Grid->addWidget(worked, Row, kWorked, Qt::AlignLeft | Qt::AlignVCenter);
         if (row.Worked.Result) {
