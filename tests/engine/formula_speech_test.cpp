@@ -112,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         TSpoken{"CompoundNumerator", R"(\frac{a + b}{c})", "a plus b, to celé lomeno c"},
         TSpoken{"PointAsDecimalMark", "2.5", "dvě celé pět"},
         TSpoken{"UnitAfterAValue", R"(500\ \mathrm{[h]})", "pět set hodin"},
-        TSpoken{"ArgumentOfAFunction", R"(F_0(t))", "F nula od t"}),
+        TSpoken{"ArgumentOfAFunction", R"(F_0(t))", "F nula od t"},
+        TSpoken{"TimeAsArgument", R"(R(500))", "R v čase pět set"},
+        TSpoken{"TimeInHoursAsArgument", R"(R(500\,\mathrm{h}))", "R v čase pět set hodin"},
+        TSpoken{"ExpressionAsArgument", R"(R(2t))", "R od dva t"}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 struct TNumber {

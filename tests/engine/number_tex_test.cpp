@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         TNumberCase{"SeparatorWithoutAGlyphAsComma", 0.5, "%.1f", "\u066B", "0{,}5", "nula celá pět"},
         TNumberCase{"HugeInPowerOfTen", 1.5e20, "%.2f", ",", "1{,}5 \\cdot 10^{20}",
                     "jedna celá pět krát deset na dvacátou"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 struct TPowerCase {
     const char* Name;
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TPowerCase{"PositivePower", 3e4, "%.0f", ",", "3 \\cdot 10^{4}"},
                       TPowerCase{"FactorRoundingToTen", 9.96e-3, "%.1f", ",",
                                  "1{,}0 \\cdot 10^{-2}"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 }  // namespace
 }  // namespace drill
