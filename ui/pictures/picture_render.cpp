@@ -17,21 +17,16 @@ std::optional<TFormulaPlace> FormulaPlace(TPictureId id) {
     const std::optional<qreal> kindSize = TypeSize(id);
     if (!kindSize) return std::nullopt;
     const TPictureInfo& info = PictureInfo(id);
-    const char* tex = PictureTex(id);
-    qreal typeSize = *kindSize;
-    const TComposedFormula* formula = &ComposedTex(tex, typeSize);
-    // A formula does not shrink quite in proportion to its type size (its bars keep their
-    // thickness), so where the first guess is still too large it is set a little smaller again.
-    for (int tries = 0; tries < 30; ++tries) {
-        const qreal fit = std::min(info.Width / std::max<qreal>(formula->Width, 1),
-                                   info.Height / std::max<qreal>(formula->box().height(), 1));
-        if (fit >= 1) break;
-        formula = &ComposedTex(tex, typeSize *= tries == 0 ? fit : 0.998);
-    }
-    const qreal left = (info.Width - formula->Width) / 2;
-    const qreal top = (info.Height - formula->box().height()) / 2;
-    const QPointF origin(qRound(left), qRound(top + formula->Ascent));
-    return TFormulaPlace{typeSize, formula->box().translated(origin)};
+    const TComposedFormula& formula = ComposedTex(PictureTex(id), *kindSize);
+    // Composed once at its kind's size and drawn scaled down where the box is too small: the
+    // glyphs stay vectors, and no window pays for a face at a size of its own.
+    const qreal scale = std::min({qreal(1), info.Width / std::max<qreal>(formula.Width, 1),
+                                  info.Height / std::max<qreal>(formula.box().height(), 1)});
+    const QSizeF size(formula.Width * scale, formula.box().height() * scale);
+    const qreal ascent = formula.Ascent * scale;
+    const QPointF origin(qRound((info.Width - size.width()) / 2),
+                         qRound((info.Height - size.height()) / 2 + ascent));
+    return TFormulaPlace{*kindSize * scale, scale, QRectF(origin - QPointF(0, ascent), size)};
 }
 
 QImage RenderPicture(TPictureId id, qreal devicePixelRatio) {
@@ -44,8 +39,11 @@ QImage RenderPicture(TPictureId id, qreal devicePixelRatio) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     if (const std::optional<TFormulaPlace> place = FormulaPlace(id)) {
-        const TComposedFormula& formula = ComposedTex(PictureTex(id), place->TypeSize);
-        formula.paint(painter, place->Drawing.topLeft() + QPointF(0, formula.Ascent), Qt::white);
+        const TComposedFormula& formula = ComposedTex(PictureTex(id), *TypeSize(id));
+        painter.translate(place->Drawing.left(),
+                          place->Drawing.top() + formula.Ascent * place->Scale);
+        painter.scale(place->Scale, place->Scale);
+        formula.paint(painter, QPointF(0, 0), Qt::white);
     } else {
         // The logo is drawn by hand: its recording is placed in the box already, and the
         // image's pixel ratio scales it.

@@ -13,11 +13,13 @@ namespace drill {
 // (engine/picture_tex.h); the logo is replayed from its recording.
 QImage RenderPicture(TPictureId id, qreal devicePixelRatio);
 
-// Where a symbol or formula stands in its box: the type size it is set at (its kind's, or just
-// small enough to fit a box too small for that) and its composed box there, in logical pixels
-// from the box's corner, centred with its baseline on a whole pixel. None for the logo.
+// Where a symbol or formula stands in its box: the type size it shows at (its kind's, or just
+// small enough to fit a box too small for that), the scale that makes it so, and its composed
+// box there, in logical pixels from the box's corner, centred with its baseline on a whole
+// pixel. None for the logo.
 struct TFormulaPlace {
     qreal TypeSize;
+    qreal Scale;  // 1, or less where the box is too small
     QRectF Drawing;
 };
 std::optional<TFormulaPlace> FormulaPlace(TPictureId id);
