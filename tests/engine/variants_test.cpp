@@ -217,7 +217,7 @@ std::vector<std::string> Texts(const TExercise& ex) {
             texts.push_back(row.SecondReading->Why);
             texts.push_back(row.SecondReading->WhySpoken);
         }
-        if (row.Kind == TRowKind::Step) texts.push_back(row.Worked.Spoken);
+        if (row.Kind == TRowKind::Step) texts.push_back(SpeakTex(row.Worked.Tex).value_or(""));
     }
     for (const TResultLine& line : ex.Results) texts.push_back(line.Caption);
     return texts;
@@ -243,8 +243,9 @@ std::string TextFault(const TExercise& ex) {
         if (row.SpokenCaption.find_first_of("⁻·^_") != std::string::npos)
             return "notation in the spoken caption " + row.SpokenCaption;
         if (row.Kind != TRowKind::Step) continue;
-        if (row.Worked.Spoken.find_first_of("0123456789") != std::string::npos)
-            return "digits in the worked step's words " + row.Worked.Spoken;
+        const std::string words = SpeakTex(row.Worked.Tex).value_or("");
+        if (words.find_first_of("0123456789") != std::string::npos)
+            return "digits in the worked step's words " + words;
         if (row.Worked.Tex.find("--") != std::string::npos ||
             row.Worked.Tex.find("-0}") != std::string::npos ||
             Contains(row.Worked.Tex, HasDecimalPoint))
