@@ -52,8 +52,9 @@ struct TChoiceCell {
 
 // A step's formula with the task's numbers put in, as the worked solution shows it.
 struct TWorkedStep {
-    std::string Tex;     // typeset into a picture by tools/pictures
-    std::string Spoken;  // the picture's words for a screen reader
+    // Composed by the program when the worked solution opens, and said from the same tree
+    // (formula_speech.h): what the eye sees, the ear hears.
+    std::string Tex;
     // The result line whose value this step gives; none for an intermediate step whose value
     // is written in the formula itself.
     std::optional<std::size_t> Result;

@@ -1,7 +1,9 @@
 #include "engine/formula_speech.h"
 
 #include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/czech_numbers.h"
 #include "engine/tex_parser.h"
@@ -23,7 +25,8 @@ constexpr std::array<TWord, 12> kGreekWords{{
 }};
 
 // Units written upright after a value, as they are said after it.
-constexpr std::array<TWord, 2> kUnitWords{{{"[1/h]", "za hodinu"}, {"[h]", "hodin"}}};
+constexpr std::array<TWord, 3> kUnitWords{
+    {{"[1/h]", "za hodinu"}, {"[h]", "hodin"}, {"h", "hodin"}}};
 
 bool IsLetter(const TFormulaNode& node) {
     return node.Kind == Glyph && node.Class == TAtomClass::Ord && node.Text != "/";
@@ -36,6 +39,16 @@ std::size_t AtomCount(const TFormulaNode& row) {
     std::size_t count = 0;
     for (const TFormulaNode& child : row.Children) count += child.Kind != Space;
     return count;
+}
+
+// A moment in time as a function's argument: a number, perhaps with its unit of hours, "500 h".
+bool IsTime(const TFormulaNode& row) {
+    std::vector<const TFormulaNode*> atoms;
+    for (const TFormulaNode& child : row.Children)
+        if (child.Kind != Space) atoms.push_back(&child);
+    if (atoms.empty() || atoms.size() > 2 || atoms[0]->Kind != Number) return false;
+    return atoms.size() == 1 ||
+           (atoms[1]->Kind == Upright && (atoms[1]->Text == "h" || atoms[1]->Text == "[h]"));
 }
 
 const TFormulaNode* OnlyAtom(const TFormulaNode& row) {
@@ -103,8 +116,7 @@ private:
                 Say(relations++ == 0 ? "se rovná" : ", to je");
             } else if (child.Kind == Fenced && child.Open == U'(' && previous != nullptr &&
                        IsFunctionName(*previous)) {
-                const TFormulaNode* only = OnlyAtom(child.Children[0]);
-                Say(only != nullptr && only->Kind == Number ? "v čase" : "od");
+                Say(IsTime(child.Children[0]) ? "v čase" : "od");
                 Node(child);
             } else {
                 Node(child);

@@ -13,7 +13,7 @@ using TTermKey = std::variant<TPictureId, char>;
 TTermKey TermKey(const TSymbol& symbol);
 
 // A quantity's symbol stands beside a value box, a formula beside a step box. For a picture
-// this is also what decides the size its letters are typeset at (tools/pictures/type_sizes.h).
+// this is also what decides the size its letters are typeset at (ui/pictures/type_sizes.h).
 enum class TTermKind { Quantity, Formula };
 
 // Symbols as the eye reads them ("T_S") or as a screen reader should say them ("T s").
@@ -25,7 +25,9 @@ struct TTerm {
     TTermKey Key;
     TTermKind Kind;
     const char* Written;  // plain text, subscripts after "_": "T_S", "λ = 1/T_S"
-    const char* Spoken;   // words for a screen reader: "T s", "lambda se rovná jedna lomeno T s"
+    // Words for a screen reader: "T s", "lambda se rovná jedna lomeno T s"; a picture's are
+    // said from its TeX (formula_speech.h), never written beside it.
+    const char* Spoken;
     // Quantity: its name in the nominative ("intenzita poruch").
     // Formula: what it gives, as the object of "dává" ("intenzitu poruch ze střední doby ...").
     const char* Meaning;

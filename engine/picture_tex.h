@@ -4,10 +4,8 @@
 
 namespace drill {
 
-// The TeX of a catalogue picture: what the formula composer (tex_parser.h) reads and what
-// tools/pictures/generate.mjs typesets the recorded picture from; empty for the logo, which
-// is drawn by hand. Each SVG's first line repeats it, so that the tests spot an SVG older
-// than the table.
+// The TeX of a catalogue picture, which the program's formula composer (tex_parser.h,
+// ui/formulas/) sets whenever the picture is shown; empty for the logo, which is drawn by hand.
 const char* PictureTex(TPictureId id);
 
 }  // namespace drill

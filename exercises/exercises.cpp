@@ -174,10 +174,7 @@ TExercise Task1(const TTask1Numbers& n) {
             .StepRows = {Step(0, {P06, P07, P08, P09, P10}, 19,
                               "pravděpodobnost bezporuchového provozu jednoho prvku, když je dána "
                               "pravděpodobnost bezporuchového provozu celého systému",
-                              {R"(R_0 = \sqrt[)" + elements + "]{" + Tex(n.System) + "}",
-                               "R nula se rovná " + FeminineOrdinal(n.Elements) + " odmocnina z " +
-                                   Words(n.System),
-                               0})},
+                              {R"(R_0 = \sqrt[)" + elements + "]{" + Tex(n.System) + "}", 0})},
             .Results = {Result(
                 "Pravděpodobnost bezporuchového provozu = ",
                 [n] { return Stored(std::exp(std::log(n.System.Value()) / n.Elements)); }, "%4.4f",
@@ -245,17 +242,11 @@ TExercise Task2(const TTask2Numbers& n) {
                      "intenzita poruch celé jednotky složené ze dvou skupin obvodů",
                      {R"(\lambda_S = )" + count1 + R"( \cdot )" + Tex(n.Ts1Rate) + " + " + count2 +
                           R"( \cdot )" + Tex(n.Ts2Rate) + " = " + Tex(rate) + R"(\ \mathrm{[1/h]})",
-                      "lambda s se rovná " + Words(Given(n.Ts1Count)) + " krát " +
-                          Words(n.Ts1Rate) + " plus " + Words(Given(n.Ts2Count)) + " krát " +
-                          Words(n.Ts2Rate) + ", to je " + Words(rate) + " za hodinu",
                       std::nullopt}),
                  Step(1, {P07, P09, P18, P19, P06}, 23,
                       "pravděpodobnost bezporuchového provozu jednotky do času " + hours + " hodin",
-                      {"R_S(" + hours + ") = e^{-" + rateTimesHours + "} = e^{-" + Tex(exponent) +
-                           "}",
-                       "R s v čase " + Words(Given(n.Hours)) + " hodin se rovná e na minus " +
-                           Words(rate) + " krát " + Words(Given(n.Hours)) + ", to je e na minus " +
-                           Words(exponent),
+                      {"R_S(" + hours + R"(\,\mathrm{h}) = e^{-)" + rateTimesHours + "} = e^{-" +
+                           Tex(exponent) + "}",
                        0})},
             // The rates are as the task text and the row captions state them.
             .Results = {Result(
@@ -299,15 +290,13 @@ TExercise Task3(const TTask3Numbers& n) {
             .StepRows =
                 {Step(0, {P22, P27, P23, P24, P25}, 18,
                       "vztah mezi střední dobou bezporuchového provozu a intenzitou poruch",
-                      {R"(\lambda \cdot T_S = 1)", "lambda krát T s se rovná jedna", std::nullopt}),
+                      {R"(\lambda \cdot T_S = 1)", std::nullopt}),
                  Step(1, {P25, P23, P26, P16, P27}, 25,
                       "čas, pro který je hustota pravděpodobnosti poruch zadána",
-                      {R"(\lambda t = \lambda \cdot T_S = 1)",
-                       "lambda t se rovná lambda krát T s, to je jedna", std::nullopt}),
+                      {R"(\lambda t = \lambda \cdot T_S = 1)", std::nullopt}),
                  Step(2, {P28, P25, P22, P29, P30}, 26,
                       "intenzita poruch z hustoty pravděpodobnosti poruch v tomto čase",
-                      {R"(\lambda = \frac{)" + Tex(n.Density) + "}{e^{-1}}",
-                       "lambda se rovná " + Words(n.Density) + " lomeno e na minus jedna", 0})},
+                      {R"(\lambda = \frac{)" + Tex(n.Density) + "}{e^{-1}}", 0})},
             // With t = T_S = 1/λ the exponent -λt is exactly -1.
             .Results = {Result(
                 "Intenzita poruch = ", [n] { return Stored(n.Density.Value() / std::exp(-1.0L)); },
@@ -353,13 +342,10 @@ TExercise Task4(const TTask4Numbers& n) {
                                   Words(Task4Share(n)))},
             .StepRows = {Step(0, {P22, P15, P23, P30, P25}, 19,
                               "intenzita poruch ze střední doby bezporuchového provozu",
-                              {R"(\lambda = \frac{1}{)" + Tex(Given(n.MeanHours)) + "}",
-                               "lambda se rovná jedna lomeno " + Words(Given(n.MeanHours)), 0}),
+                              {R"(\lambda = \frac{1}{)" + Tex(Given(n.MeanHours)) + "}", 0}),
                          Step(1, {P25, P23, P31, P29, P15}, 23,
                               "doba, po kterou se " + share + " objektů neporouchá",
                               {R"(t = \frac{-\ln )" + Tex(Task4Share(n)) + "}{" + Tex(rate) + "}",
-                               "t se rovná minus přirozený logaritmus z " + Words(Task4Share(n)) +
-                                   ", to celé lomeno " + Words(rate),
                                1})},
             .Results = {Result(
                             "Intenzita poruch = ", [n] { return Task4Rate(n); }, "%4.8f",
@@ -395,18 +381,16 @@ std::optional<TGivenNumber> ShortInverse(TGivenNumber x) {
     return Given(numerator / x.Units, kDecimals);
 }
 
-// ln(1/α) in TeX and in words: "\ln 1{,}25" where 1/α is short, "\ln\dfrac{1}{0{,}7}" otherwise.
-std::pair<std::string, std::string> LogOfInverse(TGivenNumber alpha) {
-    const std::string ln = "přirozený logaritmus z ";
-    if (const auto inverse = ShortInverse(alpha))
-        return {R"(\ln )" + Tex(*inverse), ln + Words(*inverse)};
-    return {R"(\ln\dfrac{1}{)" + Tex(alpha) + "}", ln + "jedna lomeno " + Words(alpha)};
+// ln(1/α) in TeX: "\ln 1{,}25" where 1/α is short, "\ln\dfrac{1}{0{,}7}" otherwise.
+std::string LogOfInverse(TGivenNumber alpha) {
+    if (const auto inverse = ShortInverse(alpha)) return R"(\ln )" + Tex(*inverse);
+    return R"(\ln\dfrac{1}{)" + Tex(alpha) + "}";
 }
 
 TExercise Task5(const TTask5Numbers& n) {
     const std::string alpha = Written(n.Alpha), hours = std::to_string(n.Hours);
     const std::string hoursWords = Words(Given(n.Hours));
-    const auto [logTex, logWords] = LogOfInverse(n.Alpha);
+    const std::string logTex = LogOfInverse(n.Alpha);
     return WithText(
         "Zaručená doba bezporuchového provozu technologického objektu s pravděpodobností " + alpha +
             " je " + hours +
@@ -430,14 +414,10 @@ TExercise Task5(const TTask5Numbers& n) {
                               "pravděpodobnosti",
                               {R"(\lambda = \frac{\ln\dfrac{1}{)" + Tex(n.Alpha) + "}}{" + hours +
                                    "}",
-                               "lambda se rovná přirozený logaritmus z jedna lomeno " +
-                                   Words(n.Alpha) + ", to celé lomeno " + hoursWords,
                                0}),
                          Step(1, {P25, P23, P26, P29, P15}, 22,
                               "střední doba bezporuchového provozu z intenzity poruch",
                               {R"(T_S = \frac{1}{\lambda} = \frac{)" + hours + "}{" + logTex + "}",
-                               "T s se rovná jedna lomeno lambda, to je " + hoursWords +
-                                   " lomeno " + logWords,
                                1})},
             .Results = {Result(
                             "Intenzita poruch = ", [n] { return Task5Rate(n); }, "%4.6f",
@@ -460,7 +440,6 @@ TFigures Task5Figures(const TExercise& task, const TTask5Numbers& n) {
 
 TExercise Task6(const TTask6Numbers& n) {
     const std::string rate = Written(n.Rate), hours = std::to_string(n.Hours);
-    const std::string rateWords = Words(n.Rate), hoursWords = Words(Given(n.Hours));
     const TGivenNumber exponent = n.Rate * Given(n.Hours);
     return WithText(
         "Pro technologický objekt, pro který platí exponenciální zákon rozdělení doby do poruchy "
@@ -481,21 +460,17 @@ TExercise Task6(const TTask6Numbers& n) {
             .StepRows = IndependentSteps(
                 {Step(0, {P22, P29, P23, P24, P25}, 17,
                       "pravděpodobnost bezporuchového provozu do času " + hours + " hodin",
-                      {"R(" + hours + ") = e^{-" + Tex(n.Rate) + R"( \cdot )" + hours + "} = e^{-" +
-                           Tex(exponent) + "}",
-                       "R v čase " + hoursWords + " hodin se rovná e na minus " + rateWords +
-                           " krát " + hoursWords + ", to je e na minus " + Words(exponent),
+                      {"R(" + hours + R"(\,\mathrm{h}) = e^{-)" + Tex(n.Rate) + R"( \cdot )" + hours +
+                           "} = e^{-" + Tex(exponent) + "}",
                        0}),
                  Step(1, {P25, P23, P26, P29, P15}, 21,
                       "hustota pravděpodobnosti poruch v čase " + hours + " hodin",
-                      {"f(" + hours + ") = " + Tex(n.Rate) + R"( \cdot e^{-)" + Tex(exponent) + "}",
-                       "f v čase " + hoursWords + " hodin se rovná " + rateWords +
-                           " krát e na minus " + Words(exponent),
+                      {"f(" + hours + R"(\,\mathrm{h}) = )" + Tex(n.Rate) + R"( \cdot e^{-)" +
+                           Tex(exponent) + "}",
                        1}),
                  Step(2, {P26, P23, P22, P29, P30}, 27,
                       "střední doba bezporuchového provozu z intenzity poruch",
-                      {R"(T_S = \frac{1}{)" + Tex(n.Rate) + "}",
-                       "T s se rovná jedna lomeno " + rateWords, 2})}),
+                      {R"(T_S = \frac{1}{)" + Tex(n.Rate) + "}", 2})}),
             // R takes -λt as the product rounds in extended precision, f the exact decimal
             // exponent, as the course's own answers were computed.
             .Results = {Result(

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/figure_words.h"
+#include "engine/formula_speech.h"
 #include "engine/glossary.h"
 #include "exercises/exercises.h"
 
@@ -407,7 +408,7 @@ std::vector<std::string> SpokenWorkedSteps() {
     std::vector<std::string> texts;
     for (int task = 1; task <= kExerciseCount; ++task)
         for (const TChoiceRow& row : MakeExercise(task).StepRows)
-            texts.push_back(row.Worked.Spoken);
+            texts.push_back(SpeakTex(row.Worked.Tex).value_or("\\"));
     return texts;
 }
 

@@ -1,41 +1,86 @@
-// The words a screen reader hears for a formula, made from its TeX, against the words written
-// by hand beside each formula of the data.
+// The words a screen reader hears for a formula, made from its TeX: every formula of the data
+// against its proofread words, and the reader's rules case by case.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/czech_numbers.h"
 #include "engine/formula_speech.h"
+#include "engine/glossary.h"
+#include "engine/picture_tex.h"
 #include "support/data_formulas.h"
 
 namespace drill {
 namespace {
 
-// Where the generated words differ from the hand-written ones, what they say instead. The
-// hand-written words add the unit of a time argument, which the formula does not write.
-const std::map<std::string, std::string> kGeneratedInstead = {
-    {"W2-2",
-     "R s v čase tisíc se rovná e na minus čtyři krát deset na minus pátou krát tisíc, to je e na "
-     "minus nula celá nula čtyři"},
-    {"W6-1",
-     "R v čase pět set se rovná e na minus nula celá nula nula nula dvacet pět krát pět set, to je e "
-     "na minus nula celá sto dvacet pět"},
-    {"W6-2", "f v čase pět set se rovná nula celá nula nula nula dvacet pět krát e na minus nula celá "
-             "sto dvacet pět"},
+// What a screen reader says for each formula of the data, the words it is read in nowhere
+// else: a change to the reader or to a formula's TeX shows here, to be proofread.
+const std::map<std::string, std::string> kExpectedWords = {
+    {"P02", "F nula"},
+    {"P03", "R nula"},
+    {"P04", "F s"},
+    {"P05", "R s"},
+    {"P06", "F nula se rovná N-tá odmocnina z F s"},
+    {"P07", "F s se rovná N krát F nula"},
+    {"P08", "R s se rovná N krát R nula"},
+    {"P09", "R nula se rovná N-tá odmocnina z R s"},
+    {"P10", "N se rovná R s lomeno R nula"},
+    {"P11", "lambda"},
+    {"P12", "T s"},
+    {"P13", "T alfa"},
+    {"P14", "alfa"},
+    {"P15", "lambda se rovná minus jedna lomeno t krát přirozený logaritmus z jedna minus F od t"},
+    {"P16", "lambda se rovná jedna lomeno T s"},
+    {"P17", "lambda s od t se rovná N jedna krát lambda jedna plus N dva krát lambda dva"},
+    {"P18", "R s od t se rovná e na minus lambda s krát t"},
+    {"P19", "R s od t se rovná jedna minus F nula od t na N-tou"},
+    {"P20", "ró"},
+    {"P21", "mí"},
+    {"P22", "T alfa se rovná jedna lomeno lambda krát přirozený logaritmus z jedna lomeno alfa"},
+    {"P23", "T s se rovná jedna lomeno lambda"},
+    {"P24", "lambda se rovná přirozený logaritmus z jedna lomeno alfa, to celé lomeno T alfa"},
+    {"P25", "f od t se rovná lambda krát e na minus lambda krát t"},
+    {"P26", "F od t se rovná jedna minus e na minus lambda t"},
+    {"P27", "t se rovná T s"},
+    {"P28", "lambda se rovná f lomeno e na minus lambda t"},
+    {"P29", "R od t se rovná e na minus lambda t"},
+    {"P30", "lambda se rovná jedna lomeno T s"},
+    {"P31", "t se rovná minus přirozený logaritmus z R od t, to celé lomeno lambda"},
+    {"W1-1", "R nula se rovná desátá odmocnina z nula celá devět"},
+    {"W2-1", "lambda s se rovná třicet krát deset na minus šestou plus sto krát deset na minus sedmou, to je čtyři krát deset na minus pátou za hodinu"},
+    {"W2-2", "R s v čase tisíc hodin se rovná e na minus čtyři krát deset na minus pátou krát tisíc, to je e na minus nula celá nula čtyři"},
+    {"W3-1", "lambda krát T s se rovná jedna"},
+    {"W3-2", "lambda t se rovná lambda krát T s, to je jedna"},
+    {"W3-3", "lambda se rovná nula celá nula nula nula jedna osm jedna osm lomeno e na minus jedna"},
+    {"W4-1", "lambda se rovná jedna lomeno dvě stě padesát tisíc"},
+    {"W4-2", "t se rovná minus přirozený logaritmus z nula celá devadesát šest, to celé lomeno nula celá nula nula nula nula nula čtyři"},
+    {"W5-1", "lambda se rovná přirozený logaritmus z jedna lomeno nula celá osm, to celé lomeno pět set"},
+    {"W5-2", "T s se rovná jedna lomeno lambda, to je pět set lomeno přirozený logaritmus z jedna celá dvacet pět"},
+    {"W6-1", "R v čase pět set hodin se rovná e na minus nula celá nula nula nula dvacet pět krát pět set, to je e na minus nula celá sto dvacet pět"},
+    {"W6-2", "f v čase pět set hodin se rovná nula celá nula nula nula dvacet pět krát e na minus nula celá sto dvacet pět"},
+    {"W6-3", "T s se rovná jedna lomeno nula celá nula nula nula dvacet pět"},
 };
 
-TEST(FormulaSpeechTest, SaysEveryFormulaOfTheDataAsItsHandWrittenWords) {
+TEST(FormulaSpeechTest, SaysEveryFormulaOfTheDataAsProofread) {
+    std::set<std::string> said;
     for (const auto& formula : test::DataFormulas()) {
         const auto spoken = SpeakTex(formula.Tex);
         ASSERT_TRUE(spoken) << formula.Name;
-        const auto instead = kGeneratedInstead.find(formula.Name);
-        if (instead == kGeneratedInstead.end()) {
-            EXPECT_EQ(*spoken, formula.Spoken) << formula.Name << " " << formula.Tex;
-        } else {
-            EXPECT_EQ(*spoken, instead->second) << formula.Name << " " << formula.Tex;
-            EXPECT_NE(formula.Spoken, instead->second) << formula.Name << " is no difference any more";
-        }
+        const auto expected = kExpectedWords.find(formula.Name);
+        ASSERT_NE(expected, kExpectedWords.end()) << formula.Name << " has no proofread words: " << *spoken;
+        EXPECT_EQ(*spoken, expected->second) << formula.Name << " " << formula.Tex;
+        said.insert(formula.Name);
+    }
+    EXPECT_EQ(said.size(), kExpectedWords.size()) << "words of a formula the data no longer has";
+}
+
+// The words every screen reader gets for a picture and a worked step are these, not others.
+TEST(FormulaSpeechTest, GlossaryAndWorkedStepsSayTheTex) {
+    for (int id = 2; id <= kPictureCount; ++id) {
+        const auto picture = static_cast<TPictureId>(id);
+        EXPECT_EQ(FindTerm(picture)->Spoken, SpeakTex(PictureTex(picture)).value_or("")) << id;
     }
 }
 
@@ -67,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         TSpoken{"CompoundNumerator", R"(\frac{a + b}{c})", "a plus b, to celé lomeno c"},
         TSpoken{"PointAsDecimalMark", "2.5", "dvě celé pět"},
         TSpoken{"UnitAfterAValue", R"(500\ \mathrm{[h]})", "pět set hodin"},
-        TSpoken{"ArgumentOfAFunction", R"(F_0(t))", "F nula od t"}),
+        TSpoken{"ArgumentOfAFunction", R"(F_0(t))", "F nula od t"},
+        TSpoken{"TimeAsArgument", R"(R(500))", "R v čase pět set"},
+        TSpoken{"TimeInHoursAsArgument", R"(R(500\,\mathrm{h}))", "R v čase pět set hodin"},
+        TSpoken{"ExpressionAsArgument", R"(R(2t))", "R od dva t"}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 struct TNumber {

@@ -55,9 +55,12 @@ std::string NumbersFault(const TTaskNumbers& numbers) {
             // f = λ/e to four significant digits, λ = {1…9}·10⁻ᵏ, k = 3…6.
             if (n.Density.Units < 1000 || n.Density.Units > 9999) return "four digits of f";
             const double rate = static_cast<double>(n.Density.Value()) * std::exp(1.0);
-            const double power = std::pow(10.0, std::floor(std::log10(rate) + 1e-9));
+            // The exponent compared as a whole number: 10⁻⁶ as a double from pow() may fall
+            // below the literal 1e-6 in another C library (MinGW's does).
+            const int exponent = static_cast<int>(std::floor(std::log10(rate) + 1e-9));
+            const double power = std::pow(10.0, exponent);
             const double digit = std::round(rate / power);
-            if (!Near(rate, digit * power, 5e-4) || power < 1e-6 || power > 1e-3) return "λ";
+            if (!Near(rate, digit * power, 5e-4) || exponent < -6 || exponent > -3) return "λ";
             return "";
         }
         std::string operator()(const TTask4Numbers& n) const {
@@ -214,7 +217,7 @@ std::vector<std::string> Texts(const TExercise& ex) {
             texts.push_back(row.SecondReading->Why);
             texts.push_back(row.SecondReading->WhySpoken);
         }
-        if (row.Kind == TRowKind::Step) texts.push_back(row.Worked.Spoken);
+        if (row.Kind == TRowKind::Step) texts.push_back(SpeakTex(row.Worked.Tex).value_or(""));
     }
     for (const TResultLine& line : ex.Results) texts.push_back(line.Caption);
     return texts;
@@ -240,8 +243,9 @@ std::string TextFault(const TExercise& ex) {
         if (row.SpokenCaption.find_first_of("⁻·^_") != std::string::npos)
             return "notation in the spoken caption " + row.SpokenCaption;
         if (row.Kind != TRowKind::Step) continue;
-        if (row.Worked.Spoken.find_first_of("0123456789") != std::string::npos)
-            return "digits in the worked step's words " + row.Worked.Spoken;
+        const std::string words = SpeakTex(row.Worked.Tex).value_or("");
+        if (words.find_first_of("0123456789") != std::string::npos)
+            return "digits in the worked step's words " + words;
         if (row.Worked.Tex.find("--") != std::string::npos ||
             row.Worked.Tex.find("-0}") != std::string::npos ||
             Contains(row.Worked.Tex, HasDecimalPoint))

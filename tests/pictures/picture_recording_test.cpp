@@ -1,13 +1,12 @@
-// The recordings the program draws against the SVGs they are recorded from: each committed
-// recording is what the recorder makes of its SVG today, and replaying it gives the SVG's own
-// pixels at the screen scales the program meets.
+// The logo's recordings (in its box and as the icon) against the SVG they are recorded from:
+// each committed recording is what the recorder makes of the SVG today, and replaying it gives
+// the SVG's own pixels at the screen scales the program meets.
 #include <QDir>
 #include <QSvgRenderer>
 #include <QtTest>
 #include <algorithm>
 
 #include "tools/pictures/svg_pictures.h"
-#include "tools/pictures/type_sizes.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "ui/pictures/picture_names.h"
 #include "ui/pictures/picture_recordings.h"
@@ -125,7 +124,7 @@ private slots:
 
     // The tolerance is tight enough to see the smallest misplacement that would matter.
     void toleranceCatchesHalfAPixelShift() {
-        const TSvgPicture picture = SvgPictures().at(5);  // P06, a root with its bar
+        const TSvgPicture picture = SvgPictures().front();  // the logo, with its tiles' edges
         const QSize box = SvgPictureBox(picture).size();
         QImage drawn = Canvas(box, 1);
         {
@@ -158,40 +157,6 @@ private slots:
         }
         const QString difference = Difference(drawn, RenderProgramIcon(side));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    }
-
-    // Neighbouring pictures show letters of one size: each at its kind's type size, centred in
-    // its box, smaller only where the box is too small for it, and then by little. Every picture
-    // but the logo is a symbol or a formula.
-    void lettersHaveOneSizePerKind_data() {
-        QTest::addColumn<TPictureId>("id");
-        for (const TPictureInfo& info : PictureCatalogue()) {
-            if (info.Id != TPictureId::P01)
-                QTest::newRow(qPrintable(PictureName(info.Id))) << info.Id;
-        }
-    }
-    void lettersHaveOneSizePerKind() {
-        QFETCH(TPictureId, id);
-        const TPictureInfo& info = PictureInfo(id);
-        const QRectF box(0, 0, info.Width, info.Height);
-        const QRectF viewBox = QSvgRenderer(SvgPath(PictureName(id))).viewBoxF();
-        const QRectF drawing = PictureDrawingRect(id);
-        const std::optional<qreal> kindSize = TypeSize(id);
-        QVERIFY2(kindSize, "neither a symbol nor a formula in the glossary");
-        const qreal typeSize = *kindSize;
-        const qreal emPixels = drawing.width() / viewBox.width() * 1000;
-        const QString at = QStringLiteral("%1 px per em, type size %2").arg(emPixels).arg(typeSize);
-
-        QVERIFY2(emPixels <= typeSize + 1e-9, qPrintable(at));
-        QVERIFY2(emPixels >= 0.9 * typeSize, qPrintable(at));
-        if (emPixels < typeSize - 1e-9) {
-            QVERIFY2(qFuzzyCompare(drawing.width(), box.width()) ||
-                         qFuzzyCompare(drawing.height(), box.height()),
-                     qPrintable(at + QStringLiteral(": made smaller than it needs")));
-        }
-        QVERIFY(box.contains(drawing));
-        QVERIFY(qAbs(drawing.center().x() - box.center().x()) <= 0.5);
-        QVERIFY(qAbs(drawing.center().y() - box.center().y()) <= 0.5);
     }
 };
 

@@ -1,5 +1,5 @@
-// Every picture drawn as the windows draw it, from its recording, at the screen scales the program
-// meets.
+// Every picture drawn as the windows draw it, composed from its TeX (the logo from its
+// recording), at the screen scales the program meets.
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
@@ -7,6 +7,7 @@
 #include "ui/pictures/picture_catalogue.h"
 #include "ui/pictures/picture_names.h"
 #include "ui/pictures/picture_render.h"
+#include "ui/pictures/type_sizes.h"
 
 using namespace drill;
 
@@ -89,6 +90,43 @@ private slots:
         QVERIFY2(brightest >= 230, qPrintable(QStringLiteral("most opaque %1").arg(brightest)));
     }
 
+    // Neighbouring pictures show letters of one size: each at its kind's type size, centred in
+    // its box, smaller only where the box is too small for it, and then by little (Latin Modern
+    // is a little wider than the face the boxes were measured for: the widest formulas are set
+    // at 88 %). Every picture but the logo is a symbol or a formula.
+    void lettersHaveOneSizePerKind_data() {
+        QTest::addColumn<TPictureId>("id");
+        for (const TPictureInfo& info : PictureCatalogue())
+            if (info.Id != TPictureId::P01) QTest::newRow(qPrintable(PictureName(info.Id))) << info.Id;
+    }
+    void lettersHaveOneSizePerKind() {
+        QFETCH(TPictureId, id);
+        const TPictureInfo& info = PictureInfo(id);
+        const QRectF box(0, 0, info.Width, info.Height);
+        const std::optional<qreal> kindSize = TypeSize(id);
+        QVERIFY2(kindSize, "neither a symbol nor a formula in the glossary");
+        const std::optional<TFormulaPlace> place = FormulaPlace(id);
+        QVERIFY(place);
+        const QRectF& drawing = place->Drawing;
+        const QString at = QStringLiteral("%1 px per em, type size %2, %3x%4 in %5x%6")
+                               .arg(place->TypeSize)
+                               .arg(*kindSize)
+                               .arg(drawing.width())
+                               .arg(drawing.height())
+                               .arg(info.Width)
+                               .arg(info.Height);
+        QVERIFY2(place->TypeSize <= *kindSize, qPrintable(at));
+        QVERIFY2(place->TypeSize >= 0.85 * *kindSize, qPrintable(at));
+        if (place->TypeSize < *kindSize) {
+            QVERIFY2(drawing.width() >= box.width() - 1 || drawing.height() >= box.height() - 1,
+                     qPrintable(at + QStringLiteral(": made smaller than it needs")));
+        }
+        // Centred to the nearest whole pixel, and inside the box but for what that rounding moves.
+        QVERIFY2(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawing), qPrintable(at));
+        QVERIFY2(qAbs(drawing.center().x() - box.center().x()) <= 0.5, qPrintable(at));
+        QVERIFY2(qAbs(drawing.center().y() - box.center().y()) <= 0.5, qPrintable(at));
+    }
+
     void logoIsBlueWhiteAndYellow() {
         const QImage image = RenderPicture(TPictureId::P01, 1);
         bool blue = false, white = false, yellow = false;
@@ -104,5 +142,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TPictureRenderTest)
+// The formulas' face is a QRawFont, which needs a GUI application.
+QTEST_MAIN(TPictureRenderTest)
 #include "picture_render_test.moc"

@@ -1,12 +1,10 @@
 #pragma once
 
-// Every formula the task data holds in TeX, with the words written beside it by hand for a
-// screen reader: the catalogue's pictures (their glossary entry) and the worked steps.
+// Every formula the task data holds in TeX: the catalogue's pictures and the worked steps.
 #include <string>
 #include <vector>
 
 #include "engine/exercise.h"
-#include "engine/glossary.h"
 #include "engine/picture_tex.h"
 #include "exercises/exercises.h"
 
@@ -15,7 +13,6 @@ namespace drill::test {
 struct TDataFormula {
     std::string Name;  // "P06", "W2-1" (task 2, second step)
     std::string Tex;
-    std::string Spoken;
 };
 
 inline std::vector<TDataFormula> DataFormulas() {
@@ -25,14 +22,13 @@ inline std::vector<TDataFormula> DataFormulas() {
         const std::string tex = PictureTex(picture);
         if (tex.empty()) continue;  // the logo
         const std::string name = (id < 10 ? "P0" : "P") + std::to_string(id);
-        formulas.push_back({name, tex, FindTerm(picture)->Spoken});
+        formulas.push_back({name, tex});
     }
     for (int task = 1; task <= kExerciseCount; ++task) {
         const TExercise exercise = MakeExercise(task);
         for (std::size_t step = 0; step < exercise.StepRows.size(); ++step) {
             const TWorkedStep& worked = exercise.StepRows[step].Worked;
-            formulas.push_back({"W" + std::to_string(task) + "-" + std::to_string(step + 1), worked.Tex,
-                                worked.Spoken});
+            formulas.push_back({"W" + std::to_string(task) + "-" + std::to_string(step + 1), worked.Tex});
         }
     }
     return formulas;

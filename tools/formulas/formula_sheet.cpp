@@ -1,7 +1,8 @@
-// Writes every formula of the data twice on one PNG: the recording the windows draw today and
-// the same TeX composed by the program's own typesetter, each at screen scale 1 and 2 (the
-// scale-2 drawings pixel for pixel, so twice as large), labelled with the picture's name. On
-// standard output a table compares their inked widths and heights.
+// Writes every formula of the data on one PNG as the windows draw it: a catalogue picture in its
+// box, a worked step's formula in the whole pixels around it at the worked solution's type
+// size, each at screen scale 1 and 2 (the scale-2 drawing pixel for pixel, so twice as large),
+// labelled with its name. On standard output a table gives each one's type size, composed size
+// and box.
 //
 //   formula_sheet <output.png>
 #include <QFont>
@@ -13,67 +14,35 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/glossary.h"
 #include "engine/tex_parser.h"
 #include "support/data_formulas.h"
-#include "ui/formulas/formula_layout.h"
+#include "ui/formulas/composed_tex.h"
 #include "ui/look/look.h"
-#include "ui/pictures/picture_recordings.h"
+#include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_render.h"
+#include "ui/pictures/type_sizes.h"
 
 namespace {
 
 constexpr int kGap = 12;
 constexpr int kLabelWidth = 64;
-// The type sizes the recordings were made at (tools/pictures/type_sizes.h).
-constexpr qreal kSymbolSize = 14;
-constexpr qreal kFormulaSize = 15.5;
-constexpr qreal kWorkedSize = 18;
 
-QImage DrawRecording(const QString& name, qreal scale) {
-    const QPicture& picture = drill::Recording(name);
-    const QRect box = picture.boundingRect();
-    QImage image(qCeil(box.width() * scale), qCeil(box.height() * scale), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
-    painter.drawPicture(0, 0, picture);
-    return image;
-}
-
-QImage DrawComposed(const drill::TComposedFormula& formula, qreal scale) {
-    constexpr int kMargin = 2;
-    const QRectF box = formula.box();
-    QImage image(qCeil((box.width() + 2 * kMargin) * scale), qCeil((box.height() + 2 * kMargin) * scale),
+// A worked step's formula as TFormulaView paints it.
+QImage DrawWorked(const drill::TComposedFormula& formula, qreal scale) {
+    const QSize pixels = drill::FormulaPixels(formula);
+    QImage image(qCeil(pixels.width() * scale), qCeil(pixels.height() * scale),
                  QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
-    // The baseline on a whole pixel, as a window's layout puts it.
-    formula.paint(painter, QPointF(kMargin, kMargin + std::ceil(formula.Ascent)), Qt::white);
+    formula.paint(painter, drill::FormulaOrigin(formula), Qt::white);
     return image;
-}
-
-// The bounding box of the pixels with any ink.
-QRect Inked(const QImage& image) {
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) < 24) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 struct TRow {
     QString Label;
-    std::vector<QImage> Images;  // recording and composed at scale 1, then both at scale 2
+    std::vector<QImage> Images;  // at scale 1 and 2, each shown pixel for pixel
 };
 
 }  // namespace
@@ -85,39 +54,38 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     std::vector<TRow> rows;
-    std::printf("%-6s %10s %10s %7s %10s %10s %7s\n", "name", "rec. w", "comp. w", "ratio", "rec. h", "comp. h",
-                "ratio");
+    std::printf("%-6s %6s %16s %10s\n", "name", "size", "composed w x h", "box");
     for (const auto& formula : drill::test::DataFormulas()) {
         const QString name = QString::fromStdString(formula.Name);
-        qreal size = kWorkedSize;
-        if (name.startsWith('P')) {
-            const auto id = static_cast<drill::TPictureId>(name.mid(1).toInt());
-            size = drill::FindTerm(id)->Kind == drill::TTermKind::Quantity ? kSymbolSize : kFormulaSize;
-        }
         const drill::TParsedFormula parsed = drill::ParseTex(formula.Tex);
         if (parsed.Error) {
             std::fprintf(stderr, "%s: %s\n", formula.Name.c_str(), parsed.Error->Describe().c_str());
             return 1;
         }
-        const drill::TComposedFormula composed = drill::ComposeFormula(parsed.Root, size);
         TRow row{name, {}};
-        for (qreal scale : {1.0, 2.0}) {
-            row.Images.push_back(DrawRecording(name, scale));
-            row.Images.push_back(DrawComposed(composed, scale));
+        if (name.startsWith('P')) {
+            const auto id = static_cast<drill::TPictureId>(name.mid(1).toInt());
+            const drill::TFormulaPlace place = *drill::FormulaPlace(id);
+            const drill::TPictureInfo& info = drill::PictureInfo(id);
+            std::printf("%-6s %6.2f %7.1f x %6.1f %4d x %3d\n", formula.Name.c_str(), place.TypeSize,
+                        place.Drawing.width(), place.Drawing.height(), info.Width, info.Height);
+            for (qreal scale : {1.0, 2.0}) row.Images.push_back(drill::RenderPicture(id, scale));
+        } else {
+            const auto& composed = drill::ComposedTex(formula.Tex, drill::kWorkedTypeSize);
+            const QSize pixels = drill::FormulaPixels(composed);
+            std::printf("%-6s %6.2f %7.1f x %6.1f %4d x %3d\n", formula.Name.c_str(), drill::kWorkedTypeSize,
+                        composed.Width, composed.box().height(), pixels.width(), pixels.height());
+            for (qreal scale : {1.0, 2.0}) row.Images.push_back(DrawWorked(composed, scale));
         }
-        // Measured at scale 2, where a pixel of anti-aliasing matters less.
-        const QRect recorded = Inked(row.Images[2]), made = Inked(row.Images[3]);
-        std::printf("%-6s %10.1f %10.1f %7.2f %10.1f %10.1f %7.2f\n", formula.Name.c_str(), recorded.width() / 2.0,
-                    made.width() / 2.0, made.width() / std::max(1.0, 1.0 * recorded.width()), recorded.height() / 2.0,
-                    made.height() / 2.0, made.height() / std::max(1.0, 1.0 * recorded.height()));
+        for (QImage& image : row.Images) image.setDevicePixelRatio(1);
         rows.push_back(std::move(row));
     }
 
-    std::vector<int> columnWidth(4, 0);
+    std::vector<int> columnWidth(2, 0);
     int height = kGap;
     for (const TRow& row : rows) {
         int rowHeight = 20;
-        for (std::size_t i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < 2; ++i) {
             columnWidth[i] = std::max(columnWidth[i], row.Images[i].width());
             rowHeight = std::max(rowHeight, row.Images[i].height());
         }
@@ -139,7 +107,7 @@ int main(int argc, char* argv[]) {
         painter.drawText(kGap, y + 14, row.Label);
         int x = kGap + kLabelWidth;
         int rowHeight = 20;
-        for (std::size_t i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < 2; ++i) {
             const QImage& image = row.Images[i];
             painter.fillRect(QRect(QPoint(x, y), image.size()), QColor(drill::kWindowTeal));
             painter.drawImage(x, y, image);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Records every picture from ui/pictures/svg/ into ui/pictures/recorded/, which the program
-# draws; run after regenerate.sh (which calls it) or after changing a picture's box or the
-# logo. Needs Qt Svg, which building the program does not.
+# Records the logo from ui/pictures/svg/ into ui/pictures/recorded/ (in its box and as the
+# icon), which the program draws; run after changing the logo or its box. Needs Qt Svg, which
+# building the program does not.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 cmake --preset default >/dev/null

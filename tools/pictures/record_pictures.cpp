@@ -1,5 +1,5 @@
-// Records every picture from its SVG into the QPicture that the program replays, one file per
-// picture in DIR, and deletes recordings of pictures that are gone (see record.sh).
+// Records the logo from its SVG into the QPictures that the program replays (in its box and as
+// the icon), one file each in DIR, and deletes recordings that are gone (see record.sh).
 //   record_pictures DIR
 #include <QDir>
 #include <QFile>

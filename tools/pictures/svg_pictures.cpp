@@ -3,8 +3,6 @@
 #include <QSvgRenderer>
 #include <QtMath>
 
-#include "tools/pictures/type_sizes.h"
-#include "tools/pictures/worked_pictures.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "ui/pictures/picture_names.h"
 #include "ui/pictures/picture_recordings.h"
@@ -13,21 +11,15 @@ namespace drill {
 
 namespace {
 
-// MathJax measures its drawing in thousandths of an em.
-constexpr qreal kViewBoxUnitsPerEm = 1000;
-
 constexpr TPictureId kLogo = TPictureId::P01;
 
-// MathJax sizes its SVG in ex, which QtSvg does not resolve, so the drawing is placed from the
-// viewBox alone.
+// The logo fills its box, aspect ratio kept.
 QRectF DrawingRect(const TPictureInfo& info, const QRectF& viewBox) {
     const QRectF box(0, 0, info.Width, info.Height);
-    const qreal fit = qMin(box.width() / viewBox.width(), box.height() / viewBox.height());
-    const std::optional<qreal> typeSize = TypeSize(info.Id);
-    const qreal scale = typeSize ? qMin(fit, *typeSize / kViewBoxUnitsPerEm) : fit;
+    const qreal scale = qMin(box.width() / viewBox.width(), box.height() / viewBox.height());
     QRectF target(0, 0, viewBox.width() * scale, viewBox.height() * scale);
     target.moveCenter(box.center());
-    // Whole pixels from the box's corner, so that one formula looks the same in every box.
+    // Whole pixels from the box's corner, so that its edges fall alike on every screen.
     target.moveTopLeft(QPointF(qRound(target.left()), qRound(target.top())));
     return target;
 }
@@ -41,19 +33,9 @@ QString SvgPath(const QString& name) {
 }
 
 std::vector<TSvgPicture> SvgPictures() {
-    std::vector<TSvgPicture> all;
-    for (const TPictureInfo& info : PictureCatalogue()) {
-        const QString name = PictureName(info.Id);
-        all.push_back({name, SvgPath(name), info.Id});
-    }
-    for (const TWorkedPicture& worked : WorkedPictures())
-        all.push_back({worked.Name, SvgPath(worked.Name), std::nullopt});
-    for (TPictureId formula : WorkedGeneralFormulas())
-        all.push_back(
-            {WorkedGeneralFormulaName(formula), SvgPath(PictureName(formula)), std::nullopt});
-    all.push_back(
-        {QLatin1String(kProgramIconRecording), SvgPath(PictureName(kLogo)), std::nullopt, true});
-    return all;
+    const QString logo = PictureName(kLogo);
+    return {{logo, SvgPath(logo), kLogo},
+            {QLatin1String(kProgramIconRecording), SvgPath(logo), std::nullopt, true}};
 }
 
 QRect SvgPictureBox(const TSvgPicture& picture) {
@@ -62,9 +44,7 @@ QRect SvgPictureBox(const TSvgPicture& picture) {
         return {0, 0, info.Width, info.Height};
     }
     // Whole pixels, as a widget's size is, with the drawing fitted into them.
-    const QSizeF size =
-        picture.Icon ? ProgramIconViewBox().size()
-                     : ViewBox(picture.SvgPath).size() * (kWorkedTypeSize / kViewBoxUnitsPerEm);
+    const QSizeF size = ProgramIconViewBox().size();
     return {0, 0, qCeil(size.width()), qCeil(size.height())};
 }
 
@@ -94,10 +74,6 @@ QPicture RecordSvgPicture(const TSvgPicture& picture) {
 
 QByteArray RecordingBytes(const QPicture& recording) {
     return QByteArray(recording.data(), recording.size());
-}
-
-QRectF PictureDrawingRect(TPictureId id) {
-    return DrawingRect(PictureInfo(id), ViewBox(SvgPath(PictureName(id))));
 }
 
 QRectF ProgramIconViewBox() {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The pictures drawn from their SVGs, which only the build has: Qt Svg is needed to build and
-// test, not to run. The recorder plays each SVG into the QPicture that the program replays, and
-// the tests compare the two.
+// The logo drawn from its SVG, which only the build has: Qt Svg is needed to record and test
+// it, not to run. The recorder plays the SVG into the QPicture that the program replays, and
+// the tests compare the two. (Symbols and formulas are composed by the program itself.)
 
 #include <QByteArray>
 #include <QPainter>
@@ -17,9 +17,8 @@
 
 namespace drill {
 
-// One picture the program draws: a catalogue picture in its box, a worked-solution formula (with
-// the task's numbers, or a step's general formula) at the worked solution's type size, or the
-// logo on the icon's square.
+// One recording the program draws: the logo in its catalogue box, or the logo on the icon's
+// square.
 struct TSvgPicture {
     QString Name;  // its SVG's and its recording's name
     QString SvgPath;
@@ -27,7 +26,7 @@ struct TSvgPicture {
     bool Icon = false;                    // the logo on a square
 };
 
-// Every picture the program draws, each once.
+// Every recording the program draws, each once.
 std::vector<TSvgPicture> SvgPictures();
 
 inline constexpr const char* kSvgDir = ":/svg";  // every SVG of ui/pictures/svg/
@@ -46,11 +45,6 @@ QPicture RecordSvgPicture(const TSvgPicture& picture);
 
 // The bytes a recording is saved as.
 QByteArray RecordingBytes(const QPicture& recording);
-
-// Where a catalogue picture's drawing lands inside its box, in logical pixels: at its kind's
-// type size, or as large as fits where that is too large (the logo fills its box), aspect ratio
-// kept, centred.
-QRectF PictureDrawingRect(TPictureId id);
 
 // The logo's SVG viewBox grown to a square about its centre: the program icon's canvas.
 QRectF ProgramIconViewBox();

@@ -2,23 +2,26 @@
 
 #include <QPainter>
 
-#include "ui/pictures/picture_recordings.h"
+#include "engine/formula_speech.h"
+#include "ui/formulas/composed_tex.h"
+#include "ui/pictures/type_sizes.h"
 
 namespace drill {
 
-TFormulaView::TFormulaView(const QString& recording, const QString& spoken, QWidget* parent)
-    : QWidget(parent), Name(recording), Formula(Recording(recording)) {
+TFormulaView::TFormulaView(const std::string& tex, QWidget* parent)
+    : QWidget(parent), Tex(tex), Formula(ComposedTex(tex, kWorkedTypeSize)) {
+    const QString spoken = QString::fromStdString(SpeakTex(tex).value_or(""));
     setAccessibleName(spoken);
     setAccessibleDescription(spoken);
     setFixedSize(sizeHint());
 }
 
-QSize TFormulaView::sizeHint() const { return Formula.boundingRect().size(); }
+QSize TFormulaView::sizeHint() const { return FormulaPixels(Formula); }
 
 void TFormulaView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawPicture(0, 0, Formula);
+    Formula.paint(painter, FormulaOrigin(Formula), Qt::white);
 }
 
 }  // namespace drill

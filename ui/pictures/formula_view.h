@@ -1,31 +1,33 @@
 #pragma once
 
-#include <QPicture>
 #include <QString>
 #include <QWidget>
+#include <string>
+
+#include "ui/formulas/formula_layout.h"
 
 namespace drill {
 
-// A worked-solution formula drawn from its recording on the window's background, as large as the
-// recording's box. The recorder sets every such formula at kWorkedTypeSize, not at the
-// catalogue's kFormulaTypeSize (both in tools/pictures/type_sizes.h), in the whole pixels
-// around it: the worked solution's formulas differ in length, not in the size of their letters.
+// A worked-solution formula composed from its TeX on the window's background, in the whole
+// pixels around it. Every such formula is set at kWorkedTypeSize, not at the catalogue's
+// kFormulaTypeSize (both in ui/pictures/type_sizes.h): the worked solution's formulas differ in
+// length, not in the size of their letters.
 class TFormulaView : public QWidget {
     Q_OBJECT
 public:
-    // `recording`: a worked-solution picture's name (picture_names.h: "W2-1", or "W-P06" for a
-    // step's general formula); `spoken`: what a screen reader says for it.
-    TFormulaView(const QString& recording, const QString& spoken, QWidget* parent = nullptr);
+    // `tex`: a step's formula with the task's numbers, or a catalogue picture's TeX for a
+    // step's general formula. A screen reader says it in words read from the same TeX.
+    explicit TFormulaView(const std::string& tex, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
-    const QString& recording() const { return Name; }  // the name it was made with
+    const std::string& tex() const { return Tex; }  // what it was made from
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString Name;
-    const QPicture& Formula;
+    std::string Tex;
+    const TComposedFormula& Formula;
 };
 
 }  // namespace drill

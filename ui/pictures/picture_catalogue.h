@@ -7,8 +7,9 @@
 
 namespace drill {
 
-// One picture as the windows place it: the box it stands in. How it is typeset is the
-// generator's (tools/pictures/), which records it in this box; the program draws the recording.
+// One picture as the windows place it: the box it stands in. A symbol or formula is composed
+// from its TeX (engine/picture_tex.h) and centred in the box (picture_render.h); the logo's
+// recording is made for the box.
 struct TPictureInfo {
     TPictureId Id;
     int Width;  // logical pixels

@@ -6,10 +6,11 @@
 
 namespace drill {
 
-// The program draws its pictures from recordings: each SVG in svg/ played once into a QPicture,
-// placed in its box, by the build-time tool in tools/pictures/ (record.sh), and committed in
-// recorded/. Replaying paths is vector drawing at any scale and needs no SVG renderer at run
-// time, so the program runs with Qt Widgets alone.
+// The program draws its logo (in its box and as the icon) from recordings: the logo's SVG in
+// svg/ played once into a QPicture by the build-time tool in tools/pictures/ (record.sh), and
+// committed in recorded/. Replaying paths is vector drawing at any scale and needs no SVG
+// renderer at run time, so the program runs with Qt Widgets alone. Symbols and formulas are
+// not recorded: the program composes them from their TeX (ui/formulas/).
 
 // The stream version every recording is written with. Pinned rather than the running Qt's
 // own, so that a recording made on one machine reads the same on any Qt 6 (QPicture refuses a

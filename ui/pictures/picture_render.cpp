@@ -2,12 +2,32 @@
 
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 
+#include "engine/picture_tex.h"
+#include "ui/formulas/composed_tex.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "ui/pictures/picture_names.h"
 #include "ui/pictures/picture_recordings.h"
+#include "ui/pictures/type_sizes.h"
 
 namespace drill {
+
+std::optional<TFormulaPlace> FormulaPlace(TPictureId id) {
+    const std::optional<qreal> kindSize = TypeSize(id);
+    if (!kindSize) return std::nullopt;
+    const TPictureInfo& info = PictureInfo(id);
+    const TComposedFormula& formula = ComposedTex(PictureTex(id), *kindSize);
+    // Composed once at its kind's size and drawn scaled down where the box is too small: the
+    // glyphs stay vectors, and no window pays for a face at a size of its own.
+    const qreal scale = std::min({qreal(1), info.Width / std::max<qreal>(formula.Width, 1),
+                                  info.Height / std::max<qreal>(formula.box().height(), 1)});
+    const QSizeF size(formula.Width * scale, formula.box().height() * scale);
+    const qreal ascent = formula.Ascent * scale;
+    const QPointF origin(qRound((info.Width - size.width()) / 2),
+                         qRound((info.Height - size.height()) / 2 + ascent));
+    return TFormulaPlace{*kindSize * scale, scale, QRectF(origin - QPointF(0, ascent), size)};
+}
 
 QImage RenderPicture(TPictureId id, qreal devicePixelRatio) {
     const TPictureInfo& info = PictureInfo(id);
@@ -16,10 +36,19 @@ QImage RenderPicture(TPictureId id, qreal devicePixelRatio) {
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
 
-    // The recording is placed in the catalogue's box already; the image's pixel ratio scales it.
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawPicture(0, 0, Recording(PictureName(id)));
+    if (const std::optional<TFormulaPlace> place = FormulaPlace(id)) {
+        const TComposedFormula& formula = ComposedTex(PictureTex(id), *TypeSize(id));
+        painter.translate(place->Drawing.left(),
+                          place->Drawing.top() + formula.Ascent * place->Scale);
+        painter.scale(place->Scale, place->Scale);
+        formula.paint(painter, QPointF(0, 0), Qt::white);
+    } else {
+        // The logo is drawn by hand: its recording is placed in the box already, and the
+        // image's pixel ratio scales it.
+        painter.drawPicture(0, 0, Recording(PictureName(id)));
+    }
     return image;
 }
 

@@ -8,11 +8,11 @@
 
 #include "engine/figure_words.h"
 #include "engine/glossary.h"
+#include "engine/picture_tex.h"
 #include "ui/look/look.h"
 #include "ui/look/screen_fit.h"
 #include "ui/pictures/formula_view.h"
 #include "ui/pictures/picture_catalogue.h"
-#include "ui/pictures/picture_names.h"
 #include "ui/widgets/block_diagram_view.h"
 #include "ui/widgets/graph_view.h"
 #include "ui/widgets/symbol_view.h"
@@ -98,8 +98,7 @@ QWidget* GivenSymbol(QWidget* parent, const TChoiceRow& row, const QString& name
 QWidget* GeneralFormula(QWidget* parent, const TSymbol& symbol, const QString& name) {
     const auto* picture = std::get_if<TPictureId>(&symbol);
     if (!picture) return MakeSymbolView(parent, symbol, name);
-    auto* view =
-        new TFormulaView(WorkedGeneralFormulaName(*picture), PictureSpokenText(*picture), parent);
+    auto* view = new TFormulaView(PictureTex(*picture), parent);
     view->setObjectName(name);
     return view;
 }
@@ -150,8 +149,7 @@ private:
         Grid->addWidget(
             GeneralFormula(Page, row.Cells[row.Correct].Symbol, PartName(line, "formula")), Row,
             kFormula, Qt::AlignLeft | Qt::AlignVCenter);
-        auto* worked =
-            new TFormulaView(WorkedPictureName(Exercise.Number, s), Text(row.Worked.Spoken), Page);
+        auto* worked = new TFormulaView(row.Worked.Tex, Page);
         worked->setObjectName(PartName(line, "worked"));
         Grid->addWidget(worked, Row, kWorked, Qt::AlignLeft | Qt::AlignVCenter);
         if (row.Worked.Result) {

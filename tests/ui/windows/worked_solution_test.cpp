@@ -12,10 +12,11 @@
 #include <variant>
 
 #include "engine/figure_words.h"
+#include "engine/picture_tex.h"
 #include "exercises/exercises.h"
 #include "ui/pictures/formula_view.h"
-#include "ui/pictures/picture_names.h"
-#include "ui/pictures/picture_recordings.h"
+#include "ui/formulas/composed_tex.h"
+#include "ui/pictures/type_sizes.h"
 #include "ui/widgets/block_diagram_view.h"
 #include "ui/widgets/figure_painting.h"
 #include "ui/widgets/graph_view.h"
@@ -43,6 +44,18 @@ std::optional<QPointF> Centre(const QImage& image, QRgb colour) {
             }
     if (count == 0) return std::nullopt;
     return sum / count / image.devicePixelRatio();
+}
+
+// Where a widget puts ink of its own, drawn alone on a transparent ground, in its pixels.
+QRect Inked(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) >= 64) ink |= QRect(x, y, 1, 1);
+    return ink;
 }
 
 }  // namespace
@@ -73,9 +86,10 @@ private slots:
     }
 
     // The general formula and the one with the numbers put in are set alike, row by row: both
-    // are recordings made at the worked solution's type size (the recorder places them so, and
-    // picture_recording_test holds each to its SVG), not the catalogue's boxed pictures, which
-    // have their own size and may be shrunk into their boxes.
+    // composed from their TeX at the worked solution's type size, not at the catalogue's boxed
+    // pictures' size, which may be shrunk into a box. Each stands in the whole pixels around
+    // its ink: drawn, not blank, not cut off and not adrift in its box (a formula ending in an
+    // exponent keeps TeX's little space after a script).
     void bothFormulaColumnsHaveOneTypeSize_data() { AddTasks(); }
     void bothFormulaColumnsHaveOneTypeSize() {
         QFETCH(int, task);
@@ -88,15 +102,27 @@ private slots:
             const auto* general = std::get_if<TPictureId>(&row.Cells[row.Correct].Symbol);
             QVERIFY(general);
             const QString number = QString::number(s + 1);
-            const QList<std::pair<QString, QString>> expected{
-                {"step[" + number + "].formula", WorkedGeneralFormulaName(*general)},
-                {"step[" + number + "].worked", WorkedPictureName(task, s)}};
-            for (const auto& [name, recording] : expected) {
+            const QList<std::pair<QString, std::string>> expected{
+                {"step[" + number + "].formula", PictureTex(*general)},
+                {"step[" + number + "].worked", row.Worked.Tex}};
+            for (const auto& [name, tex] : expected) {
                 auto* formula = qobject_cast<TFormulaView*>(Child(*Solution, name));
                 QVERIFY2(formula, qPrintable(name + " is no typeset formula"));
-                QCOMPARE(formula->recording(), recording);
-                QVERIFY2(!Recording(recording).isNull(), qPrintable(recording + " not recorded"));
-                QCOMPARE(formula->size(), Recording(recording).boundingRect().size());
+                QCOMPARE(formula->tex(), tex);
+                QCOMPARE(formula->size(), FormulaPixels(ComposedTex(tex, kWorkedTypeSize)));
+                const QRect ink = Inked(*formula);
+                QVERIFY2(!ink.isEmpty(), qPrintable(name + " is blank"));
+                const QRect box = formula->rect();
+                QVERIFY2(ink.left() <= 1 && ink.right() >= box.right() - 4 && ink.top() <= 2 &&
+                             ink.bottom() >= box.bottom() - 3,
+                         qPrintable(QStringLiteral("%1: ink %2,%3 %4x%5 in %6x%7")
+                                        .arg(name)
+                                        .arg(ink.x())
+                                        .arg(ink.y())
+                                        .arg(ink.width())
+                                        .arg(ink.height())
+                                        .arg(box.width())
+                                        .arg(box.height())));
             }
         }
     }

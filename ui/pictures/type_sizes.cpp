@@ -1,4 +1,4 @@
-#include "tools/pictures/type_sizes.h"
+#include "ui/pictures/type_sizes.h"
 
 #include "engine/glossary.h"
 

@@ -8,8 +8,8 @@
 namespace drill {
 
 // Letters of neighbouring pictures have one size: every symbol is set at one type size and
-// every formula at another, in pixels per em of the formula face. A picture whose box is too
-// small for it at that size is drawn just small enough to fit.
+// every formula at another, in pixels per em of the formula face. A formula whose box is too
+// small for it at that size is set just small enough to fit.
 inline constexpr qreal kSymbolTypeSize = 14;
 inline constexpr qreal kFormulaTypeSize = 15.5;
 // The worked solution sets both its formula columns, each step's general formula and the same
