@@ -390,9 +390,7 @@ void TExerciseWindow::mirror() {
     // Outside a dialog the default button is this window's own doing (keyPressEvent); drawn
     // as default, it shows where Enter goes.
     CheckButton->setDefault(Exercise.CheckOffered);
-    // The worked solution shows the course's pictures, which hold the course's numbers: it is
-    // not offered with other numbers until it writes them itself.
-    SolutionButton->setVisible(Exercise.WorkedSolutionOffered() && Exercise.Variant == 0);
+    SolutionButton->setVisible(Exercise.WorkedSolutionOffered());
     mirrorExplanations();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "exercises/exercises.h"
+#include "ui/pictures/formula_view.h"
 #include "ui/windows/application.h"
 #include "ui/windows/exercise_window.h"
 #include "ui/windows/main_window.h"
@@ -88,8 +89,28 @@ private slots:
         QCOMPARE(VisibleLabelsReading(*Window, "SPRÁVNĚ").filter("result").size(), 2);
         QVERIFY(!Child(*Window, "checkButton")->isVisible());
         QCOMPARE(Field(*Window, 2)->accessibleDescription(), "SPRÁVNĚ");
-        // The worked solution shows the course's numbers, so a variant does not offer it.
-        QVERIFY(!Child(*Window, "solutionButton")->isVisible());
+        QVERIFY(Child(*Window, "solutionButton")->isVisible());
+    }
+
+    // The worked solution of a variant is the variant's: its formulas hold the variant's
+    // numbers, and its values are the variant's results.
+    void workedSolutionShowsTheVariantsNumbers() {
+        QWidget* solution = Window->openWorkedSolution();
+        QVERIFY(QTest::qWaitForWindowExposed(solution));
+        QStringList texts;
+        for (const TFormulaView* formula : solution->findChildren<TFormulaView*>())
+            texts << QString::fromStdString(formula->tex());
+        const TExercise& exercise = Window->exercise();
+        for (const TChoiceRow& row : exercise.StepRows)
+            QVERIFY2(texts.contains(QString::fromStdString(row.Worked.Tex)),
+                     qPrintable(texts.join(QStringLiteral(" | "))));
+        QVERIFY2(!texts.join(QString()).contains(QStringLiteral("250\\,000")),
+                 "the course's T_S in a variant's worked solution");
+        QStringList labels;
+        for (const QLabel* label : solution->findChildren<QLabel*>()) labels << label->text();
+        QVERIFY2(labels.join(QStringLiteral(" | ")).contains(QStringLiteral("0,00010000")),
+                 qPrintable(labels.join(QStringLiteral(" | "))));
+        solution->close();
     }
 
     // What was not a try says why, keeps what was typed and counts nothing; a wrong value
