@@ -26,8 +26,8 @@ inline constexpr std::string_view kCommonLogarithmSentence =
     "Výsledek odpovídá dekadickému logaritmu – v exponenciálním zákoně se počítá s přirozeným "
     "logaritmem ln.";
 inline constexpr std::string_view kProductInsteadOfRootSentence =
-    "Výsledek je součin spolehlivosti soustavy a počtu prvků – spolehlivost jednoho prvku je "
-    "N-tá odmocnina ze spolehlivosti soustavy.";
+    "Výsledek je součin spolehlivosti systému a počtu prvků – spolehlivost jednoho prvku je "
+    "N-tá odmocnina ze spolehlivosti systému.";
 inline constexpr std::string_view kHoursInsteadOfRateSentence =
     "Výsledek je doba v hodinách – hledá se intenzita poruch v jednotkách 1/h.";
 inline constexpr std::string_view kRateInsteadOfHoursSentence =
