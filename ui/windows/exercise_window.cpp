@@ -327,8 +327,13 @@ void TExerciseWindow::endOpening() {
 }
 
 void TExerciseWindow::hideEvent(QHideEvent* event) {
-    // Leaving the task ends its opening; the desktop minimising the window does not.
-    if (!event->spontaneous()) endOpening();
+    // Leaving the task ends its opening; the desktop minimising the window does not. Its worked
+    // solution belongs to the opening: a window of its own, it would otherwise stay on screen.
+    if (!event->spontaneous()) {
+        for (auto* solution : findChildren<TWorkedSolutionWindow*>(Qt::FindDirectChildrenOnly))
+            solution->close();
+        endOpening();
+    }
     TSecondaryWindow::hideEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "ui/windows/exercise_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/selection_window.h"
+#include "ui/windows/window_names.h"
 #include "window_probe.h"
 
 using namespace drill;
@@ -60,9 +62,19 @@ QString Disagreement(TExerciseWindow& window) {
     for (const QString& mark : rightMarks) rightShown += texts.count(mark);
     if (rightShown != right) return "the SPRÁVNĚ marks";
     if (texts.contains("Výsledky") != exercise.ResultsShown) return "the results heading";
-    for (const TResultLine& line : exercise.Results)
-        if (exercise.ResultsShown && !texts.contains(QString::fromStdString(line.Text)))
-            return "result " + QString::fromStdString(line.Text);
+    for (std::size_t i = 0; exercise.ResultsShown && i < exercise.Results.size(); ++i) {
+        // With new numbers the learner types each result: its field holds what the model keeps,
+        // and the program's own value stays hidden.
+        if (exercise.TypesResults()) {
+            const auto* field = Child<QLineEdit>(window, IndexedName("resultField", i + 1));
+            if (!field->isVisibleTo(&window) ||
+                field->text() != QString::fromStdString(exercise.Typed.at(i).Typed))
+                return field->objectName();
+            continue;
+        }
+        const QString text = QString::fromStdString(exercise.Results[i].Text);
+        if (!texts.contains(text)) return "result " + text;
+    }
     if (Child(window, "checkButton")->isVisibleTo(&window) != exercise.CheckOffered)
         return "the check button";
     return {};

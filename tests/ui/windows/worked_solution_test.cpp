@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <memory>
 #include <utility>
@@ -83,6 +84,15 @@ private slots:
     void cleanup() {
         Window.reset();
         Solution = nullptr;
+    }
+
+    // Leaving the task (here by closing its window, which brings the main window) takes its
+    // worked solution along: a window of its own, it would otherwise stay on screen alone.
+    void leavingTheTaskClosesItsWorkedSolution() {
+        Open(1);
+        QPointer<QWidget> solution = Solution;
+        Window->hide();
+        QVERIFY(!solution || !solution->isVisible());
     }
 
     // The general formula and the one with the numbers put in are set alike, row by row: both
