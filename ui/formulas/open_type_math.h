@@ -9,7 +9,8 @@
 namespace drill {
 
 // The parts of an OpenType font's MATH table the formula layout uses, in font design units.
-// Names follow the OpenType MATH table's own, so each can be looked up in the font format's documentation.
+// Names follow the OpenType MATH table's own, so each can be looked up in the font
+// format's documentation.
 struct TMathConstants {
     int ScriptPercentScaleDown = 70;
     int ScriptScriptPercentScaleDown = 50;
