@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/explanation.h"
 #include "engine/format_result.h"
 #include "engine/unit_words.h"
 
@@ -98,6 +99,7 @@ void TExercise::ResetExercise() {
     ResultsShown = false;
     Typed.clear();
     Checks = 0;
+    FailedChecks = 0;
     HelpUsed = false;
 }
 
@@ -133,7 +135,7 @@ TExpectedResult ExpectedResult(const TResultLine& line, const TNumberFormat& for
     return {.Exact = line.Compute(),
             .Kind = unit == TUnit::None ? TQuantityKind::Probability : TQuantityKind::Other,
             .Units = UnitWordsFor(unit),
-            .Mistakes = {},
+            .Mistakes = line.Mistakes,
             .Example = example};
 }
 
@@ -148,15 +150,18 @@ void TExercise::CheckTypedResults(const TNumberFormat& format) {
         typed.Judged = typed.Typed;
         typed.Verdict = feedback.Verdict;
         typed.Message = feedback.Message;
+        typed.HintTex.clear();
         if (feedback.Verdict == TResultVerdict::Wrong) {
             ++typed.Failures;
             failed = true;
+            if (typed.Failures >= kFailuresBeforeHint) typed.HintTex = ResultHintTex(i);
         }
         allAccepted = allAccepted && feedback.Verdict == TResultVerdict::Accepted;
     }
     // Only a wrong value or the solving check is a try: a field the program could not read,
     // or that needs more digits, asks again without counting.
     if (failed || allAccepted) ++Checks;
+    if (failed) ++FailedChecks;
     if (allAccepted) CheckOffered = false;
 }
 
@@ -178,7 +183,10 @@ void TExercise::CheckSolution(const TNumberFormat& format) {
     }
     // A variant's fields go while a row is wrong, and keep what was typed for when it is right.
     ResultsShown = allCorrect;
-    if (!allCorrect) return;
+    if (!allCorrect) {
+        ++FailedChecks;
+        return;
+    }
     // Written in a variant too, for what shows the solution; the learner's fields are checked
     // against the exact values, not against these texts.
     for (auto& line : Results) line.Text = ResultText(line, format);
@@ -187,6 +195,13 @@ void TExercise::CheckSolution(const TNumberFormat& format) {
         return;
     }
     CheckOffered = false;
+}
+
+std::string TExercise::ResultHintTex(std::size_t line) const {
+    for (const TChoiceRow& row : StepRows)
+        if (row.Worked.Result == line)
+            return row.Worked.Substituted.empty() ? row.Worked.Tex : row.Worked.Substituted;
+    return {};
 }
 
 void TExercise::UseHelp() {

@@ -58,6 +58,9 @@ struct TWorkedStep {
     // The result line whose value this step gives; none for an intermediate step whose value
     // is written in the formula itself.
     std::optional<std::size_t> Result;
+    // The formula with the numbers put in and nothing worked out yet, where `Tex` goes on to
+    // work something out: the hint after a second wrong typed result. Empty: `Tex` is that.
+    std::string Substituted = {};
 };
 
 // Another symbol that describes a row's given number truly too, though the task's steps use
@@ -132,6 +135,9 @@ struct TResultLine {
     std::string Pattern;  // "%w.pf"
     std::string Unit;
     std::string Text;  // last text written by a successful check; kept across resets
+    // The wrong values a learner typically computes instead, each named by its own sentence;
+    // tried before the mistakes any result can show.
+    std::vector<TTypicalMistake> Mistakes = {};
 };
 
 // The text of a result line's value as a check writes it in `format`.
@@ -140,7 +146,8 @@ std::string ResultText(const TResultLine& line, const TNumberFormat& format);
 // The unit a result line's value is given in, as its unit text says.
 TUnit ResultUnit(const TResultLine& line);
 // What a typed value of the line is checked against; `example` receives the example number
-// the reader's messages show, written with `format`'s separator, and must outlive the result.
+// the reader's messages show, written with `format`'s separator, and must outlive the result,
+// as must the line.
 TExpectedResult ExpectedResult(const TResultLine& line, const TNumberFormat& format,
                                std::string& example);
 
@@ -171,6 +178,10 @@ public:
     // Checks counted since the last reset: a check runs only while it is offered, and counts
     // only an answer that no check of this opening has judged as it stands.
     int Checks = 0;
+    // Those of them that found a row or a typed result wrong. In the course's task every check
+    // but the solving one; a variant's check that finds its rows right is no failure, though
+    // the learner has yet to type the results.
+    int FailedChecks = 0;
     // The worked solution was opened while the task was not yet solved.
     bool HelpUsed = false;
 
@@ -206,7 +217,10 @@ public:
     // The worked solution is offered once the task is solved, or after this many checks of
     // one opening have failed.
     static constexpr int kChecksBeforeHelp = 3;
-    bool WorkedSolutionOffered() const { return Solved() || Checks >= kChecksBeforeHelp; }
+    bool WorkedSolutionOffered() const { return Solved() || FailedChecks >= kChecksBeforeHelp; }
+    // The formula of the step that gives result line `line`, with the numbers put in and
+    // nothing worked out; empty if no step gives it.
+    std::string ResultHintTex(std::size_t line) const;
 
 private:
     // A variant's check once its rows are right: the typed results are judged.

@@ -19,6 +19,9 @@ struct TTypedResult {
     // Checks of this opening that found it wrong; an unreadable field or too few digits is no
     // failure.
     int Failures = 0;
+    // From the second failure on, while it is wrong: the step's formula with the numbers put
+    // in, for the learner to work out.
+    std::string HintTex;
 
     // The field no longer holds what its verdict speaks of. An empty field never judged is
     // not a change.

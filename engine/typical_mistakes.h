@@ -32,6 +32,30 @@ inline constexpr std::string_view kHoursInsteadOfRateSentence =
     "Výsledek je doba v hodinách – hledá se intenzita poruch v jednotkách 1/h.";
 inline constexpr std::string_view kRateInsteadOfHoursSentence =
     "Výsledek je intenzita poruch – hledá se doba v hodinách.";
+inline constexpr std::string_view kQuotientInsteadOfRootSentence =
+    "Výsledek je podíl spolehlivosti systému a počtu prvků – spolehlivost jednoho prvku je "
+    "N-tá odmocnina ze spolehlivosti systému.";
+inline constexpr std::string_view kPowerInsteadOfRootSentence =
+    "Výsledek je N-tá mocnina spolehlivosti systému – spolehlivost jednoho prvku je N-tá "
+    "odmocnina ze spolehlivosti systému.";
+inline constexpr std::string_view kApproximationSentence =
+    "Výsledek odpovídá přibližnému vztahu, který platí jen pro velmi malé pravděpodobnosti "
+    "poruch – počítejte přesně, N-tou odmocninou.";
+inline constexpr std::string_view kTenInsteadOfESentence =
+    "Výsledek odpovídá mocnině deseti – v exponenciálním zákoně je základem mocniny číslo e.";
+inline constexpr std::string_view kOneOfEachSentence =
+    "Výsledek počítá s jedním obvodem každého typu – intenzita poruch jednotky je součet "
+    "intenzit poruch všech obvodů.";
+inline constexpr std::string_view kMultipliedInsteadOfDividedSentence =
+    "Výsledek je hustota vynásobená e⁻¹ – intenzita poruch je hustota vydělená e⁻¹.";
+inline constexpr std::string_view kFailureInsteadOfReliabilitySentence =
+    "Výsledek vychází z pravděpodobnosti poruchy F = 1 − R – do vztahu patří pravděpodobnost "
+    "bezporuchového provozu R.";
+inline constexpr std::string_view kExponentInsteadOfTimeSentence =
+    "Výsledek je součin λt – dobu dostanete, když ho vydělíte intenzitou poruch.";
+inline constexpr std::string_view kReliabilityInsteadOfDensitySentence =
+    "Výsledek je pravděpodobnost bezporuchového provozu R(t) – hustota pravděpodobnosti poruch "
+    "je λ · R(t).";
 inline constexpr std::string_view kNoMistakeSentence = "Výsledek nesouhlasí.";
 
 // exact·10^k for k = ±1 … ±9: a power of ten lost or a unit mixed up.

@@ -12,6 +12,7 @@
 
 #include "engine/figure_words.h"
 #include "engine/given_number.h"
+#include "engine/typical_mistakes.h"
 #include "exercises/task_numbers.h"
 
 namespace drill {
@@ -87,8 +88,10 @@ std::vector<TChoiceRow> IndependentSteps(std::vector<TChoiceRow> rows) {
     return rows;
 }
 
-TResultLine Result(std::string caption, TCompute compute, std::string pattern, std::string unit) {
-    return {std::move(caption), compute, std::move(pattern), std::move(unit), {}};
+TResultLine Result(std::string caption, TCompute compute, std::string pattern, std::string unit,
+                   std::vector<TTypicalMistake> mistakes) {
+    return {std::move(caption), compute, std::move(pattern),
+            std::move(unit),    {},      std::move(mistakes)};
 }
 
 // A task's text is written once for both windows that show it. '\n' ends a line of the
@@ -159,6 +162,16 @@ TFigureNumber PowerOfTenRate(TPowerOfTen rate) {
 
 TFigureQuantity Unnamed(TFigureNumber number) { return {std::nullopt, std::move(number)}; }
 
+// The system's requirement spread over its elements in ways that are not the root.
+std::vector<TTypicalMistake> Task1Mistakes(const TTask1Numbers& n) {
+    const auto system = static_cast<double>(n.System.Value());
+    return {{system * n.Elements, kProductInsteadOfRootSentence},
+            {system / n.Elements, kQuotientInsteadOfRootSentence},
+            {std::pow(system, n.Elements), kPowerInsteadOfRootSentence},
+            // F_0 ≈ F_S / N, the course's approximation for very small failure probabilities.
+            {1 - (1 - system) / n.Elements, kApproximationSentence}};
+}
+
 TExercise Task1(const TTask1Numbers& n) {
     const std::string system = Written(n.System), elements = std::to_string(n.Elements);
     return WithText(
@@ -178,7 +191,7 @@ TExercise Task1(const TTask1Numbers& n) {
             .Results = {Result(
                 "Pravděpodobnost bezporuchového provozu = ",
                 [n] { return Stored(std::exp(std::log(n.System.Value()) / n.Elements)); }, "%4.4f",
-                " [1]")},
+                " [1]", Task1Mistakes(n))},
         });
 }
 
@@ -201,12 +214,21 @@ TPowerOfTen Task2ExactRate(const TTask2Numbers& n) {
                         Given(n.Ts2Count) * n.Ts2Rate.Exact());
 }
 
+std::vector<TTypicalMistake> Task2Mistakes(const TTask2Numbers& n) {
+    const auto exponent = static_cast<double>(Task2Rate(n) * n.Hours);
+    const auto oneOfEach = static_cast<double>((n.Ts1Rate.Value() + n.Ts2Rate.Value()) * n.Hours);
+    return {{std::pow(10.0, -exponent), kTenInsteadOfESentence},
+            {std::exp(-oneOfEach), kOneOfEachSentence}};
+}
+
 TExercise Task2(const TTask2Numbers& n) {
     const std::string hours = std::to_string(n.Hours);
     const std::string count1 = std::to_string(n.Ts1Count), count2 = std::to_string(n.Ts2Count);
     const TPowerOfTen rate = Task2ExactRate(n);
     const std::string rateTimesHours = Tex(rate) + R"( \cdot )" + hours;
     const TGivenNumber exponent = rate.Exact() * Given(n.Hours);
+    const std::string reliability =
+        "R_S(" + hours + R"(\,\mathrm{h}) = e^{-)" + rateTimesHours + "}";
     return WithText(
         "Určete spolehlivostní ukazatele bezporuchovosti – pravděpodobnost bezporuchového provozu "
         "jednotky řídicího systému pro čas |" +
@@ -236,22 +258,21 @@ TExercise Task2(const TTask2Numbers& n) {
                                         34, "intenzita poruch jednoho obvodu typu TS2"),
                                   SpokenDigits(n.Ts2Rate) + " za hodinu"),
                          "2")},
-            .StepRows =
-                {Step(
-                     0, {P10, P15, P16, P09, P17}, 20,
-                     "intenzita poruch celé jednotky složené ze dvou skupin obvodů",
-                     {R"(\lambda_S = )" + count1 + R"( \cdot )" + Tex(n.Ts1Rate) + " + " + count2 +
-                          R"( \cdot )" + Tex(n.Ts2Rate) + " = " + Tex(rate) + R"(\ \mathrm{[1/h]})",
-                      std::nullopt}),
-                 Step(1, {P07, P09, P18, P19, P06}, 23,
-                      "pravděpodobnost bezporuchového provozu jednotky do času " + hours + " hodin",
-                      {"R_S(" + hours + R"(\,\mathrm{h}) = e^{-)" + rateTimesHours + "} = e^{-" +
-                           Tex(exponent) + "}",
-                       0})},
+            .StepRows = {Step(0, {P10, P15, P16, P09, P17}, 20,
+                              "intenzita poruch celé jednotky složené ze dvou skupin obvodů",
+                              {R"(\lambda_S = )" + count1 + R"( \cdot )" + Tex(n.Ts1Rate) + " + " +
+                                   count2 + R"( \cdot )" + Tex(n.Ts2Rate) + " = " + Tex(rate) +
+                                   R"(\ \mathrm{[1/h]})",
+                               std::nullopt}),
+                         Step(1, {P07, P09, P18, P19, P06}, 23,
+                              "pravděpodobnost bezporuchového provozu jednotky do času " + hours +
+                                  " hodin",
+                              {reliability + " = e^{-" + Tex(exponent) + "}", 0, reliability})},
             // The rates are as the task text and the row captions state them.
             .Results = {Result(
                 "Pravděpodobnost bezporuchového provozu = ",
-                [n] { return Stored(std::exp(-Task2Rate(n) * n.Hours)); }, "%3.4f", " [1]")},
+                [n] { return Stored(std::exp(-Task2Rate(n) * n.Hours)); }, "%3.4f", " [1]",
+                Task2Mistakes(n))},
         });
 }
 
@@ -275,6 +296,12 @@ TFigures Task2Figures(const TExercise& task, const TTask2Numbers& n) {
                        Unnamed(FromResult(task, 0)), {}, {hours.Value})}};
 }
 
+std::vector<TTypicalMistake> Task3Mistakes(const TTask3Numbers& n) {
+    const auto density = static_cast<double>(n.Density.Value());
+    return {{std::exp(-1.0) / density, kHoursInsteadOfRateSentence},
+            {density * std::exp(-1.0), kMultipliedInsteadOfDividedSentence}};
+}
+
 TExercise Task3(const TTask3Numbers& n) {
     const std::string density = Written(n.Density);
     return WithText(
@@ -287,20 +314,19 @@ TExercise Task3(const TTask3Numbers& n) {
                                          "hustota pravděpodobnosti poruch v čase rovném střední "
                                          "době bezporuchového provozu"),
                                    density + " za hodinu")},
-            .StepRows =
-                {Step(0, {P22, P27, P23, P24, P25}, 18,
-                      "vztah mezi střední dobou bezporuchového provozu a intenzitou poruch",
-                      {R"(\lambda \cdot T_S = 1)", std::nullopt}),
-                 Step(1, {P25, P23, P26, P16, P27}, 25,
-                      "čas, pro který je hustota pravděpodobnosti poruch zadána",
-                      {R"(\lambda t = \lambda \cdot T_S = 1)", std::nullopt}),
-                 Step(2, {P28, P25, P22, P29, P30}, 26,
-                      "intenzita poruch z hustoty pravděpodobnosti poruch v tomto čase",
-                      {R"(\lambda = \frac{)" + Tex(n.Density) + "}{e^{-1}}", 0})},
+            .StepRows = {Step(0, {P22, P27, P23, P24, P25}, 18,
+                              "vztah mezi střední dobou bezporuchového provozu a intenzitou poruch",
+                              {R"(\lambda \cdot T_S = 1)", std::nullopt}),
+                         Step(1, {P25, P23, P26, P16, P27}, 25,
+                              "čas, pro který je hustota pravděpodobnosti poruch zadána",
+                              {R"(\lambda t = \lambda \cdot T_S = 1)", std::nullopt}),
+                         Step(2, {P28, P25, P22, P29, P30}, 26,
+                              "intenzita poruch z hustoty pravděpodobnosti poruch v tomto čase",
+                              {R"(\lambda = \frac{)" + Tex(n.Density) + "}{e^{-1}}", 0})},
             // With t = T_S = 1/λ the exponent -λt is exactly -1.
             .Results = {Result(
                 "Intenzita poruch = ", [n] { return Stored(n.Density.Value() / std::exp(-1.0L)); },
-                "%4.6f", " [1/h]")},
+                "%4.6f", " [1/h]", Task3Mistakes(n))},
         });
 }
 
@@ -318,6 +344,15 @@ TFigures Task3Figures(const TExercise& task, const TTask3Numbers& n) {
 double Task4Rate(const TTask4Numbers& n) { return Stored(1.0L / n.MeanHours); }
 
 TGivenNumber Task4Share(const TTask4Numbers& n) { return Given(n.SharePercent, 2); }
+
+std::vector<TTypicalMistake> Task4TimeMistakes(const TTask4Numbers& n) {
+    const auto share = static_cast<double>(Task4Share(n).Value());
+    const double rate = Task4Rate(n);
+    return {{-std::log10(share) / rate, kCommonLogarithmSentence},
+            {-std::log(1 - share) / rate, kFailureInsteadOfReliabilitySentence},
+            {-std::log(share), kExponentInsteadOfTimeSentence},
+            {rate, kRateInsteadOfHoursSentence}};
+}
 
 TExercise Task4(const TTask4Numbers& n) {
     const std::string meanHours = Written(Given(n.MeanHours));
@@ -347,13 +382,12 @@ TExercise Task4(const TTask4Numbers& n) {
                               "doba, po kterou se " + share + " objektů neporouchá",
                               {R"(t = \frac{-\ln )" + Tex(Task4Share(n)) + "}{" + Tex(rate) + "}",
                                1})},
-            .Results = {Result(
-                            "Intenzita poruch = ", [n] { return Task4Rate(n); }, "%4.8f",
-                            " [1/hodina]"),
+            .Results = {Result("Intenzita poruch = ", [n] { return Task4Rate(n); }, "%4.8f",
+                               " [1/hodina]", {{double(n.MeanHours), kHoursInsteadOfRateSentence}}),
                         Result(
                             "Doba bezporuchového provozu = ",
                             [n] { return Stored(-std::log(Task4Share(n).Value()) / Task4Rate(n)); },
-                            "%4.2f", " [hodin]")},
+                            "%4.2f", " [hodin]", Task4TimeMistakes(n))},
         });
 }
 
@@ -387,6 +421,21 @@ std::string LogOfInverse(TGivenNumber alpha) {
     return R"(\ln\dfrac{1}{)" + Tex(alpha) + "}";
 }
 
+std::vector<TTypicalMistake> Task5RateMistakes(const TTask5Numbers& n) {
+    const auto alpha = static_cast<double>(n.Alpha.Value());
+    const double rate = Task5Rate(n);
+    return {{std::log10(1 / alpha) / n.Hours, kCommonLogarithmSentence},
+            {std::log(1 / (1 - alpha)) / n.Hours, kFailureInsteadOfReliabilitySentence},
+            {1 / rate, kHoursInsteadOfRateSentence}};
+}
+
+std::vector<TTypicalMistake> Task5MeanTimeMistakes(const TTask5Numbers& n) {
+    const auto alpha = static_cast<double>(n.Alpha.Value());
+    return {{n.Hours / std::log10(1 / alpha), kCommonLogarithmSentence},
+            {n.Hours / std::log(1 / (1 - alpha)), kFailureInsteadOfReliabilitySentence},
+            {Task5Rate(n), kRateInsteadOfHoursSentence}};
+}
+
 TExercise Task5(const TTask5Numbers& n) {
     const std::string alpha = Written(n.Alpha), hours = std::to_string(n.Hours);
     const std::string hoursWords = Words(Given(n.Hours));
@@ -409,22 +458,21 @@ TExercise Task5(const TTask5Numbers& n) {
                                              hours + " hodin"),
                                    7, "R(" + hours + " h) = " + alpha,
                                    "R v čase " + hoursWords + " hodin je " + Words(n.Alpha))},
-            .StepRows = {Step(0, {P22, P15, P23, P24, P25}, 19,
-                              "intenzita poruch ze zaručené doby bezporuchového provozu a její "
-                              "pravděpodobnosti",
-                              {R"(\lambda = \frac{\ln\dfrac{1}{)" + Tex(n.Alpha) + "}}{" + hours +
-                                   "}",
-                               0}),
-                         Step(1, {P25, P23, P26, P29, P15}, 22,
-                              "střední doba bezporuchového provozu z intenzity poruch",
-                              {R"(T_S = \frac{1}{\lambda} = \frac{)" + hours + "}{" + logTex + "}",
-                               1})},
+            .StepRows =
+                {Step(0, {P22, P15, P23, P24, P25}, 19,
+                      "intenzita poruch ze zaručené doby bezporuchového provozu a její "
+                      "pravděpodobnosti",
+                      {R"(\lambda = \frac{\ln\dfrac{1}{)" + Tex(n.Alpha) + "}}{" + hours + "}", 0}),
+                 Step(1, {P25, P23, P26, P29, P15}, 22,
+                      "střední doba bezporuchového provozu z intenzity poruch",
+                      {R"(T_S = \frac{1}{\lambda} = \frac{)" + hours + "}{" + logTex + "}", 1})},
             .Results = {Result(
                             "Intenzita poruch = ", [n] { return Task5Rate(n); }, "%4.6f",
-                            " [1/hodina]"),
+                            " [1/hodina]", Task5RateMistakes(n)),
                         Result(
                             "Střední doba bezporuchového provozu = ",
-                            [n] { return Stored(1.0L / Task5Rate(n)); }, "%4.4f", " [hodin]")},
+                            [n] { return Stored(1.0L / Task5Rate(n)); }, "%4.4f", " [hodin]",
+                            Task5MeanTimeMistakes(n))},
         });
 }
 
@@ -438,9 +486,19 @@ TFigures Task5Figures(const TExercise& task, const TTask5Numbers& n) {
                        {static_cast<double>(n.Hours), meanTime.Value})}};
 }
 
+double Exponent(const TTask6Numbers& n) { return static_cast<double>(n.Rate.Value() * n.Hours); }
+
+std::vector<TTypicalMistake> Task6DensityMistakes(const TTask6Numbers& n) {
+    const auto rate = static_cast<double>(n.Rate.Value());
+    return {{std::exp(-Exponent(n)), kReliabilityInsteadOfDensitySentence},
+            {rate * std::pow(10.0, -Exponent(n)), kTenInsteadOfESentence}};
+}
+
 TExercise Task6(const TTask6Numbers& n) {
     const std::string rate = Written(n.Rate), hours = std::to_string(n.Hours);
     const TGivenNumber exponent = n.Rate * Given(n.Hours);
+    const std::string reliability =
+        "R(" + hours + R"(\,\mathrm{h}) = e^{-)" + Tex(n.Rate) + R"( \cdot )" + hours + "}";
     return WithText(
         "Pro technologický objekt, pro který platí exponenciální zákon rozdělení doby do poruchy "
         "s intenzitou poruch " +
@@ -460,9 +518,7 @@ TExercise Task6(const TTask6Numbers& n) {
             .StepRows = IndependentSteps(
                 {Step(0, {P22, P29, P23, P24, P25}, 17,
                       "pravděpodobnost bezporuchového provozu do času " + hours + " hodin",
-                      {"R(" + hours + R"(\,\mathrm{h}) = e^{-)" + Tex(n.Rate) + R"( \cdot )" + hours +
-                           "} = e^{-" + Tex(exponent) + "}",
-                       0}),
+                      {reliability + " = e^{-" + Tex(exponent) + "}", 0, reliability}),
                  Step(1, {P25, P23, P26, P29, P15}, 21,
                       "hustota pravděpodobnosti poruch v čase " + hours + " hodin",
                       {"f(" + hours + R"(\,\mathrm{h}) = )" + Tex(n.Rate) + R"( \cdot e^{-)" +
@@ -473,19 +529,17 @@ TExercise Task6(const TTask6Numbers& n) {
                       {R"(T_S = \frac{1}{)" + Tex(n.Rate) + "}", 2})}),
             // R takes -λt as the product rounds in extended precision, f the exact decimal
             // exponent, as the course's own answers were computed.
-            .Results = {Result(
-                            "Pravděpodobnost bezporuchového provozu = ",
-                            [n] { return Stored(std::exp(-(n.Rate.Value() * n.Hours))); }, "%4.6f",
-                            " [1]"),
-                        Result(
-                            "Hustota pravděpodobnosti poruch = ",
-                            [n, exponent] {
-                                return Stored(std::exp(-exponent.Value()) * n.Rate.Value());
-                            },
-                            "%4.6f", " [1/hodina]"),
-                        Result(
-                            "Střední doba bezporuchového provozu = ",
-                            [n] { return Stored(1 / n.Rate.Value()); }, "%4.5f", "  [hodin]")},
+            .Results =
+                {Result("Pravděpodobnost bezporuchového provozu = ",
+                        [n] { return Stored(std::exp(-(n.Rate.Value() * n.Hours))); }, "%4.6f",
+                        " [1]", {{std::pow(10.0, -Exponent(n)), kTenInsteadOfESentence}}),
+                 Result(
+                     "Hustota pravděpodobnosti poruch = ",
+                     [n, exponent] { return Stored(std::exp(-exponent.Value()) * n.Rate.Value()); },
+                     "%4.6f", " [1/hodina]", Task6DensityMistakes(n)),
+                 Result("Střední doba bezporuchového provozu = ",
+                        [n] { return Stored(1 / n.Rate.Value()); }, "%4.5f", "  [hodin]",
+                        {{static_cast<double>(n.Rate.Value()), kRateInsteadOfHoursSentence}})},
         });
 }
 

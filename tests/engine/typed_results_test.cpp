@@ -108,5 +108,63 @@ TEST(TypedResultsTest, ANewOpeningEmptiesTheFieldsAndTheCourseTaskTypesNothing) 
     EXPECT_TRUE(course.Typed.empty());
 }
 
+// The results' ladder is the rows' ladder: a sentence, then with the second failure the step's
+// formula with the numbers put in, then the worked solution. The check that found the rows
+// right is no failure on the way.
+TEST(TypedResultsTest, RepeatedFailuresBringTheFormulaThenTheWorkedSolution) {
+    TExercise exercise = RowsRight();
+    exercise.TypeResult(0, "0,0001000");
+    const std::string& stepTex = exercise.StepRows[1].Worked.Tex;
+    const char* const wrong[] = {"1500", "1600", "1700"};
+    for (int failure = 1; failure <= 3; ++failure) {
+        exercise.TypeResult(1, wrong[failure - 1]);
+        exercise.CheckSolution(kCzech);
+        const TTypedResult& time = exercise.Typed[1];
+        EXPECT_EQ(time.Failures, failure);
+        EXPECT_EQ(time.HintTex, failure >= 2 ? stepTex : "") << "failure " << failure;
+        EXPECT_EQ(time.Message, kNoMistakeSentence);
+        EXPECT_TRUE(exercise.Typed[0].HintTex.empty());
+        EXPECT_EQ(exercise.WorkedSolutionOffered(), failure == 3) << "failure " << failure;
+    }
+    // Too few digits is no failure and asks only for digits.
+    exercise.TypeResult(1, "1980");
+    exercise.CheckSolution(kCzech);
+    EXPECT_TRUE(exercise.Typed[1].HintTex.empty());
+    exercise.TypeResult(1, "1984,51");
+    exercise.CheckSolution(kCzech);
+    EXPECT_TRUE(exercise.Solved());
+    EXPECT_TRUE(exercise.Typed[1].HintTex.empty());
+}
+
+// Every result of every task has a step whose formula is its hint, and the hint stops where
+// the step's own working out begins: "R_S(500 h) = e^{-…·500}", not "… = e^{-0,11}".
+TEST(TypedResultsTest, EveryResultsHintIsItsStepWithTheNumbersPutIn) {
+    for (int task = 1; task <= 6; ++task) {
+        TExercise exercise = MakeVariant(task, 4711);
+        for (std::size_t r = 0; r < exercise.RowCount(); ++r)
+            exercise.ClickCell(r, exercise.Row(r).Correct);
+        exercise.CheckSolution(kCzech);
+        for (const char* typed : {"12345", "23456"}) {
+            for (std::size_t i = 0; i < exercise.Results.size(); ++i) exercise.TypeResult(i, typed);
+            exercise.CheckSolution(kCzech);
+        }
+        for (std::size_t i = 0; i < exercise.Results.size(); ++i) {
+            SCOPED_TRACE("task " + std::to_string(task) + " result " + std::to_string(i));
+            const std::string& hint = exercise.Typed[i].HintTex;
+            ASSERT_FALSE(hint.empty());
+            bool ofItsStep = false;
+            for (const TChoiceRow& step : exercise.StepRows)
+                ofItsStep =
+                    ofItsStep || (step.Worked.Result == i && step.Worked.Tex.starts_with(hint));
+            EXPECT_TRUE(ofItsStep) << hint;
+            // The hint leaves the last working out to the learner: one power of e, as given.
+            const auto powers = hint.find("e^{");
+            EXPECT_TRUE(powers == std::string::npos ||
+                        hint.find("e^{", powers + 1) == std::string::npos)
+                << hint;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace drill

@@ -1,0 +1,120 @@
+// Each task's own wrong computations: typed into a result's field, each is named by its
+// sentence, for the course's numbers and for the variants alike.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "engine/result_feedback.h"
+#include "engine/typical_mistakes.h"
+#include "exercises/exercises.h"
+#include "exercises/task_numbers.h"
+
+namespace drill {
+namespace {
+
+const TNumberFormat kCzech{","};
+
+TResultFeedback Check(const TExercise& exercise, std::size_t line, std::string_view typed) {
+    std::string example;
+    return CheckTypedResult(typed, ExpectedResult(exercise.Results.at(line), kCzech, example),
+                            kCzech);
+}
+
+struct TMistakeCase {
+    const char* name;
+    int task;
+    std::size_t line;
+    const char* typed;  // computed by hand from the course's numbers, as a learner would
+    std::string_view sentence;
+};
+
+void PrintTo(const TMistakeCase& c, std::ostream* os) { *os << c.name; }
+
+class TaskMistakeTest : public ::testing::TestWithParam<TMistakeCase> {};
+
+TEST_P(TaskMistakeTest, TypedMistakeIsNamed) {
+    const TMistakeCase& c = GetParam();
+    const TResultFeedback feedback = Check(MakeExercise(c.task), c.line, c.typed);
+    EXPECT_EQ(feedback.Verdict, TResultVerdict::Wrong);
+    EXPECT_EQ(feedback.Message, c.sentence);
+}
+
+// Task 1: R_S = 0,9, N = 10, R_0 = 0,9895. Task 2: λ_S = 4·10⁻⁵ 1/h, t = 1000 h, R_S = 0,9608.
+// Task 3: f = 0,0001818 1/h, λ = 0,0004942 1/h. Task 4: T_S = 250 000 h, 96 %, t = 10 205,50 h.
+// Task 5: α = 0,8, T_α = 500 h, λ = 0,0004463 1/h, T_S = 2240,71 h. Task 6: λ = 0,00025 1/h,
+// t = 500 h, R = 0,882497, f = 0,0002206 1/h, T_S = 4000 h.
+const TMistakeCase kCases[] = {
+    {"task1_product_instead_of_root", 1, 0, "9", kProductInsteadOfRootSentence},
+    {"task1_quotient_instead_of_root", 1, 0, "0,09", kQuotientInsteadOfRootSentence},
+    {"task1_power_instead_of_root", 1, 0, "0,3487", kPowerInsteadOfRootSentence},
+    {"task1_approximation", 1, 0, "0,9900", kApproximationSentence},
+    {"task1_complement", 1, 0, "0,0105", kComplementSentence},
+    {"task2_ten_instead_of_e", 2, 0, "0,9120", kTenInsteadOfESentence},
+    {"task2_one_circuit_of_each", 2, 0, "0,9989", kOneOfEachSentence},
+    {"task2_complement", 2, 0, "0,0392", kComplementSentence},
+    {"task3_hours_instead_of_rate", 3, 0, "2023,5", kHoursInsteadOfRateSentence},
+    {"task3_multiplied_instead_of_divided", 3, 0, "6,688e-5", kMultipliedInsteadOfDividedSentence},
+    {"task3_power_of_ten_off", 3, 0, "0,004942", kPowerOfTenSentence},
+    {"task4_hours_instead_of_rate", 4, 0, "250 000", kHoursInsteadOfRateSentence},
+    {"task4_rate_power_of_ten_off", 4, 0, "4·10^-5", kPowerOfTenSentence},
+    {"task4_common_logarithm", 4, 1, "4432,19 h", kCommonLogarithmSentence},
+    {"task4_failure_instead_of_reliability", 4, 1, "804 719", kFailureInsteadOfReliabilitySentence},
+    {"task4_exponent_instead_of_time", 4, 1, "0,04082", kExponentInsteadOfTimeSentence},
+    {"task4_rate_instead_of_hours", 4, 1, "4e-6", kRateInsteadOfHoursSentence},
+    {"task4_hours_in_thousands", 4, 1, "10,2055", kPowerOfTenSentence},
+    {"task5_rate_common_logarithm", 5, 0, "0,0001938", kCommonLogarithmSentence},
+    {"task5_rate_from_failure", 5, 0, "0,003219", kFailureInsteadOfReliabilitySentence},
+    {"task5_hours_instead_of_rate", 5, 0, "2240,71", kHoursInsteadOfRateSentence},
+    {"task5_mean_time_common_logarithm", 5, 1, "5159,43 hodin", kCommonLogarithmSentence},
+    {"task5_mean_time_from_failure", 5, 1, "310,667", kFailureInsteadOfReliabilitySentence},
+    {"task5_rate_instead_of_hours", 5, 1, "0,0004463", kRateInsteadOfHoursSentence},
+    {"task6_ten_instead_of_e", 6, 0, "0,7499", kTenInsteadOfESentence},
+    {"task6_reliability_instead_of_density", 6, 1, "0,8825", kReliabilityInsteadOfDensitySentence},
+    {"task6_density_ten_instead_of_e", 6, 1, "0,00018747", kTenInsteadOfESentence},
+    {"task6_rate_instead_of_hours", 6, 2, "0,00025", kRateInsteadOfHoursSentence},
+    {"task6_mean_time_power_of_ten_off", 6, 2, "0,4", kPowerOfTenSentence},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, TaskMistakeTest, ::testing::ValuesIn(kCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A value as a learner's calculator shows it, with a decimal comma: "1,234567e-05".
+std::string Typed(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6e", value);
+    std::string typed = text;
+    if (const auto point = typed.find('.'); point != std::string::npos) typed[point] = ',';
+    return typed;
+}
+
+// Every task's listed mistakes in every variant: a mistake the check does not accept
+// is named by a sentence of its own result's list, never by a general one or none, and two
+// mistakes that say different things never give the same value.
+TEST(TaskMistakesTest, EveryVariantNamesItsOwnMistakes) {
+    for (int task = 1; task <= 6; ++task) {
+        for (int variant = kFirstVariant; variant <= kLastVariant; ++variant) {
+            const TExercise exercise = MakeVariant(task, variant);
+            for (std::size_t line = 0; line < exercise.Results.size(); ++line) {
+                const auto& mistakes = exercise.Results[line].Mistakes;
+                ASSERT_FALSE(mistakes.empty()) << "task " << task << " result " << line;
+                for (const TTypicalMistake& mistake : mistakes) {
+                    const std::string typed = Typed(mistake.Value);
+                    const TResultFeedback feedback = Check(exercise, line, typed);
+                    if (feedback.Verdict == TResultVerdict::Accepted) continue;
+                    SCOPED_TRACE("task " + std::to_string(task) + " variant " +
+                                 std::to_string(variant) + " result " + std::to_string(line) +
+                                 " typed " + typed);
+                    ASSERT_EQ(feedback.Verdict, TResultVerdict::Wrong);
+                    EXPECT_EQ(feedback.Message, mistake.Sentence);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace drill
