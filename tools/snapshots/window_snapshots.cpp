@@ -65,9 +65,8 @@ bool SaveTooltip(TExerciseWindow& window, const QDir& dir, const QString& state)
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->inherits("QTipLabel") && top->isVisible()) area |= top->frameGeometry();
     const QString file = dir.filePath(FileName(window, state + QStringLiteral("-tooltip")));
-    const bool saved = window.screen()
-                           ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                           .save(file);
+    const bool saved =
+        window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file);
     QTextStream(stdout) << file << Qt::endl;
     QToolTip::hideText();
     window.hide();
@@ -122,7 +121,8 @@ bool SaveFocused(QWidget& window, const QDir& dir, const QString& name, const QS
 void TypeResults(TExerciseWindow& window, const std::vector<double>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         auto* field = window.findChild<QLineEdit*>(IndexedName("resultField", i + 1));
-        field->setText(QString::number(values[i], 'g', 7).replace(QLatin1Char('.'), QLatin1Char(',')));
+        field->setText(
+            QString::number(values[i], 'g', 7).replace(QLatin1Char('.'), QLatin1Char(',')));
         emit field->textEdited(field->text());
     }
     window.findChild<QAbstractButton*>(QStringLiteral("checkButton"))->click();
@@ -131,7 +131,16 @@ void TypeResults(TExerciseWindow& window, const std::vector<double>& values) {
 // Each result's exact value times `factor`.
 std::vector<double> Results(const TExerciseWindow& window, double factor) {
     std::vector<double> values;
-    for (const TResultLine& line : window.exercise().Results) values.push_back(line.Compute() * factor);
+    for (const TResultLine& line : window.exercise().Results)
+        values.push_back(line.Compute() * factor);
+    return values;
+}
+
+// Each result's first typical mistake, the task's own.
+std::vector<double> FirstMistakes(const TExerciseWindow& window) {
+    std::vector<double> values;
+    for (const TResultLine& line : window.exercise().Results)
+        values.push_back(line.Mistakes.at(0).Value);
     return values;
 }
 
@@ -208,10 +217,12 @@ int main(int argc, char* argv[]) {
     }
 
     // "Nová čísla" on, variant 4711 of every task: fresh, rows right with empty fields, an
-    // unreadable field, a power of ten off, solved.
+    // unreadable field, a typical mistake, its hint, the worked solution offered, solved, and
+    // the variant's worked solution.
     selection.findChild<QAbstractButton*>(QStringLiteral("shuffleBox"))->click();
     selection.findChild<QAbstractButton*>(QStringLiteral("newNumbersBox"))->click();
-    selection.findChild<QLineEdit*>(QStringLiteral("variantField"))->setText(QStringLiteral("4711"));
+    selection.findChild<QLineEdit*>(QStringLiteral("variantField"))
+        ->setText(QStringLiteral("4711"));
     ok = Save(selection, dir, QStringLiteral("-new-numbers")) && ok;
     for (int task = 1; task <= kExerciseCount; ++task) {
         selection.show();
@@ -228,11 +239,21 @@ int main(int argc, char* argv[]) {
         window.findChild<QAbstractButton*>(QStringLiteral("checkButton"))->click();
         ok = Save(window, dir, QStringLiteral("-variant-unreadable")) && ok;
         window.show();
-        TypeResults(window, Results(window, 10));
+        TypeResults(window, FirstMistakes(window));
         ok = Save(window, dir, QStringLiteral("-variant-mistake")) && ok;
+        // The second wrong value brings its step's formula, the third the worked solution.
+        window.show();
+        TypeResults(window, Results(window, 10));
+        ok = Save(window, dir, QStringLiteral("-variant-hint")) && ok;
+        window.show();
+        TypeResults(window, Results(window, 100));
+        ok = Save(window, dir, QStringLiteral("-variant-help")) && ok;
         window.show();
         TypeResults(window, Results(window, 1));
         ok = Save(window, dir, QStringLiteral("-variant-solved")) && ok;
+        QWidget* solution = window.openWorkedSolution();
+        ok = Save(*solution, dir, QStringLiteral("-%1-variant").arg(task)) && ok;
+        solution->close();
         window.findChild<QAbstractButton*>(QStringLiteral("backToSelectionButton"))->click();
     }
     return ok ? 0 : 1;

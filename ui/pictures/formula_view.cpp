@@ -9,7 +9,10 @@
 namespace drill {
 
 TFormulaView::TFormulaView(const std::string& tex, QWidget* parent)
-    : QWidget(parent), Tex(tex), Formula(ComposedTex(tex, kWorkedTypeSize)) {
+    : TFormulaView(tex, kWorkedTypeSize, parent) {}
+
+TFormulaView::TFormulaView(const std::string& tex, qreal typeSize, QWidget* parent)
+    : QWidget(parent), Tex(tex), Formula(ComposedTex(tex, typeSize)) {
     const QString spoken = QString::fromStdString(SpeakTex(tex).value_or(""));
     setAccessibleName(spoken);
     setAccessibleDescription(spoken);

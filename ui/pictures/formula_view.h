@@ -8,16 +8,17 @@
 
 namespace drill {
 
-// A worked-solution formula composed from its TeX on the window's background, in the whole
-// pixels around it. Every such formula is set at kWorkedTypeSize, not at the catalogue's
-// kFormulaTypeSize (both in ui/pictures/type_sizes.h): the worked solution's formulas differ in
-// length, not in the size of their letters.
+// A formula composed from its TeX on the window's background, in the whole pixels around it.
+// A worked solution sets every one at kWorkedTypeSize, not at the catalogue's kFormulaTypeSize
+// (both in ui/pictures/type_sizes.h): its formulas differ in length, not in the size of their
+// letters. A hint beside the boxes takes the boxes' formula size.
 class TFormulaView : public QWidget {
     Q_OBJECT
 public:
     // `tex`: a step's formula with the task's numbers, or a catalogue picture's TeX for a
     // step's general formula. A screen reader says it in words read from the same TeX.
     explicit TFormulaView(const std::string& tex, QWidget* parent = nullptr);
+    TFormulaView(const std::string& tex, qreal typeSize, QWidget* parent);
 
     QSize sizeHint() const override;
     const std::string& tex() const { return Tex; }  // what it was made from

@@ -13,9 +13,12 @@
 #include <utility>
 
 #include "engine/explanation.h"
+#include "engine/formula_speech.h"
 #include "engine/glossary.h"
 #include "ui/look/look.h"
 #include "ui/look/screen_fit.h"
+#include "ui/pictures/formula_view.h"
+#include "ui/pictures/type_sizes.h"
 #include "ui/widgets/symbol_view.h"
 #include "ui/windows/window_names.h"
 #include "ui/windows/worked_solution_window.h"
@@ -40,6 +43,7 @@ constexpr TTextLook kVariantLook{13, false, kYellow};
 constexpr int kVariantGap = 16;
 constexpr QSize kResultFieldSize{112, 21};
 constexpr int kResultGap = 6;
+constexpr int kHintFormulaGap = 4;
 
 const char* const kValueInstruction =
     "Číselné hodnotě ze zadání přiřaďte zaškrtnutím check boxu příslušnou značku "
@@ -74,6 +78,24 @@ QRect HintPlace(const TExerciseLayout& layout) {
             QPoint(SolutionButtonPlace(layout).left() - kFeedbackGap, layout.Buttons.Y - 1)};
 }
 
+// A variant's window is this much taller: under its buttons, as wide as the window's content,
+// the room where a typed result's message and its hint's formula are read. The laid-out
+// controls keep their places, and the line beside the results stays for the rows' hints.
+constexpr int kResultFeedbackHeight = 92;
+
+QSize OuterSize(const TExerciseLayout& layout, const TExercise& exercise) {
+    QSize size = layout.OuterSize;
+    if (exercise.TypesResults()) size.rheight() += kFeedbackGap + kResultFeedbackHeight;
+    return size;
+}
+
+QRect ResultFeedbackPlace(const TExerciseLayout& layout) {
+    const int left = layout.ResultsHeading.x();
+    const int right = layout.Buttons.MainX + kMainButtonSize.width();
+    return {left, layout.Buttons.Y + kMainButtonSize.height() + kFeedbackGap, right - left + 1,
+            kResultFeedbackHeight};
+}
+
 }  // namespace
 
 QString ExerciseWindowName(int task) {
@@ -105,14 +127,14 @@ TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layo
     Q_ASSERT(Exercise.Results.size() == layout.ResultLineY.size());
 
     DressWindow(*this, ExerciseWindowName(Exercise.Number), ExerciseWindowTitle(Exercise.Number),
-                layout.OuterSize, layout.Position);
+                OuterSize(layout, Exercise), layout.Position);
     QLabel* heading = MakeLabel(this, QStringLiteral("heading"), TaskHeading(Exercise.Number),
                                 kHeadingLook, kHeadingPlace);
     if (Exercise.Variant != 0) {
         // Beside the heading, so that a learner can tell the teacher which numbers they had.
-        QLabel* variant = MakeLabel(this, QStringLiteral("variantNumber"),
-                                    QStringLiteral("varianta %1").arg(Exercise.Variant),
-                                    kVariantLook, {});
+        QLabel* variant =
+            MakeLabel(this, QStringLiteral("variantNumber"),
+                      QStringLiteral("varianta %1").arg(Exercise.Variant), kVariantLook, {});
         variant->move(heading->geometry().right() + kVariantGap,
                       heading->geometry().bottom() - variant->height() + 1);
     }
@@ -220,6 +242,12 @@ QString SpokenUnit(const TResultLine& line) {
     return QStringLiteral("bez jednotky");
 }
 
+// A typed result's hint as a screen reader says it, the formula in words.
+QString SpokenResultHint(const std::string& tex) {
+    return QString(kResultHintLead) + QLatin1Char(' ') +
+           QString::fromStdString(SpeakTex(tex).value_or(""));
+}
+
 // "Intenzita poruch = " as a name: "Intenzita poruch".
 QString CaptionName(const TResultLine& line) {
     QString caption = Text(line.Caption).trimmed();
@@ -251,6 +279,7 @@ void TExerciseWindow::addResultField(std::size_t i, int y, TResultControls& line
                                   QStringLiteral("SPRÁVNĚ"), kPositiveMarkLook, {markX, y});
     line.NegativeMark = MakeLabel(this, IndexedName("resultNegativeMark", i + 1), kNegativeMark,
                                   kNegativeMarkLook, {markX, y});
+    line.NegativeMark->installEventFilter(this);
 }
 
 void TExerciseWindow::addButtons(const TExerciseLayout& layout) {
@@ -276,6 +305,7 @@ void TExerciseWindow::addFeedback(const TExerciseLayout& layout) {
     Hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     HintArea = HintPlace(layout);
     Hint->setGeometry(HintArea);
+    if (Exercise.TypesResults()) ResultFeedbackArea = ResultFeedbackPlace(layout);
     SolutionButton = MakeButton(this, QStringLiteral("solutionButton"), kSolutionText,
                                 SolutionButtonPlace(layout));
     connect(SolutionButton, &QPushButton::clicked, this, [this] { openWorkedSolution(); });
@@ -421,11 +451,15 @@ void TExerciseWindow::mirrorTypedResults(bool resultsOutOfDate) {
         PaintLabel(*line.PositiveMark, kPositiveMarkLook.Colour, kPositiveBadge, outOfDate);
         PaintLabel(*line.NegativeMark, kNegativeMarkLook.Colour, kNegativeBadge, outOfDate);
         QString description = typed ? Text(typed->Message) : QString();
+        if (typed && !typed->HintTex.empty())
+            description += QLatin1Char(' ') + SpokenResultHint(typed->HintTex);
         if (accepted) description = QStringLiteral("SPRÁVNĚ");
-        if (wrong)
-            description = QString(kNegativeMark) + QStringLiteral(": ") + description;
+        if (wrong) description = QString(kNegativeMark) + QStringLiteral(": ") + description;
         if (outOfDate) description = QString(kOutOfDate) + QLatin1Char(' ') + description;
         line.Field->setAccessibleDescription(description.trimmed());
+        // As a row's mark: the mouse reads why, and pointing at it brings its hint.
+        line.NegativeMark->setToolTip(wrong ? ToolTipText(TypesetRich(Text(typed->Message)))
+                                            : QString());
     }
 }
 
@@ -433,9 +467,9 @@ int TExerciseWindow::resultsRight() const {
     const QPoint scrolled = ScrolledBy(*this);
     int left = HintArea.left();
     for (const TResultControls& line : ResultLines)
-        for (const QWidget* w : std::initializer_list<const QWidget*>{
-                 line.Caption, line.Value, line.Field, line.Unit, line.PositiveMark,
-                 line.NegativeMark})
+        for (const QWidget* w :
+             std::initializer_list<const QWidget*>{line.Caption, line.Value, line.Field, line.Unit,
+                                                   line.PositiveMark, line.NegativeMark})
             if (w && !w->isHidden())
                 left = std::max(left, w->geometry().right() + scrolled.x() + kFeedbackGap);
     return left;
@@ -449,17 +483,37 @@ bool TExerciseWindow::showResultMessage() {
         if (!shown || i == PickedResult) shown = i;
     }
     if (!shown) return false;
-    // Right of the results, which fill the line's left part now.
-    const QPoint scrolled = ScrolledBy(*this);
-    const int left = resultsRight();
-    Hint->setGeometry(
-        QRect(QPoint(left, HintArea.top()), HintArea.bottomRight()).translated(-scrolled));
-    const QString text = CaptionName(Exercise.Results[*shown]) + QStringLiteral(": ") +
-                         Text(Exercise.Typed[*shown].Message);
+    Hint->setGeometry(ResultFeedbackArea.translated(-ScrolledBy(*this)));
+    const TTypedResult& typed = Exercise.Typed[*shown];
+    QString text =
+        CaptionName(Exercise.Results[*shown]) + QStringLiteral(": ") + Text(typed.Message);
+    QString spoken = text;
+    if (!typed.HintTex.empty()) {
+        text += QLatin1Char(' ') + QString(kResultHintLead);
+        spoken += QLatin1Char(' ') + SpokenResultHint(typed.HintTex);
+    }
     Hint->setText(TypesetRich(text));
-    Hint->setAccessibleName(text);
+    Hint->setAccessibleName(spoken);
     Hint->show();
+    showHintFormula(typed.HintTex);
     return true;
+}
+
+void TExerciseWindow::showHintFormula(const std::string& tex) {
+    if (tex.empty()) {
+        if (HintFormula) HintFormula->hide();
+        return;
+    }
+    if (!HintFormula || HintFormula->tex() != tex) {
+        delete HintFormula;
+        HintFormula = new TFormulaView(tex, kFormulaTypeSize, this);
+        HintFormula->setObjectName(QStringLiteral("hintFormula"));
+    }
+    // The line's text says what the formula is; it stands right under that text.
+    const QRect line = Hint->geometry();
+    const int textHeight = Hint->heightForWidth(line.width());
+    HintFormula->move(line.left(), line.top() + textHeight + kHintFormulaGap);
+    HintFormula->show();
 }
 
 // Every wrong row explains itself where each kind of user looks: the mark's tooltip for the
@@ -483,6 +537,7 @@ void TExerciseWindow::mirrorExplanations() {
 }
 
 void TExerciseWindow::showHint() {
+    showHintFormula({});
     const QPoint scrolled = ScrolledBy(*this);
     Hint->setGeometry(HintArea.translated(-scrolled));
     if (Exercise.Solved() && !Exercise.AnswerChecked()) {
@@ -528,7 +583,11 @@ void TExerciseWindow::pickRow(std::size_t row) {
 
 bool TExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
     for (std::size_t i = 0; i < ResultLines.size(); ++i) {
-        if (watched == ResultLines[i].Field && event->type() == QEvent::FocusIn) {
+        const bool focused = watched == ResultLines[i].Field && event->type() == QEvent::FocusIn;
+        const bool pointed =
+            watched == ResultLines[i].NegativeMark &&
+            (event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonPress);
+        if (focused || pointed) {
             PickedResult = i;
             showHint();
         }

@@ -20,6 +20,8 @@ class QPushButton;
 
 namespace drill {
 
+class TFormulaView;
+
 // The object name of task `task`'s window: "exerciseWindow[2]" for task 2.
 QString ExerciseWindowName(int task);
 // The object names of row `row` (check order) of `exercise`'s window and of its parts:
@@ -86,6 +88,8 @@ private:
     void mirrorTypedResults(bool resultsOutOfDate);
     // The hint line says why a typed result was not accepted; false if none has a message.
     bool showResultMessage();
+    // Under the hint line's text: the formula of a hint, or nothing for an empty `tex`.
+    void showHintFormula(const std::string& tex);
     // Where the hint line may start right of the results' visible controls.
     int resultsRight() const;
     void addButtons(const TExerciseLayout& layout);
@@ -113,6 +117,12 @@ private:
     QPushButton* BackToMainButton = nullptr;
     QLabel* Hint = nullptr;  // why the picked or the first wrong row is wrong
     QRect HintArea;          // the hint line's laid-out place
+    // Where a typed result's message goes instead: a variant's window has room for it under
+    // the buttons. Empty in the course's task.
+    QRect ResultFeedbackArea;
+    // A typed result's hint: its step's formula with the numbers put in, set by the program's
+    // own composer; made again only when the formula changes.
+    TFormulaView* HintFormula = nullptr;
     QPushButton* SolutionButton = nullptr;
     // Set while the boxes are being made to show the exercise: those changes are not clicks.
     bool Mirroring = false;

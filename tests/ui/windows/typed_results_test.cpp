@@ -1,6 +1,8 @@
 // A task with new numbers: the results typed into fields once the rows are right, checked by
 // the button and by Enter, with the model's verdicts and messages mirrored.
+#include <QApplication>
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,8 +25,8 @@ namespace {
 const TNumberFormat kComma{","};
 
 std::unique_ptr<TExerciseWindow> OpenVariant(int task, int variant) {
-    auto window = std::make_unique<TExerciseWindow>(
-        MakeVariant(task, variant), ExerciseLayout(task), [] { return kComma; });
+    auto window = std::make_unique<TExerciseWindow>(MakeVariant(task, variant),
+                                                    ExerciseLayout(task), [] { return kComma; });
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) qFatal("the variant's window never showed");
     return window;
@@ -120,13 +122,16 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("counts");
         QTest::newRow("unreadable")
-            << "abc" << "Zadaný text není číslo. Zadejte číslo, např. 1250,5." << false;
+            << "abc"
+            << "Zadaný text není číslo. Zadejte číslo, např. 1250,5." << false;
         QTest::newRow("too few digits")
-            << "1980" << "Uveďte výsledek přesněji, alespoň na 4 platné číslice." << false;
+            << "1980"
+            << "Uveďte výsledek přesněji, alespoň na 4 platné číslice." << false;
         QTest::newRow("power of ten")
-            << "19845,1" << "Výsledek se liší o řád – zkontrolujte mocniny deseti a jednotky."
-            << true;
-        QTest::newRow("no known mistake") << "1500" << "Výsledek nesouhlasí." << true;
+            << "19845,1"
+            << "Výsledek se liší o řád – zkontrolujte mocniny deseti a jednotky." << true;
+        QTest::newRow("no known mistake") << "1500"
+                                          << "Výsledek nesouhlasí." << true;
     }
     void messages() {
         QFETCH(QString, typed);
@@ -146,6 +151,59 @@ private slots:
         const QRect hint = Child<QLabel>(*Window, "hint")->geometry();
         for (const char* name : {"resultField[2]", "resultUnit[2]", "resultNegativeMark[2]"})
             QVERIFY2(!hint.intersects(Child(*Window, name)->geometry()), name);
+    }
+
+    // The second wrong value brings the step's formula with the numbers put in, set by the
+    // composer under the message, where it covers none of the window's controls; the third
+    // offers the worked solution; a right value takes the formula away.
+    void secondFailureShowsTheStepsFormula() {
+        Type(Field(*Window, 1), "0,0001000");
+        const char* const wrong[] = {"1500", "1600", "1700"};
+        const std::string& stepTex = Window->exercise().StepRows[1].Worked.Tex;
+        for (int failure = 1; failure <= 3; ++failure) {
+            Type(Field(*Window, 2), wrong[failure - 1]);
+            Click(*Window, "checkButton");
+            auto* formula = Window->findChild<TFormulaView*>("hintFormula");
+            const bool hinted = failure >= 2;
+            QCOMPARE(formula && formula->isVisible(), hinted);
+            QCOMPARE(HintText().contains("Nápověda: po dosazení čísel je"), hinted);
+            QCOMPARE(Child(*Window, "solutionButton")->isVisible(), failure == 3);
+            if (!hinted) continue;
+            QCOMPARE(formula->tex(), stepTex);
+            // Said in words after the message, to the hint line and to the field alike.
+            const QString words = formula->accessibleName();
+            QVERIFY2(words.startsWith("t se rovná"), qPrintable(words));
+            QVERIFY2(HintText().endsWith("Nápověda: po dosazení čísel je " + words),
+                     qPrintable(HintText()));
+            QVERIFY(Field(*Window, 2)->accessibleDescription().endsWith(words));
+            QVERIFY(Window->rect().contains(formula->geometry()));
+            for (QWidget* control : Window->findChildren<QWidget*>()) {
+                if (control == formula || !control->isVisible() || control->objectName() == "hint")
+                    continue;
+                if (control->parentWidget() != Window.get()) continue;
+                QVERIFY2(!formula->geometry().intersects(control->geometry()),
+                         qPrintable(control->objectName()));
+            }
+        }
+        Type(Field(*Window, 2), "1984,51");
+        Click(*Window, "checkButton");
+        QVERIFY(Window->exercise().Solved());
+        auto* formula = Window->findChild<TFormulaView*>("hintFormula");
+        QVERIFY(!formula || !formula->isVisible());
+    }
+
+    // With two results wrong, the one pointed at or typed into last says why on the line.
+    void pointingAtAResultsMarkPicksIt() {
+        Type(Field(*Window, 1), "0,001");
+        Type(Field(*Window, 2), "19845,1");
+        Click(*Window, "checkButton");
+        QVERIFY(HintText().startsWith("Doba bezporuchového provozu: "));
+        QLabel* rateMark = Child<QLabel>(*Window, "resultNegativeMark[1]");
+        QVERIFY(rateMark->isVisible());
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(rateMark, &enter);
+        QVERIFY2(HintText().startsWith("Intenzita poruch: "), qPrintable(HintText()));
+        QCOMPARE(rateMark->toolTip().contains("mocniny deseti"), true);
     }
 
     void accessibleNamesSayCaptionAndUnit() {
