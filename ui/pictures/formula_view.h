@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "ui/formulas/formula_layout.h"
 
@@ -19,16 +20,21 @@ public:
     // step's general formula. A screen reader says it in words read from the same TeX.
     explicit TFormulaView(const std::string& tex, QWidget* parent = nullptr);
     TFormulaView(const std::string& tex, qreal typeSize, QWidget* parent);
+    // A chain "A = B = C" wider than `maxWidth` goes on two lines, the second indented and
+    // begun by its last "=": a variant's numbers can make a step longer than its place.
+    TFormulaView(const std::string& tex, qreal typeSize, int maxWidth, QWidget* parent);
 
     QSize sizeHint() const override;
-    const std::string& tex() const { return Tex; }  // what it was made from
+    const std::string& tex() const { return Tex; }  // what it was made from, whole
+    int lineCount() const { return static_cast<int>(Lines.size()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::string Tex;
-    const TComposedFormula& Formula;
+    std::vector<const TComposedFormula*> Lines;
+    qreal TypeSize;
 };
 
 }  // namespace drill

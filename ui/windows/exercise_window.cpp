@@ -83,17 +83,22 @@ QRect HintPlace(const TExerciseLayout& layout) {
 // controls keep their places, and the line beside the results stays for the rows' hints.
 constexpr int kResultFeedbackHeight = 92;
 
-QSize OuterSize(const TExerciseLayout& layout, const TExercise& exercise) {
-    QSize size = layout.OuterSize;
-    if (exercise.TypesResults()) size.rheight() += kFeedbackGap + kResultFeedbackHeight;
-    return size;
-}
-
+// Under the buttons and under the last result's field, which in some tasks reaches lower.
 QRect ResultFeedbackPlace(const TExerciseLayout& layout) {
     const int left = layout.ResultsHeading.x();
     const int right = layout.Buttons.MainX + kMainButtonSize.width();
-    return {left, layout.Buttons.Y + kMainButtonSize.height() + kFeedbackGap, right - left + 1,
-            kResultFeedbackHeight};
+    const int fieldBottom = layout.ResultLineY.back() + kResultFieldSize.height();
+    const int top =
+        std::max(layout.Buttons.Y + kMainButtonSize.height(), fieldBottom) + kFeedbackGap;
+    return {left, top, right - left + 1, kResultFeedbackHeight};
+}
+
+QSize OuterSize(const TExerciseLayout& layout, const TExercise& exercise) {
+    QSize size = layout.OuterSize;
+    if (!exercise.TypesResults()) return size;
+    const int needed = ResultFeedbackPlace(layout).bottom() + 1 + kFeedbackGap;
+    size.rheight() += std::max(0, needed - (size - kWindowFrame).height());
+    return size;
 }
 
 }  // namespace

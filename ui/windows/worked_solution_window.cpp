@@ -13,6 +13,7 @@
 #include "ui/look/screen_fit.h"
 #include "ui/pictures/formula_view.h"
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/type_sizes.h"
 #include "ui/widgets/block_diagram_view.h"
 #include "ui/widgets/graph_view.h"
 #include "ui/widgets/symbol_view.h"
@@ -36,8 +37,11 @@ constexpr int kColumnGap = 16;
 constexpr int kRowGap = 8;
 constexpr int kSectionGap = 16;
 constexpr int kFigureGap = 24;  // between the solution and its figures
-constexpr int kFigureMaxWidth = 620;
+// With these the widest window of any variant stays within a screen 1280 pixels wide, as the
+// course's own windows do; the course's steps and figures are narrower still.
+constexpr int kFigureMaxWidth = 560;
 constexpr int kMeaningMaxWidth = 460;
+constexpr int kWorkedMaxWidth = 340;
 
 // The columns of the one grid that holds given values, steps and results, so that every value
 // stands in one column. Texts that run across columns reach into the last, stretching one
@@ -149,7 +153,7 @@ private:
         Grid->addWidget(
             GeneralFormula(Page, row.Cells[row.Correct].Symbol, PartName(line, "formula")), Row,
             kFormula, Qt::AlignLeft | Qt::AlignVCenter);
-        auto* worked = new TFormulaView(row.Worked.Tex, Page);
+        auto* worked = new TFormulaView(row.Worked.Tex, kWorkedTypeSize, kWorkedMaxWidth, Page);
         worked->setObjectName(PartName(line, "worked"));
         Grid->addWidget(worked, Row, kWorked, Qt::AlignLeft | Qt::AlignVCenter);
         if (row.Worked.Result) {

@@ -5,7 +5,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+#include <utility>
 
+#include "exercises/exercises.h"
 #include "ui/windows/application.h"
 #include "ui/windows/exercise_window.h"
 #include "ui/windows/main_window.h"
@@ -25,8 +27,10 @@ QRect View(QWidget& window) {
     QRect view = window.rect();
     for (QScrollBar* bar : window.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
         if (!bar->isVisible()) continue;
-        if (bar->orientation() == Qt::Horizontal) view.setBottom(bar->y() - 1);
-        else view.setRight(bar->x() - 1);
+        if (bar->orientation() == Qt::Horizontal)
+            view.setBottom(bar->y() - 1);
+        else
+            view.setRight(bar->x() - 1);
     }
     return view;
 }
@@ -63,15 +67,24 @@ class TScreenFitTest : public QObject {
 
     std::unique_ptr<TDrillProgram> Program;
     std::unique_ptr<TWorkedSolutionWindow> Solution;
+    std::unique_ptr<TExerciseWindow> VariantWindow;
 
-    // -1 main, 0 selection, then the tasks, then the tasks' worked solutions.
-    QWidget& Window(int index) {
+    // -1 main, 0 selection, then the tasks, then the tasks' worked solutions; with a variant,
+    // the task's window with the variant's numbers or that variant's worked solution.
+    QWidget& Window(int index, int variant = 0) {
         if (index < 0) return Program->mainWindow();
         if (index == 0) return Program->selectionWindow();
-        if (index <= kExerciseCount) return Program->exerciseWindow(index);
-        TExerciseWindow& exercise = Program->exerciseWindow(index - kExerciseCount);
-        Solution = std::make_unique<TWorkedSolutionWindow>(exercise.exercise(),
-                                                           Program->numberFormat(), &exercise);
+        const int task = index <= kExerciseCount ? index : index - kExerciseCount;
+        TExerciseWindow* exercise = &Program->exerciseWindow(task);
+        if (variant != 0) {
+            VariantWindow =
+                std::make_unique<TExerciseWindow>(MakeVariant(task, variant), ExerciseLayout(task),
+                                                  [] { return TNumberFormat{","}; });
+            exercise = VariantWindow.get();
+        }
+        if (index <= kExerciseCount) return *exercise;
+        Solution = std::make_unique<TWorkedSolutionWindow>(exercise->exercise(),
+                                                           Program->numberFormat(), exercise);
         return *Solution;
     }
 
@@ -79,22 +92,34 @@ private slots:
     void init() { Program = CzechProgram(); }
     void cleanup() {
         Solution.reset();
+        VariantWindow.reset();
         Program.reset();
     }
 
     void everyWindow_data() {
         QTest::addColumn<int>("index");
-        QTest::newRow("mainWindow") << -1;
-        QTest::newRow("selectionWindow") << 0;
+        QTest::addColumn<int>("variant");
+        QTest::newRow("mainWindow") << -1 << 0;
+        QTest::newRow("selectionWindow") << 0 << 0;
         for (int task = 1; task <= kExerciseCount; ++task)
-            QTest::newRow(qPrintable(ExerciseWindowName(task))) << task;
+            QTest::newRow(qPrintable(ExerciseWindowName(task))) << task << 0;
         for (int task = 1; task <= kExerciseCount; ++task)
-            QTest::addRow("worked solution %d", task) << kExerciseCount + task;
+            QTest::addRow("worked solution %d", task) << kExerciseCount + task << 0;
+        // A variant's window is taller, with room for a typed result's message.
+        for (int task = 1; task <= kExerciseCount; ++task)
+            QTest::addRow("%s variant 4711", qPrintable(ExerciseWindowName(task))) << task << 4711;
+        // The widest and the tallest worked solutions of all the variants (found by opening
+        // every one), where a long step goes on two lines.
+        for (const auto& [task, variant] : {std::pair{1, 4}, std::pair{2, 247}, std::pair{2, 442},
+                                           std::pair{3, 40}, std::pair{5, 10}, std::pair{6, 583}})
+            QTest::addRow("worked solution %d variant %d", task, variant)
+                << kExerciseCount + task << variant;
     }
 
     void everyWindow() {
         QFETCH(int, index);
-        QWidget& w = Window(index);
+        QFETCH(int, variant);
+        QWidget& w = Window(index, variant);
         const QRect laidOut(w.pos(), w.size());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

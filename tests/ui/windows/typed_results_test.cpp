@@ -192,6 +192,52 @@ private slots:
         QVERIFY(!formula || !formula->isVisible());
     }
 
+    // In every task the message and the formula of its hint stand inside the window and
+    // cover none of its controls, whichever result they speak of.
+    void resultFeedbackCoversNothing_data() {
+        QTest::addColumn<int>("task");
+        for (int task = 1; task <= 6; ++task)
+            QTest::newRow(qPrintable(QString::number(task))) << task;
+    }
+    void resultFeedbackCoversNothing() {
+        QFETCH(int, task);
+        auto window = OpenVariant(task, 4711);
+        TickRightBoxes(*window);
+        Click(*window, "checkButton");
+        const std::size_t results = window->exercise().Results.size();
+        for (const char* typed : {"12345", "23456"}) {
+            for (std::size_t i = 1; i <= results; ++i)
+                Type(Field(*window, static_cast<int>(i)), typed);
+            Click(*window, "checkButton");
+        }
+        for (std::size_t i = 1; i <= results; ++i) {
+            Field(*window, static_cast<int>(i))->setFocus();
+            QApplication::processEvents();
+            QWidget* hint = Child(*window, "hint");
+            auto* formula = window->findChild<TFormulaView*>("hintFormula");
+            QVERIFY(hint->isVisible());
+            QVERIFY(formula && formula->isVisible());
+            for (QWidget* feedback : {hint, static_cast<QWidget*>(formula)}) {
+                QVERIFY2(window->rect().contains(feedback->geometry()),
+                         qPrintable(QStringLiteral("%1 %2,%3 %4x%5 in %6x%7")
+                                        .arg(feedback->objectName())
+                                        .arg(feedback->x())
+                                        .arg(feedback->y())
+                                        .arg(feedback->width())
+                                        .arg(feedback->height())
+                                        .arg(window->width())
+                                        .arg(window->height())));
+                for (QWidget* control : window->findChildren<QWidget*>()) {
+                    if (control == hint || control == formula || !control->isVisible()) continue;
+                    if (control->parentWidget() != window.get()) continue;
+                    QVERIFY2(
+                        !feedback->geometry().intersects(control->geometry()),
+                        qPrintable(feedback->objectName() + " covers " + control->objectName()));
+                }
+            }
+        }
+    }
+
     // With two results wrong, the one pointed at or typed into last says why on the line.
     void pointingAtAResultsMarkPicksIt() {
         Type(Field(*Window, 1), "0,001");

@@ -15,8 +15,8 @@
 #include "engine/figure_words.h"
 #include "engine/picture_tex.h"
 #include "exercises/exercises.h"
-#include "ui/pictures/formula_view.h"
 #include "ui/formulas/composed_tex.h"
+#include "ui/pictures/formula_view.h"
 #include "ui/pictures/type_sizes.h"
 #include "ui/widgets/block_diagram_view.h"
 #include "ui/widgets/figure_painting.h"
@@ -81,6 +81,25 @@ class TWorkedSolutionTest : public QObject {
     }
 
 private slots:
+    // A variant's step too long for its column goes on two lines, broken before its last
+    // "=", and is still one formula to a screen reader; the course's steps stay on one.
+    void longStepGoesOnTwoLines() {
+        for (int task = 1; task <= kExerciseCount; ++task) {
+            TWorkedSolutionWindow course(MakeExercise(task), TNumberFormat{","});
+            for (const TFormulaView* formula : course.findChildren<TFormulaView*>())
+                QCOMPARE(formula->lineCount(), 1);
+        }
+        const TExercise variant = MakeVariant(2, 442);
+        TWorkedSolutionWindow solution(variant, TNumberFormat{","});
+        auto* step = Child<TFormulaView>(solution, "step[1].worked");
+        QCOMPARE(step->lineCount(), 2);
+        QCOMPARE(step->tex(), variant.StepRows[0].Worked.Tex);
+        QVERIFY(step->accessibleName().endsWith(QStringLiteral("za hodinu")));
+        const TFormulaView whole(step->tex(), kWorkedTypeSize, nullptr);
+        QVERIFY(step->width() < whole.width());
+        QVERIFY(step->height() > whole.height());
+    }
+
     void cleanup() {
         Window.reset();
         Solution = nullptr;
