@@ -152,8 +152,14 @@ private slots:
                  QString::fromStdString(MakeVariant(4, variant).TaskText.front()));
     }
 
-    // "Nová čísla" off again, the task is the course's own once more; its field is hidden.
+    // "Nová čísla" off again, the task is the course's own once more, drawn pixel for pixel as
+    // before the option was first turned on; its field is hidden.
     void newNumbersOffGivesTheCoursesTask() {
+        Click(MainWindow(), "practiceButton");
+        Click(SelectionWindow(), "taskChoice[1]");
+        Click(SelectionWindow(), "openTaskButton");
+        const QImage before = Window(1).grab().toImage();
+        Click(Window(1), "backToSelectionButton");
         AskForVariant("12");
         Click(SelectionWindow(), "taskChoice[1]");
         Click(SelectionWindow(), "openTaskButton");
@@ -165,6 +171,7 @@ private slots:
         QCOMPARE(Window(1).exercise().Variant, 0);
         QVERIFY(!Window(1).findChild<QLabel*>("variantNumber"));
         VerifyFresh(1);
+        QVERIFY(Window(1).grab().toImage() == before);
     }
 
     // The selection window breaks the texts of tasks 1 and 2 its own way.
@@ -397,12 +404,12 @@ private slots:
         QTest::newRow("mainWindow")
             << -1 << QStringList{"endButton", "practiceButton"} << "endButton";
         QTest::newRow("selectionWindow")
-            << 0 << QStringList{"backToMainButton", "taskText[1]",   "openTaskButton",
-                                "taskText[2]",      "taskText[3]",   "taskText[4]",
-                                "taskText[5]",      "taskText[6]",   "taskChoice[1]",
-                                "taskChoice[2]",    "taskChoice[3]", "taskChoice[4]",
-                                "taskChoice[5]",    "taskChoice[6]", "shuffleBox",
-                                "newNumbersBox",    "clearRecordButton"}
+            << 0
+            << QStringList{"backToMainButton", "taskText[1]",   "openTaskButton", "taskText[2]",
+                           "taskText[3]",      "taskText[4]",   "taskText[5]",    "taskText[6]",
+                           "taskChoice[1]",    "taskChoice[2]", "taskChoice[3]",  "taskChoice[4]",
+                           "taskChoice[5]",    "taskChoice[6]", "shuffleBox",     "newNumbersBox",
+                           "clearRecordButton"}
             << "backToMainButton";
         QStringList task2{"backToMainButton", "backToSelectionButton", "taskText"};
         for (int box : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 26, 27, 28,
