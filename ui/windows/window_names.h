@@ -23,9 +23,12 @@ inline QString TaskHeading(int task) { return QStringLiteral("Zadání %1").arg(
 inline QString ExerciseWindowTitle(int task) {
     return TaskHeading(task) + QStringLiteral(" – ") + ProgramTitle();
 }
-// "Postup řešení – Zadání 2": the worked solution stands over its task's window.
-inline QString WorkedSolutionTitle(int task) {
-    return QStringLiteral("Postup řešení – ") + TaskHeading(task);
+// "Postup řešení – Zadání 2": the worked solution stands over its task's window. A variant's
+// says which numbers it works with, as its task's window does beside the heading:
+// "Postup řešení – Zadání 2, varianta 4711".
+inline QString WorkedSolutionTitle(int task, int variant = 0) {
+    const QString title = QStringLiteral("Postup řešení – ") + TaskHeading(task);
+    return variant == 0 ? title : title + QStringLiteral(", varianta %1").arg(variant);
 }
 
 }  // namespace drill

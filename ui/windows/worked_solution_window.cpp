@@ -232,7 +232,7 @@ TWorkedSolutionWindow::TWorkedSolutionWindow(const TExercise& exercise, const TN
                                              QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("workedSolutionWindow"));
-    setWindowTitle(WorkedSolutionTitle(exercise.Number));
+    setWindowTitle(WorkedSolutionTitle(exercise.Number, exercise.Variant));
     PaintWindow(*this);
     // Shown over its exercise window, which waits unchanged until this one closes.
     setWindowModality(Qt::WindowModal);

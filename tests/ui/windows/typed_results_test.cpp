@@ -99,6 +99,7 @@ private slots:
     void workedSolutionShowsTheVariantsNumbers() {
         QWidget* solution = Window->openWorkedSolution();
         QVERIFY(QTest::qWaitForWindowExposed(solution));
+        QCOMPARE(solution->windowTitle(), "Postup řešení – Zadání 4, varianta 1");
         QStringList texts;
         for (const TFormulaView* formula : solution->findChildren<TFormulaView*>())
             texts << QString::fromStdString(formula->tex());
