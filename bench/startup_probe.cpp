@@ -6,13 +6,24 @@
 //   startup_probe first-paint  the program's own start-up, up to the main window's first paint
 //   startup_probe all-drawn    the same, then every window opened through the program's own
 //                              ways between them and drawn once
+//   startup_probe open-fixed N       the program up to the selection, then task N opened with
+//   startup_probe open-variant N     the course's numbers, or with "Nová čísla" and variant 4711
+//   startup_probe reopen-fixed N     the same, then back to the selection and task N opened
+//   startup_probe reopen-variant N   again (the variant as 4712)
+// The open and reopen modes print the last opening's wall time in microseconds, from the press
+// of "Řešení příkladu" to the task's window drawn; bench/variant_open.sh counts its instructions
+// alone with callgrind --toggle-collect='*OpenFirstTimeAndDraw*' or '*OpenAgainAndDraw*'.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 #include <QTextStream>
 #include <QWidget>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -97,6 +108,67 @@ int Program(bool allWindows) {
     return 0;
 }
 
+// The opening measured: the press of "Řešení příkladu" up to the task's window drawn.
+qint64 OpenChosenTaskAndDraw(TPaintWatcher& watcher, TDrillProgram& program, int task) {
+    QElapsedTimer timer;
+    timer.start();
+    Press(program.selectionWindow(), "openTaskButton");
+    watcher.waitForPaint(program.exerciseWindow(task));
+    return timer.nsecsElapsed();
+}
+
+// The first opening and the second, so that callgrind can count either alone by its name:
+// neither inlined nor folded into the other, though their code is the same.
+[[gnu::noipa]] qint64 OpenFirstTimeAndDraw(TPaintWatcher& watcher, TDrillProgram& program,
+                                           int task) {
+    return OpenChosenTaskAndDraw(watcher, program, task);
+}
+[[gnu::noipa]] qint64 OpenAgainAndDraw(TPaintWatcher& watcher, TDrillProgram& program, int task) {
+    return OpenChosenTaskAndDraw(watcher, program, task);
+}
+
+// Chooses task `task` on the shown selection, with "Nová čísla" and variant `variant`, or with
+// the course's numbers for variant 0, and lets the selection draw that before the opening.
+void ChooseTask(TPaintWatcher& watcher, TSelectionWindow& selection, int task, int variant) {
+    auto* newNumbers = selection.findChild<QCheckBox*>(QStringLiteral("newNumbersBox"));
+    if (newNumbers->isChecked() != (variant != 0)) newNumbers->click();
+    if (variant != 0)
+        selection.findChild<QLineEdit*>(QStringLiteral("variantField"))
+            ->setText(QString::number(variant));
+    Press(selection, qPrintable(IndexedName("taskChoice", task)));
+    // A choice already made draws nothing new of itself.
+    selection.update();
+    watcher.waitForPaint(selection);
+}
+
+// Task `task`'s window opened once, or twice with the selection between; the variants are
+// fixed, so that every run counts the same work.
+int OpenTask(int task, bool variant, bool again) {
+    if (task < 1 || task > kExerciseCount) return 2;
+    TPaintWatcher watcher;
+    const auto program = StartDrill(*qApp);
+    watcher.waitForPaint(program->mainWindow());
+    Press(program->mainWindow(), "practiceButton");
+    TSelectionWindow& selection = program->selectionWindow();
+    watcher.waitForPaint(selection);
+    ChooseTask(watcher, selection, task, variant ? 4711 : 0);
+    qint64 nanoseconds = OpenFirstTimeAndDraw(watcher, *program, task);
+    if (again) {
+        Press(program->exerciseWindow(task), "backToSelectionButton");
+        watcher.waitForPaint(selection);
+        ChooseTask(watcher, selection, task, variant ? 4712 : 0);
+        nanoseconds = OpenAgainAndDraw(watcher, *program, task);
+    }
+    // A practice record kept from before could have opened the other kind of task.
+    const int opened = program->exerciseWindow(task).exercise().Variant;
+    if (opened != (variant ? (again ? 4712 : 4711) : 0)) {
+        QTextStream(stderr) << "task " << task << " opened as variant " << opened << "\n";
+        return 1;
+    }
+    QTextStream(stdout) << nanoseconds / 1000 << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -106,6 +178,13 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(mode, "label") == 0) return Baseline(true);
     if (std::strcmp(mode, "first-paint") == 0) return Program(false);
     if (std::strcmp(mode, "all-drawn") == 0) return Program(true);
-    QTextStream(stderr) << "usage: startup_probe bare|label|first-paint|all-drawn\n";
+    const int task = argc > 2 ? std::atoi(argv[2]) : 0;
+    if (std::strcmp(mode, "open-fixed") == 0) return OpenTask(task, false, false);
+    if (std::strcmp(mode, "open-variant") == 0) return OpenTask(task, true, false);
+    if (std::strcmp(mode, "reopen-fixed") == 0) return OpenTask(task, false, true);
+    if (std::strcmp(mode, "reopen-variant") == 0) return OpenTask(task, true, true);
+    QTextStream(stderr) << "usage: startup_probe bare|label|first-paint|all-drawn\n"
+                           "       startup_probe open-fixed|open-variant|reopen-fixed|"
+                           "reopen-variant TASK\n";
     return 2;
 }

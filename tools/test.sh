@@ -10,6 +10,7 @@ cmake --preset default >/dev/null
 cmake --build --preset default
 ctest --preset default
 bench/startup.sh --smoke
+bench/variant_open.sh --smoke
 for bench in engine_bench check_bench formula_bench; do
   QT_QPA_PLATFORM=offscreen build/default/bench/$bench --benchmark_min_time=0.01
 done
