@@ -49,8 +49,8 @@ TRandomIndex ByChance() {
 
 }  // namespace
 
-TDrillProgram::TDrillProgram(TNumberFormatWatcher::TLocaleSource systemLocale,
-                             QString recordPath, TRandomIndex random, QObject* parent)
+TDrillProgram::TDrillProgram(TNumberFormatWatcher::TLocaleSource systemLocale, QString recordPath,
+                             TRandomIndex random, QObject* parent)
     : QObject(parent),
       NumberFormat(std::move(systemLocale)),
       Store(std::move(recordPath)),
@@ -144,14 +144,20 @@ void TDrillProgram::show(QWidget& window) {
 void TDrillProgram::openTask(int task) {
     // With "Nová čísla" every opening has numbers of its own, asked for or drawn.
     const int variant =
-        Store.newNumbers() ? selectionWindow().variantNumber().value_or(
-                                 QRandomGenerator::global()->bounded(kFirstVariant, kLastVariant + 1))
-                           : 0;
+        Store.newNumbers()
+            ? selectionWindow().variantNumber().value_or(
+                  QRandomGenerator::global()->bounded(kFirstVariant, kLastVariant + 1))
+            : 0;
     const auto& made = Exercises.at(static_cast<std::size_t>(task - 1));
+    const bool madeForVariants = made && made->exercise().Variant != 0;
+    // A variant's window takes the next variant's numbers; the course's task and a variant's
+    // differ in more than numbers, and get windows of their own.
+    if (variant != 0 && madeForVariants) made->takeNumbers(MakeVariant(task, variant));
     TExerciseWindow& window =
-        variant != 0 ? makeExerciseWindow(task, MakeVariant(task, variant))
-        : made && made->exercise().Variant != 0 ? makeExerciseWindow(task, MakeExercise(task))
-                                                : exerciseWindow(task);
+        variant != 0
+            ? madeForVariants ? *made : makeExerciseWindow(task, MakeVariant(task, variant))
+        : madeForVariants ? makeExerciseWindow(task, MakeExercise(task))
+                          : exerciseWindow(task);
     hide(selectionWindow());
     // Every opening starts the task afresh.
     if (Store.shuffle())
@@ -169,16 +175,16 @@ void TDrillProgram::showRecord() {
     Selection->showShuffle(Store.shuffle());
     Selection->showNewNumbers(Store.newNumbers());
     switch (Store.problem()) {
-    case TPracticeStore::TProblem::None:
-        break;
-    case TPracticeStore::TProblem::NotRead:
-        Selection->showNotice(
-            QStringLiteral("Záznam procvičování se nepodařilo přečíst; nové výsledky se "
-                           "neuloží."));
-        break;
-    case TPracticeStore::TProblem::NotSaved:
-        Selection->showNotice(QStringLiteral("Záznam procvičování se nepodařilo uložit."));
-        break;
+        case TPracticeStore::TProblem::None:
+            break;
+        case TPracticeStore::TProblem::NotRead:
+            Selection->showNotice(
+                QStringLiteral("Záznam procvičování se nepodařilo přečíst; nové výsledky se "
+                               "neuloží."));
+            break;
+        case TPracticeStore::TProblem::NotSaved:
+            Selection->showNotice(QStringLiteral("Záznam procvičování se nepodařilo uložit."));
+            break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <algorithm>
 #include <utility>
 
@@ -70,6 +71,12 @@ QRect SolutionButtonPlace(const TExerciseLayout& layout) {
     return {QPoint(right - kSolutionButtonSize.width(),
                    b.Y - kFeedbackGap - kSolutionButtonSize.height()),
             kSolutionButtonSize};
+}
+
+QString TaskTextLines(const TExercise& exercise) {
+    QStringList lines;
+    for (const std::string& line : exercise.TaskText) lines << Text(line);
+    return lines.join(QChar('\n'));
 }
 
 QRect HintPlace(const TExerciseLayout& layout) {
@@ -137,15 +144,13 @@ TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layo
                                 kHeadingLook, kHeadingPlace);
     if (Exercise.Variant != 0) {
         // Beside the heading, so that a learner can tell the teacher which numbers they had.
-        QLabel* variant =
+        VariantNumber =
             MakeLabel(this, QStringLiteral("variantNumber"),
                       QStringLiteral("varianta %1").arg(Exercise.Variant), kVariantLook, {});
-        variant->move(heading->geometry().right() + kVariantGap,
-                      heading->geometry().bottom() - variant->height() + 1);
+        VariantNumber->move(heading->geometry().right() + kVariantGap,
+                            heading->geometry().bottom() - VariantNumber->height() + 1);
     }
-    QStringList lines;
-    for (const std::string& line : Exercise.TaskText) lines << Text(line);
-    TaskText = MakeMemo(this, QStringLiteral("taskText"), lines.join(QChar('\n')), kTaskTextPixels,
+    TaskText = MakeMemo(this, QStringLiteral("taskText"), TaskTextLines(Exercise), kTaskTextPixels,
                         QRect(kTaskTextPlace, layout.TaskTextSize));
     MakeLabel(this, QStringLiteral("valueInstruction"), kValueInstruction, kInstructionLook,
               {kInstructionX, layout.InstructionY});
@@ -157,9 +162,9 @@ TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layo
         const QString caption = RowPartName(Exercise, r, "caption");
         if (r < Exercise.ValueRows.size()) {
             const TValueRowLayout& place = layout.ValueRows.at(r);
-            MakeLabel(this, caption, Text(row.Caption), kValueCaptionLook,
-                      {kValueCaptionX, place.Y})
-                ->setAccessibleName(Text(row.SpokenCaption));
+            ValueCaptions.push_back(MakeLabel(this, caption, Text(row.Caption), kValueCaptionLook,
+                                              {kValueCaptionX, place.Y}));
+            ValueCaptions.back()->setAccessibleName(Text(row.SpokenCaption));
             addRow(r, place.Marks, [&](const TSymbolSizes& sizes) {
                 return ValueRowPlacer(layout, place, row, sizes);
             });
@@ -344,6 +349,22 @@ void TExerciseWindow::reset(const TRandomIndex& random) {
     endOpening();
     Exercise.ResetExercise(random);
     beginOpening();
+}
+
+void TExerciseWindow::takeNumbers(TExercise variant) {
+    Q_ASSERT(variant.Number == Exercise.Number && variant.TypesResults() && VariantNumber);
+    endOpening();
+    Exercise = std::move(variant);
+    VariantNumber->setText(QStringLiteral("varianta %1").arg(Exercise.Variant));
+    VariantNumber->adjustSize();
+    // Straight into the document: the memo's own setPlainText also selects the whole text to
+    // reset its format, which here costs as much as the rest of the opening.
+    TaskText->document()->setPlainText(TaskTextLines(Exercise));
+    for (std::size_t r = 0; r < ValueCaptions.size(); ++r) {
+        ValueCaptions[r]->setText(Text(Exercise.ValueRows[r].Caption));
+        ValueCaptions[r]->setAccessibleName(Text(Exercise.ValueRows[r].SpokenCaption));
+        ValueCaptions[r]->adjustSize();
+    }
 }
 
 void TExerciseWindow::beginOpening() {

@@ -16,6 +16,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace drill {
@@ -46,6 +47,10 @@ public:
     void reset(const TRandomIndex& random);
     // Ends the opening in progress, if there is one (the program is ending).
     void endOpening();
+    // Another variant of this window's task, for the next opening: only numbers differ
+    // between variants, so the window keeps its controls and takes the new texts. Both this
+    // window's exercise and `variant` must type their results.
+    void takeNumbers(TExercise variant);
     // Opens the worked solution of the task (as the "Postup řešení" button does) and returns it;
     // it closes itself and is gone when closed.
     QWidget* openWorkedSolution();
@@ -110,7 +115,9 @@ private:
     TNumberFormatSource NumberFormat;
     std::vector<TRowControls> Rows;  // in check order, like the exercise's rows
     std::vector<TResultControls> ResultLines;
-    QWidget* TaskText = nullptr;
+    QPlainTextEdit* TaskText = nullptr;
+    QLabel* VariantNumber = nullptr;  // a variant's only
+    std::vector<QLabel*> ValueCaptions;
     QLabel* ResultsHeading = nullptr;
     QPushButton* CheckButton = nullptr;
     QPushButton* BackToSelectionButton = nullptr;

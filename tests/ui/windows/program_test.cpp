@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "exercises/exercises.h"
 #include "support/task_answers.h"
 #include "ui/windows/application.h"
 #include "ui/windows/exercise_window.h"
@@ -150,6 +151,42 @@ private slots:
                  QStringLiteral("varianta %1").arg(variant));
         QCOMPARE(Child<QPlainTextEdit>(Window(4), "taskText")->toPlainText().split('\n').first(),
                  QString::fromStdString(MakeVariant(4, variant).TaskText.front()));
+    }
+
+    // The next variant of a task opens in the window of the last, which takes its numbers: it
+    // reads, says and draws exactly as a window made for that variant alone, and is fresh.
+    void nextVariantTakesTheWindowOfTheLast() {
+        AskForVariant("12");
+        Click(SelectionWindow(), "taskChoice[2]");
+        Click(SelectionWindow(), "openTaskButton");
+        TExerciseWindow* first = &Window(2);
+        Click(*first, "checkButton");  // counted and marked, then left
+        Click(*first, "backToSelectionButton");
+        AskForVariant("4711");
+        Click(SelectionWindow(), "openTaskButton");
+        TExerciseWindow& reused = Window(2);
+        QCOMPARE(&reused, first);
+        QCOMPARE(reused.exercise().Variant, 4711);
+        VerifyFresh(2);
+
+        TExerciseWindow alone(MakeVariant(2, 4711), ExerciseLayout(2),
+                              [] { return TNumberFormat{","}; });
+        alone.move(reused.pos());
+        alone.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&alone));
+        for (QLabel* label : alone.findChildren<QLabel*>()) {
+            auto* twin = Child<QLabel>(reused, label->objectName().toLatin1().constData());
+            QCOMPARE(twin->isVisible(), label->isVisible());
+            if (!label->isVisible()) continue;
+            QCOMPARE(twin->text(), label->text());
+            QCOMPARE(twin->accessibleName(), label->accessibleName());
+            QCOMPARE(twin->geometry(), label->geometry());
+        }
+        QCOMPARE(Child<QPlainTextEdit>(reused, "taskText")->toPlainText(),
+                 Child<QPlainTextEdit>(alone, "taskText")->toPlainText());
+        QVERIFY(Child(reused, "taskText")->grab().toImage() ==
+                Child(alone, "taskText")->grab().toImage());
+        alone.hide();
     }
 
     // "Nová čísla" off again, the task is the course's own once more, drawn pixel for pixel as
