@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QToolTip>
 #include <algorithm>
 #include <utility>
 
@@ -226,11 +229,13 @@ void TExerciseWindow::addResults(const TExerciseLayout& layout) {
                                {layout.ResultsHeadingPixels, true, kYellow}, layout.ResultsHeading);
     for (std::size_t i = 0; i < Exercise.Results.size(); ++i) {
         const int y = layout.ResultLineY.at(i);
-        ResultLines.push_back(
-            {MakeLabel(this, IndexedName("resultCaption", i + 1), Text(Exercise.Results[i].Caption),
-                       kResultCaptionLook, {layout.ResultCaptionX, y}),
-             MakeLabel(this, IndexedName("resultValue", i + 1), {}, kResultValueLook,
-                       {layout.ResultValueX, y})});
+        TResultControls line;
+        line.Caption =
+            MakeLabel(this, IndexedName("resultCaption", i + 1), Text(Exercise.Results[i].Caption),
+                      kResultCaptionLook, {layout.ResultCaptionX, y});
+        line.Value = MakeLabel(this, IndexedName("resultValue", i + 1), {}, kResultValueLook,
+                               {layout.ResultValueX, y});
+        ResultLines.push_back(line);
         if (Exercise.TypesResults()) addResultField(i, y, ResultLines.back());
     }
 }
@@ -458,7 +463,7 @@ void TExerciseWindow::mirror() {
 void TExerciseWindow::mirrorTypedResults(bool resultsOutOfDate) {
     const bool shown = Exercise.ResultsShown;
     for (std::size_t i = 0; i < ResultLines.size(); ++i) {
-        const TResultControls& line = ResultLines[i];
+        TResultControls& line = ResultLines[i];
         // The program's own value is not shown: the learner computes it.
         line.Value->hide();
         line.Caption->setVisible(shown);
@@ -483,9 +488,9 @@ void TExerciseWindow::mirrorTypedResults(bool resultsOutOfDate) {
         if (wrong) description = QString(kNegativeMark) + QStringLiteral(": ") + description;
         if (outOfDate) description = QString(kOutOfDate) + QLatin1Char(' ') + description;
         line.Field->setAccessibleDescription(description.trimmed());
-        // As a row's mark: the mouse reads why, and pointing at it brings its hint.
-        line.NegativeMark->setToolTip(wrong ? ToolTipText(TypesetRich(Text(typed->Message)))
-                                            : QString());
+        // As a row's mark: the mouse reads why (its tooltip, made when asked for), and
+        // pointing at it brings its hint.
+        line.NegativeMark->setAccessibleDescription(wrong ? Text(typed->Message) : QString());
     }
 }
 
@@ -521,25 +526,39 @@ bool TExerciseWindow::showResultMessage() {
     Hint->setText(TypesetRich(text));
     Hint->setAccessibleName(spoken);
     Hint->show();
-    showHintFormula(typed.HintTex);
+    // The formula stands right under the text, which says what it is. The text is measured as
+    // plain text, as it reads (these messages have no sub- or superscripts): the label's own
+    // measure lays its rich text out anew each time, at several times the cost of the check.
+    // A learner meets the same few messages again and again: each is measured once.
+    const QRect place = Hint->geometry();
+    auto measured = HintTextHeights.find(text);
+    if (measured == HintTextHeights.end()) {
+        const QRect room(0, 0, ResultFeedbackArea.width(), ResultFeedbackArea.height());
+        measured =
+            HintTextHeights.insert(text, QFontMetrics(Hint->font())
+                                             .boundingRect(room, Qt::TextWordWrap, Typeset(text))
+                                             .height());
+    }
+    showHintFormula(*shown, place.top() + *measured + kHintFormulaGap);
     return true;
 }
 
-void TExerciseWindow::showHintFormula(const std::string& tex) {
-    if (tex.empty()) {
-        if (HintFormula) HintFormula->hide();
-        return;
+void TExerciseWindow::showHintFormula(std::optional<std::size_t> shown, int top) {
+    for (std::size_t i = 0; i < ResultLines.size(); ++i) {
+        TFormulaView*& formula = ResultLines[i].HintFormula;
+        const std::string tex = i < Exercise.Typed.size() ? Exercise.Typed[i].HintTex : "";
+        if (i != shown || tex.empty()) {
+            if (formula) formula->hide();
+            continue;
+        }
+        if (!formula || formula->tex() != tex) {
+            delete formula;
+            formula = new TFormulaView(tex, kFormulaTypeSize, this);
+            formula->setObjectName(IndexedName("hintFormula", i + 1));
+        }
+        formula->move(Hint->x(), top);
+        formula->show();
     }
-    if (!HintFormula || HintFormula->tex() != tex) {
-        delete HintFormula;
-        HintFormula = new TFormulaView(tex, kFormulaTypeSize, this);
-        HintFormula->setObjectName(QStringLiteral("hintFormula"));
-    }
-    // The line's text says what the formula is; it stands right under that text.
-    const QRect line = Hint->geometry();
-    const int textHeight = Hint->heightForWidth(line.width());
-    HintFormula->move(line.left(), line.top() + textHeight + kHintFormulaGap);
-    HintFormula->show();
 }
 
 // Every wrong row explains itself where each kind of user looks: the mark's tooltip for the
@@ -563,7 +582,7 @@ void TExerciseWindow::mirrorExplanations() {
 }
 
 void TExerciseWindow::showHint() {
-    showHintFormula({});
+    showHintFormula(std::nullopt, 0);
     const QPoint scrolled = ScrolledBy(*this);
     Hint->setGeometry(HintArea.translated(-scrolled));
     if (Exercise.Solved() && !Exercise.AnswerChecked()) {
@@ -609,6 +628,18 @@ void TExerciseWindow::pickRow(std::size_t row) {
 
 bool TExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
     for (std::size_t i = 0; i < ResultLines.size(); ++i) {
+        // Laid out as rich text, a tooltip costs more than the check it explains: it is made
+        // only when the mouse rests on the mark.
+        if (watched == ResultLines[i].NegativeMark && event->type() == QEvent::ToolTip) {
+            const QString message = ResultLines[i].NegativeMark->accessibleDescription();
+            if (message.isEmpty()) {
+                QToolTip::hideText();
+            } else {
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                                   ToolTipText(TypesetRich(message)), ResultLines[i].NegativeMark);
+            }
+            return true;
+        }
         const bool focused = watched == ResultLines[i].Field && event->type() == QEvent::FocusIn;
         const bool pointed =
             watched == ResultLines[i].NegativeMark &&

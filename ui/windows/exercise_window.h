@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QRect>
+#include <QString>
 #include <array>
 #include <functional>
 #include <optional>
@@ -81,6 +83,9 @@ private:
         QLabel* Unit = nullptr;
         QLabel* PositiveMark = nullptr;
         QLabel* NegativeMark = nullptr;
+        // Its hint: the step's formula with the numbers put in, set by the program's own
+        // composer; made when first needed, and again only when the formula changes.
+        TFormulaView* HintFormula = nullptr;
     };
 
     // The row's boxes, symbols and marks; `placer` places them from the symbols' sizes.
@@ -93,8 +98,8 @@ private:
     void mirrorTypedResults(bool resultsOutOfDate);
     // The hint line says why a typed result was not accepted; false if none has a message.
     bool showResultMessage();
-    // Under the hint line's text: the formula of a hint, or nothing for an empty `tex`.
-    void showHintFormula(const std::string& tex);
+    // Under the hint line's text, from `top`: the hint's formula of result line `line`, or none.
+    void showHintFormula(std::optional<std::size_t> line, int top);
     // Where the hint line may start right of the results' visible controls.
     int resultsRight() const;
     void addButtons(const TExerciseLayout& layout);
@@ -127,9 +132,7 @@ private:
     // Where a typed result's message goes instead: a variant's window has room for it under
     // the buttons. Empty in the course's task.
     QRect ResultFeedbackArea;
-    // A typed result's hint: its step's formula with the numbers put in, set by the program's
-    // own composer; made again only when the formula changes.
-    TFormulaView* HintFormula = nullptr;
+    QHash<QString, int> HintTextHeights;  // a result's message, laid out in that room
     QPushButton* SolutionButton = nullptr;
     // Set while the boxes are being made to show the exercise: those changes are not clicks.
     bool Mirroring = false;

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEnterEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 #include "exercises/exercises.h"
@@ -164,7 +166,7 @@ private slots:
         for (int failure = 1; failure <= 3; ++failure) {
             Type(Field(*Window, 2), wrong[failure - 1]);
             Click(*Window, "checkButton");
-            auto* formula = Window->findChild<TFormulaView*>("hintFormula");
+            auto* formula = Window->findChild<TFormulaView*>("hintFormula[2]");
             const bool hinted = failure >= 2;
             QCOMPARE(formula && formula->isVisible(), hinted);
             QCOMPARE(HintText().contains("Nápověda: po dosazení čísel je"), hinted);
@@ -189,7 +191,7 @@ private slots:
         Type(Field(*Window, 2), "1984,51");
         Click(*Window, "checkButton");
         QVERIFY(Window->exercise().Solved());
-        auto* formula = Window->findChild<TFormulaView*>("hintFormula");
+        auto* formula = Window->findChild<TFormulaView*>("hintFormula[2]");
         QVERIFY(!formula || !formula->isVisible());
     }
 
@@ -215,9 +217,14 @@ private slots:
             Field(*window, static_cast<int>(i))->setFocus();
             QApplication::processEvents();
             QWidget* hint = Child(*window, "hint");
-            auto* formula = window->findChild<TFormulaView*>("hintFormula");
+            auto* formula =
+                window->findChild<TFormulaView*>(QStringLiteral("hintFormula[%1]").arg(i));
             QVERIFY(hint->isVisible());
             QVERIFY(formula && formula->isVisible());
+            // Under the text of the message, as the label lays it out.
+            const auto* label = static_cast<QLabel*>(hint);
+            QVERIFY2(formula->y() >= hint->y() + label->heightForWidth(hint->width()),
+                     qPrintable(label->text()));
             for (QWidget* feedback : {hint, static_cast<QWidget*>(formula)}) {
                 QVERIFY2(window->rect().contains(feedback->geometry()),
                          qPrintable(QStringLiteral("%1 %2,%3 %4x%5 in %6x%7")
@@ -250,7 +257,13 @@ private slots:
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
         QApplication::sendEvent(rateMark, &enter);
         QVERIFY2(HintText().startsWith("Intenzita poruch: "), qPrintable(HintText()));
-        QCOMPARE(rateMark->toolTip().contains("mocniny deseti"), true);
+        QCOMPARE(rateMark->accessibleDescription(),
+                 "Výsledek se liší o řád – zkontrolujte mocniny deseti a jednotky.");
+        // Its tooltip says the same, made when the mouse rests on the mark.
+        QHelpEvent rest(QEvent::ToolTip, QPoint(2, 2), rateMark->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(rateMark, &rest);
+        QVERIFY2(QToolTip::text().contains("mocniny deseti"), qPrintable(QToolTip::text()));
+        QToolTip::hideText();
     }
 
     void accessibleNamesSayCaptionAndUnit() {
