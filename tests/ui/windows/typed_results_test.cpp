@@ -115,6 +115,12 @@ private slots:
         for (const QLabel* label : solution->findChildren<QLabel*>()) labels << label->text();
         QVERIFY2(labels.join(QStringLiteral(" | ")).contains(QStringLiteral("0,00010000")),
                  qPrintable(labels.join(QStringLiteral(" | "))));
+        // The graph's point is the variant's, for a screen reader too: 82 % survive 1984,51 h.
+        const QString graph = Child(*solution, "graph[1]")->accessibleDescription();
+        QVERIFY2(
+            graph.contains(QStringLiteral("1984,51")) && graph.contains(QStringLiteral("0,82")),
+            qPrintable(graph));
+        QVERIFY2(!graph.contains(QStringLiteral("10 205")), qPrintable(graph));
         solution->close();
     }
 
