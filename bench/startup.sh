@@ -25,14 +25,7 @@ cmake --build --preset default --target startup_probe >/dev/null
 probe=build/default/bench/startup_probe
 modes=(bare label first-paint all-drawn)
 
-runtime_dir=$(mktemp -d)
-samples=$(mktemp -d)
-trap 'rm -rf "$runtime_dir" "$samples"' EXIT
-export XDG_RUNTIME_DIR="$runtime_dir"
-# A screen that every window fits whole, as on the desktop they were laid out for.
-echo '{ "screens": [ { "name": "Screen", "x": 0, "y": 0, "width": 1280, "height": 1024 } ] }' \
-  >"$runtime_dir/screen.json"
-export QT_QPA_PLATFORM=offscreen:configfile=$runtime_dir/screen.json
+. bench/offscreen.sh
 
 # One process: wall seconds (time(1) gives only hundredths), CPU seconds, peak resident KiB.
 measure() {
@@ -48,16 +41,11 @@ for ((round = 0; round < pairs; ++round)); do
   for mode in "${modes[@]}"; do measure "$mode" >>"$samples/$mode"; done
 done
 
-median() {  # median of column $2 of file $1
-  cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END {
-    print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
 declare -A wall cpu rss instr
 for mode in "${modes[@]}"; do
-  wall[$mode]=$(median "$samples/$mode" 1)
-  cpu[$mode]=$(median "$samples/$mode" 2)
-  rss[$mode]=$(median "$samples/$mode" 3)
+  wall[$mode]=$(cut -d' ' -f1 "$samples/$mode" | median)
+  cpu[$mode]=$(cut -d' ' -f2 "$samples/$mode" | median)
+  rss[$mode]=$(cut -d' ' -f3 "$samples/$mode" | median)
   instr[$mode]=0
   if [ "$callgrind" = 1 ]; then
     instr[$mode]=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$probe" "$mode" 2>&1 |

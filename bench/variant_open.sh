@@ -28,13 +28,7 @@ cmake --preset default >/dev/null
 cmake --build --preset default --target startup_probe >/dev/null
 probe=build/default/bench/startup_probe
 
-runtime_dir=$(mktemp -d)
-samples=$(mktemp -d)
-trap 'rm -rf "$runtime_dir" "$samples"' EXIT
-export XDG_RUNTIME_DIR="$runtime_dir"
-echo '{ "screens": [ { "name": "Screen", "x": 0, "y": 0, "width": 1280, "height": 1024 } ] }' \
-  >"$runtime_dir/screen.json"
-export QT_QPA_PLATFORM=offscreen:configfile=$runtime_dir/screen.json
+. bench/offscreen.sh
 # Every process starts without a practice record: "Nová čísla" is the probe's alone to tick,
 # and the learner's own record is neither read nor written.
 export XDG_CONFIG_HOME="$runtime_dir/config"
@@ -55,11 +49,6 @@ for ((round = 0; round < pairs; ++round)); do
   done
 done
 
-median() {  # median of the numbers in file $1
-  sort -g "$1" | awk '{ v[NR] = $1 } END {
-    print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
 # Instructions of the last opening alone, and of the whole process.
 instructions() {  # mode task [callgrind options...]
   local mode=$1 task=$2
@@ -70,7 +59,7 @@ instructions() {  # mode task [callgrind options...]
 declare -A wall open whole
 for task in $tasks; do
   for mode in "${modes[@]}"; do
-    wall[$mode.$task]=$(median "$samples/$mode.$task")
+    wall[$mode.$task]=$(median <"$samples/$mode.$task")
     open[$mode.$task]=0
     whole[$mode.$task]=0
     if [ "$callgrind" = 1 ]; then
