@@ -150,6 +150,7 @@ void TExercise::CheckTypedResults(const TNumberFormat& format) {
         typed.Judged = typed.Typed;
         typed.Verdict = feedback.Verdict;
         typed.Message = feedback.Message;
+        typed.SpokenMessage = feedback.SpokenMessage;
         typed.HintTex.clear();
         if (feedback.Verdict == TResultVerdict::Wrong) {
             ++typed.Failures;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/typed_number.h"
 
@@ -21,6 +22,9 @@ enum class TResultVerdict {
     // A right rounding of the exact value with fewer digits than the rule needs ("0,99" for
     // 0,9895): the learner is asked for more digits, and the check does not count as failed.
     TooFewDigits,
+    // Just outside what is accepted: most likely a rounded intermediate value. Asked again
+    // with a word on rounding, and not counted as a failed check.
+    Nearly,
     Wrong,
     Unreadable,  // no number: the reader's message says why
 };
@@ -31,6 +35,9 @@ struct TResultJudgement {
     // significant digits otherwise.
     int NeededDigits = 0;
 };
+
+// The rule the window states once above the result fields.
+inline constexpr std::string_view kPrecisionRule = "Výsledky zadávejte aspoň na 4 platné číslice.";
 
 // The largest distance from `exact` that is accepted.
 double ResultTolerance(double exact, TQuantityKind kind);

@@ -2,8 +2,10 @@
 
 namespace drill {
 
-TResultFeedback CheckTypedResult(std::string_view typed, const TExpectedResult& expected,
-                                 const TNumberFormat& format) {
+namespace {
+
+TResultFeedback Judged(std::string_view typed, const TExpectedResult& expected,
+                       const TNumberFormat& format) {
     const TTypedNumber number = ReadTypedNumber(typed, expected.Units, format);
     const TResultJudgement judgement = JudgeResult(number, expected.Exact, expected.Kind);
     switch (judgement.Verdict) {
@@ -13,6 +15,7 @@ TResultFeedback CheckTypedResult(std::string_view typed, const TExpectedResult& 
             return {judgement.Verdict, TypedNumberMessage(number.Error, expected.Example)};
         case TResultVerdict::TooFewDigits:
             return {judgement.Verdict, TooFewDigitsMessage(expected.Kind, judgement.NeededDigits)};
+        case TResultVerdict::Nearly:
         case TResultVerdict::Wrong:
             break;
     }
@@ -22,6 +25,16 @@ TResultFeedback CheckTypedResult(std::string_view typed, const TExpectedResult& 
         sentence = MatchMistake(number.Value, generic, expected.Kind);
     }
     return {TResultVerdict::Wrong, std::string(sentence.value_or(kNoMistakeSentence))};
+}
+
+}  // namespace
+
+TResultFeedback CheckTypedResult(std::string_view typed, const TExpectedResult& expected,
+                                 const TNumberFormat& format) {
+    TResultFeedback feedback = Judged(typed, expected, format);
+    // Until a message has a spoken form of its own it is read as written.
+    if (feedback.SpokenMessage.empty()) feedback.SpokenMessage = feedback.Message;
+    return feedback;
 }
 
 }  // namespace drill

@@ -26,6 +26,9 @@ struct TResultFeedback {
     // Empty when accepted; else the reader's message, the request for more digits, the
     // mistake's sentence or kNoMistakeSentence.
     std::string Message;
+    // The message as a screen reader says it: words where the written one has notation
+    // ("F rovno jedna minus R" for "F = 1 − R").
+    std::string SpokenMessage;
 };
 
 // Reads, judges and explains one typed result; `format` is the regional settings' at the

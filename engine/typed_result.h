@@ -16,6 +16,8 @@ struct TTypedResult {
     // Empty when accepted; else why not: the reader's message, the request for more digits,
     // the typical mistake's sentence or "Výsledek nesouhlasí."
     std::string Message;
+    // The same in words for a screen reader.
+    std::string SpokenMessage;
     // Checks of this opening that found it wrong; an unreadable field or too few digits is no
     // failure.
     int Failures = 0;
