@@ -28,7 +28,7 @@ struct TResultFeedback {
     std::string Message;
     // The message as a screen reader says it: words where the written one has notation
     // ("F rovno jedna minus R" for "F = 1 − R").
-    std::string SpokenMessage;
+    std::string SpokenMessage = {};
 };
 
 // Reads, judges and explains one typed result; `format` is the regional settings' at the

@@ -17,7 +17,7 @@ struct TTypedResult {
     // the typical mistake's sentence or "Výsledek nesouhlasí."
     std::string Message;
     // The same in words for a screen reader.
-    std::string SpokenMessage;
+    std::string SpokenMessage = {};
     // Checks of this opening that found it wrong; an unreadable field or too few digits is no
     // failure.
     int Failures = 0;
