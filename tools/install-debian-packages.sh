@@ -10,6 +10,9 @@ packages=(
   libgtest-dev
   fonts-lmodern fonttools  # the formulas' font, subset at build time to the glyphs they use
   fonts-liberation fonts-dejavu-core
+  # What a usual desktop has beside them: the URW faces and Droid come with printing
+  # (ghostscript), and a layout that fits only without them is no layout.
+  fonts-urw-base35 fonts-droid-fallback
   locales-all  # tests run under real Czech, German and Arabic C-library locales
   xvfb xauth
   time valgrind libbenchmark-dev  # start-up benchmark, memcheck test, benchmark smoke runs
