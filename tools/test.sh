@@ -8,15 +8,22 @@ cd "$(dirname "$0")/.."
 tools/install-debian-packages.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
-ctest --preset default
+# Independent tests side by side, one per core; each window test has a home of its own.
+jobs=$(nproc)
+ctest --preset default -j "$jobs"
 bench/startup.sh --smoke
 bench/variant_open.sh --smoke
 for bench in engine_bench check_bench formula_bench; do
   QT_QPA_PLATFORM=offscreen build/default/bench/$bench --benchmark_min_time=0.01
 done
+# The sanitize tree is built by Unix Makefiles, CMake's default generator on Linux, so that the
+# build is proven with more than Ninja; a tree made earlier by Ninja is made anew.
+if grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/sanitize/CMakeCache.txt; then
+  rm -rf build/sanitize
+fi
 cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize
-ctest --preset sanitize
+CMAKE_BUILD_PARALLEL_LEVEL=$jobs cmake --build --preset sanitize
+ctest --preset sanitize -j "$jobs"
 # A few seconds of random input at the formula reader and typesetter and at the reader of typed
 # results (a longer run: tools/fuzz.sh SECONDS).
 tools/fuzz.sh 5

@@ -45,10 +45,17 @@ cmake --build --preset windows
 
 # A Wine prefix of the build's own, so that nothing of a user's Wine set-up is touched.
 export WINEPREFIX=$root/$build/wine WINEDEBUG=-all
-[ -f "$WINEPREFIX/system.reg" ] || { wineboot --init >/dev/null 2>&1 || true; }
 # One Wine server for every test, with Wine's own services started beforehand: started by a
-# test, they would hold its output open, and CTest would wait for them to end.
-wineserver -p 2>/dev/null || true  # one may already be running
+# test, they would hold its output open, and CTest would wait for them to end. A server left by
+# an earlier run or by wineboot is not persistent: it ends a few seconds after its last client,
+# under the first test ("recvmsg: Connection reset by peer"), and every test after it then
+# starts a server and the services of its own. So whatever server there is goes first, and
+# the persistent one starts only once it has gone.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+[ -f "$WINEPREFIX/system.reg" ] || { wineboot --init >/dev/null 2>&1 || true; }
+wineserver -w 2>/dev/null || true
+wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wine cmd /c exit >/dev/null 2>&1 </dev/null
 ctest --preset windows
