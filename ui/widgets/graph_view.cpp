@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -19,6 +21,9 @@ constexpr qreal kHeadroom = 22;
 constexpr qreal kTickLength = 4;
 constexpr qreal kGap = 4;        // between a line and the text that belongs to it
 constexpr qreal kLabelGap = 8;   // between the marked point and its label
+// How many times kLabelGap the point's label may move away from the point, along the diagonal
+// of its corner, to find room clear of the curve.
+constexpr int kLabelSteps = 8;
 constexpr qreal kPointRadius = 6;
 constexpr int kCurveSamples = 240;
 constexpr qreal kCurveWidth = 2;
@@ -89,22 +94,68 @@ QRectF TGraphView::curveLabelRect() const {
                         Qt::AlignRight | Qt::AlignTop);
 }
 
-// Beside the point where the falling curve is not: above and to the right, or below and to the
-// left; the other corners where those leave the plot.
+QPainterPath TGraphView::curvePath() const {
+    QPainterPath curve(at(0, CurveValue(Graph, 0)));
+    for (int i = 1; i <= kCurveSamples; ++i) {
+        const double hours = Graph.End * i / kCurveSamples;
+        curve.lineTo(at(hours, CurveValue(Graph, hours)));
+    }
+    return curve;
+}
+
+QRectF TGraphView::timeMarkLabelRect(const TFigureQuantity& mark) const {
+    const QString label = Text(TimeMarkLabel(Graph, mark, Format));
+    const qreal x = Crisp(at(mark.Number.Value, 0).x());
+    const qreal bottom = Crisp(Plot.bottom());
+    const QRectF right = NotationRect(FigureFont(), label, QPointF(x + kGap, bottom - kGap),
+                                      Qt::AlignLeft | Qt::AlignBottom);
+    if (right.right() <= Plot.right()) return right;
+    return NotationRect(FigureFont(), label, QPointF(x - kGap, bottom - kGap),
+                        Qt::AlignRight | Qt::AlignBottom);
+}
+
+std::optional<QRectF> TGraphView::pointTimeNameRect() const {
+    // "t" would only repeat the time axis's title.
+    if (!Graph.Time.Name || Graph.Time.Name->Written == Symbol('t').Written) return std::nullopt;
+    return NotationRect(FigureFont(), Text(Graph.Time.Name->Written),
+                        QPointF(markedPoint().x() + kGap, Crisp(Plot.bottom()) - kGap),
+                        Qt::AlignLeft | Qt::AlignBottom);
+}
+
+// Beside the point in the corner the falling curve leaves free: above and to the right, or
+// below and to the left; the other corners where those leave the plot. Where the curve still
+// runs through the nearest place (a steep curve, a long label), the label moves away from the
+// point along its corner's diagonal, which keeps it off the point's guides too.
 QRectF TGraphView::pointLabelRect() const {
     const QPointF p = markedPoint();
-    const std::array<std::pair<QPointF, Qt::Alignment>, 4> places{{
-        {p + QPointF(kLabelGap, -kLabelGap), Qt::AlignLeft | Qt::AlignBottom},
-        {p + QPointF(-kLabelGap, kLabelGap), Qt::AlignRight | Qt::AlignTop},
-        {p + QPointF(kLabelGap, kLabelGap), Qt::AlignLeft | Qt::AlignTop},
-        {p + QPointF(-kLabelGap, -kLabelGap), Qt::AlignRight | Qt::AlignBottom},
+    const std::array<std::pair<QPointF, Qt::Alignment>, 4> corners{{
+        {{1, -1}, Qt::AlignLeft | Qt::AlignBottom},
+        {{-1, 1}, Qt::AlignRight | Qt::AlignTop},
+        {{1, 1}, Qt::AlignLeft | Qt::AlignTop},
+        {{-1, -1}, Qt::AlignRight | Qt::AlignBottom},
     }};
+    // The curve as drawn, widened by a gap on each side: a label that touches it looks crossed.
+    QPainterPathStroker stroker;
+    stroker.setWidth(kCurveWidth + 2 * kGap);
+    const QPainterPath curve = stroker.createStroke(curvePath());
+    QList<QRectF> others{curveLabelRect()};
+    if (const auto name = pointTimeNameRect()) others << *name;
+    for (const TFigureQuantity& mark : Graph.TimeMarks)
+        if (!BeyondRange(Graph, mark)) others << timeMarkLabelRect(mark);
     const QRectF inside = Plot.adjusted(kGap, kGap, -kGap, -kGap);
-    for (const auto& [corner, anchor] : places) {
-        const QRectF place = NotationRect(FigureFont(), PointText, corner, anchor);
-        if (inside.contains(place) && !place.intersects(curveLabelRect())) return place;
-    }
-    return NotationRect(FigureFont(), PointText, places[0].first, places[0].second);
+    const auto clear = [&](const QRectF& place) {
+        if (!inside.contains(place) || curve.intersects(place)) return false;
+        return std::none_of(others.begin(), others.end(),
+                            [&place](const QRectF& other) { return place.intersects(other); });
+    };
+    for (int step = 1; step <= kLabelSteps; ++step)
+        for (const auto& [direction, anchor] : corners) {
+            const QRectF place =
+                NotationRect(FigureFont(), PointText, p + direction * (kLabelGap * step), anchor);
+            if (clear(place)) return place;
+        }
+    return NotationRect(FigureFont(), PointText, p + corners[0].first * kLabelGap,
+                        corners[0].second);
 }
 
 void TGraphView::paintEvent(QPaintEvent* /*event*/) {
@@ -170,13 +221,8 @@ void TGraphView::paintEvent(QPaintEvent* /*event*/) {
     // The curve.
     painter.save();
     painter.setClipRect(Plot.adjusted(0, -kCurveWidth, 0, 0));
-    QPainterPath curve(at(0, CurveValue(Graph, 0)));
-    for (int i = 1; i <= kCurveSamples; ++i) {
-        const double hours = Graph.End * i / kCurveSamples;
-        curve.lineTo(at(hours, CurveValue(Graph, hours)));
-    }
     painter.setPen(Pen(kFigureInk, kCurveWidth));
-    painter.drawPath(curve);
+    painter.drawPath(curvePath());
     painter.restore();
     DrawNotation(painter, curveLabelRect().topLeft(), Text(CurveName(Graph)));
 
@@ -197,12 +243,7 @@ void TGraphView::paintEvent(QPaintEvent* /*event*/) {
         painter.setPen(Pen(kFigureInk, 1, Qt::DotLine));
         painter.drawLine(QPointF(x, top.y()), QPointF(x, bottom));
         painter.setPen(Pen(kFigureInk));
-        QRectF place = NotationRect(text, label, QPointF(x + kGap, bottom - kGap),
-                                    Qt::AlignLeft | Qt::AlignBottom);
-        if (place.right() > Plot.right())
-            place = NotationRect(text, label, QPointF(x - kGap, bottom - kGap),
-                                 Qt::AlignRight | Qt::AlignBottom);
-        DrawNotation(painter, place.topLeft(), label);
+        DrawNotation(painter, timeMarkLabelRect(mark).topLeft(), label);
     }
 
     // The marked point: dashed guides to both axes, a diamond, its label, and the name of its
@@ -212,15 +253,8 @@ void TGraphView::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLine(QPointF(Crisp(point.x()), point.y()), QPointF(Crisp(point.x()), bottom));
     painter.drawLine(QPointF(point.x(), Crisp(point.y())), QPointF(left, Crisp(point.y())));
     painter.setPen(Pen(kFigureInk));
-    // "t" would only repeat the time axis's title.
-    if (Graph.Time.Name && Graph.Time.Name->Written != Symbol('t').Written) {
-        const QString name = Text(Graph.Time.Name->Written);
-        DrawNotation(painter,
-                     NotationRect(text, name, QPointF(point.x() + kGap, bottom - kGap),
-                                  Qt::AlignLeft | Qt::AlignBottom)
-                         .topLeft(),
-                     name);
-    }
+    if (const auto name = pointTimeNameRect())
+        DrawNotation(painter, name->topLeft(), Text(Graph.Time.Name->Written));
     DrawNotation(painter, pointLabelRect().topLeft(), PointText);
     const QPolygonF diamond{{point.x(), point.y() - kPointRadius},
                             {point.x() + kPointRadius, point.y()},

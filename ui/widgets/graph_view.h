@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 #include "engine/figure.h"
 #include "engine/number_format.h"
@@ -25,14 +27,22 @@ public:
     // Where the axes meet and the curve is drawn, and where in it the marked point stands.
     QRectF plotArea() const { return Plot; }
     QPointF markedPoint() const;
+    // Where a time and a value stand in the widget.
+    QPointF at(double hours, double value) const;
+    // Where the marked point's label is written: beside the point, clear of the curve, the
+    // axes and the other labels.
+    QRectF pointLabelRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPointF at(double hours, double value) const;
-    QRectF pointLabelRect() const;
     QRectF curveLabelRect() const;
+    QPainterPath curvePath() const;
+    // The label at the foot of a named time's dotted line.
+    QRectF timeMarkLabelRect(const TFigureQuantity& mark) const;
+    // The name of the marked point's time at the foot of its guide (T_α); none for "t".
+    std::optional<QRectF> pointTimeNameRect() const;
 
     TGraph Graph;
     TNumberFormat Format;
