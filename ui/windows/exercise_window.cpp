@@ -494,8 +494,8 @@ void TExerciseWindow::mirrorTypedResults(bool resultsOutOfDate) {
         // As a row's mark: the mouse reads why in its tooltip, made when asked for.
         line.NegativeMark->setAccessibleDescription(wrong ? Text(typed->SpokenMessage) : QString());
     }
+    // A rule, not a verdict: it never goes out of date.
     PrecisionRule->setVisible(shown);
-    PaintLabel(*PrecisionRule, kHintLook.Colour, std::nullopt, resultsOutOfDate);
     ResultMessages->mirror(Exercise.Typed, shown);
 }
 
