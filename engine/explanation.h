@@ -21,8 +21,6 @@ inline constexpr int kFailuresBeforeHint = 2;
 
 inline constexpr const char* kNothingTicked = "Není zaškrtnuta žádná možnost.";
 inline constexpr const char* kHintLead = "Nápověda: ";
-// Before a wrong typed result's step formula with the numbers put in.
-inline constexpr const char* kResultHintLead = "Nápověda: po dosazení čísel je";
 inline constexpr const char* kOtherStep = "Tento vztah v příkladu platí, ale patří k jinému kroku.";
 
 }  // namespace drill

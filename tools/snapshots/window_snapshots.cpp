@@ -116,13 +116,13 @@ bool SaveFocused(QWidget& window, const QDir& dir, const QString& name, const QS
     return saved;
 }
 
-// Types `values` into the result fields of a variant's window, the numbers written with a comma,
-// and checks.
-void TypeResults(TExerciseWindow& window, const std::vector<double>& values) {
+// Types `values` into the result fields of a variant's window, the numbers written with a comma
+// and `digits` significant digits, and checks.
+void TypeResults(TExerciseWindow& window, const std::vector<double>& values, int digits = 7) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         auto* field = window.findChild<QLineEdit*>(IndexedName("resultField", i + 1));
         field->setText(
-            QString::number(values[i], 'g', 7).replace(QLatin1Char('.'), QLatin1Char(',')));
+            QString::number(values[i], 'g', digits).replace(QLatin1Char('.'), QLatin1Char(',')));
         emit field->textEdited(field->text());
     }
     window.findChild<QAbstractButton*>(QStringLiteral("checkButton"))->click();
@@ -217,8 +217,8 @@ int main(int argc, char* argv[]) {
     }
 
     // "Nová čísla" on, variant 4711 of every task: fresh, rows right with empty fields, an
-    // unreadable field, a typical mistake, its hint, the worked solution offered, solved, and
-    // the variant's worked solution.
+    // unreadable field, a typical mistake, its hint, the worked solution offered, solved, the
+    // variant's worked solution, every result wrong, and one with too few digits.
     selection.findChild<QAbstractButton*>(QStringLiteral("shuffleBox"))->click();
     selection.findChild<QAbstractButton*>(QStringLiteral("newNumbersBox"))->click();
     selection.findChild<QLineEdit*>(QStringLiteral("variantField"))
@@ -254,6 +254,19 @@ int main(int argc, char* argv[]) {
         QWidget* solution = window.openWorkedSolution();
         ok = Save(*solution, dir, QStringLiteral("-%1-variant").arg(task)) && ok;
         solution->close();
+        // Opened again: the first result a power of ten off and the others wrong otherwise,
+        // each saying why; then the first rounded to too few digits beside the others' hints.
+        window.reset();
+        window.show();
+        Tick(window, false);
+        std::vector<double> wrong = Results(window, 3.7);
+        wrong.front() *= 10 / 3.7;
+        TypeResults(window, wrong);
+        ok = Save(window, dir, QStringLiteral("-variant-all-wrong")) && ok;
+        window.show();
+        wrong.front() /= 10;
+        TypeResults(window, wrong, 3);
+        ok = Save(window, dir, QStringLiteral("-variant-more-digits")) && ok;
         window.findChild<QAbstractButton*>(QStringLiteral("backToSelectionButton"))->click();
     }
     return ok ? 0 : 1;

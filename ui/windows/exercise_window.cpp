@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -11,19 +10,16 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QToolTip>
 #include <algorithm>
 #include <utility>
 
 #include "engine/explanation.h"
-#include "engine/formula_speech.h"
 #include "engine/glossary.h"
 #include "ui/look/look.h"
 #include "ui/look/screen_fit.h"
-#include "ui/pictures/formula_view.h"
-#include "ui/pictures/type_sizes.h"
 #include "ui/widgets/symbol_view.h"
+#include "ui/windows/result_messages.h"
 #include "ui/windows/window_names.h"
 #include "ui/windows/worked_solution_window.h"
 
@@ -47,7 +43,7 @@ constexpr TTextLook kVariantLook{13, false, kYellow};
 constexpr int kVariantGap = 16;
 constexpr QSize kResultFieldSize{112, 21};
 constexpr int kResultGap = 6;
-constexpr int kHintFormulaGap = 4;
+constexpr int kPrecisionRuleGap = 16;
 
 const char* const kValueInstruction =
     "Číselné hodnotě ze zadání přiřaďte zaškrtnutím check boxu příslušnou značku "
@@ -89,9 +85,11 @@ QRect HintPlace(const TExerciseLayout& layout) {
 }
 
 // A variant's window is this much taller: under its buttons, as wide as the window's content,
-// the room where a typed result's message and its hint's formula are read. The laid-out
-// controls keep their places, and the line beside the results stays for the rows' hints.
-constexpr int kResultFeedbackHeight = 92;
+// the room where the typed results' messages and their hints' formulas are read. The laid-out
+// controls keep their places, and the line beside the results stays for the rows' hints. As
+// high as three lines of a message, the hint's lead and task 5's formula of two fractions,
+// and no higher: task 6's window still fits a screen of 1280×720.
+constexpr int kResultFeedbackHeight = 116;
 
 // Under the buttons and under the last result's field, which in some tasks reaches lower.
 QRect ResultFeedbackPlace(const TExerciseLayout& layout) {
@@ -238,6 +236,13 @@ void TExerciseWindow::addResults(const TExerciseLayout& layout) {
         ResultLines.push_back(line);
         if (Exercise.TypesResults()) addResultField(i, y, ResultLines.back());
     }
+    if (!Exercise.TypesResults()) return;
+    // Said once for every field, as a subtitle of the results, on the heading's baseline.
+    PrecisionRule = MakeLabel(this, QStringLiteral("precisionRule"),
+                              Text(std::string(kPrecisionRule)), kHintLook, {});
+    const QRect heading = ResultsHeading->geometry();
+    PrecisionRule->move(heading.right() + kPrecisionRuleGap,
+                        heading.bottom() - PrecisionRule->height() + 1);
 }
 
 namespace {
@@ -257,12 +262,6 @@ QString SpokenUnit(const TResultLine& line) {
     return QStringLiteral("bez jednotky");
 }
 
-// A typed result's hint as a screen reader says it, the formula in words.
-QString SpokenResultHint(const std::string& tex) {
-    return QString(kResultHintLead) + QLatin1Char(' ') +
-           QString::fromStdString(SpeakTex(tex).value_or(""));
-}
-
 // "Intenzita poruch = " as a name: "Intenzita poruch".
 QString CaptionName(const TResultLine& line) {
     QString caption = Text(line.Caption).trimmed();
@@ -280,10 +279,8 @@ void TExerciseWindow::addResultField(std::size_t i, int y, TResultControls& line
     line.Field->setObjectName(IndexedName("resultField", i + 1));
     line.Field->setGeometry(QRect({line.Value->x(), top}, kResultFieldSize));
     line.Field->setAccessibleName(CaptionName(result) + QStringLiteral(", ") + SpokenUnit(result));
-    line.Field->installEventFilter(this);
     connect(line.Field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
         Exercise.TypeResult(i, text.toStdString());
-        PickedResult = i;
         mirror();
     });
     const int right = line.Field->geometry().right() + kResultGap;
@@ -320,7 +317,12 @@ void TExerciseWindow::addFeedback(const TExerciseLayout& layout) {
     Hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     HintArea = HintPlace(layout);
     Hint->setGeometry(HintArea);
-    if (Exercise.TypesResults()) ResultFeedbackArea = ResultFeedbackPlace(layout);
+    if (Exercise.TypesResults()) {
+        std::vector<QString> captions;
+        for (const TResultLine& result : Exercise.Results) captions.push_back(CaptionName(result));
+        ResultMessages =
+            new TResultMessages(std::move(captions), ResultFeedbackPlace(layout), this);
+    }
     SolutionButton = MakeButton(this, QStringLiteral("solutionButton"), kSolutionText,
                                 SolutionButtonPlace(layout));
     connect(SolutionButton, &QPushButton::clicked, this, [this] { openWorkedSolution(); });
@@ -375,7 +377,6 @@ void TExerciseWindow::takeNumbers(TExercise variant) {
 void TExerciseWindow::beginOpening() {
     InOpening = true;
     PickedRow.reset();
-    PickedResult.reset();
     mirror();
     // The learner comes to tick boxes: an Enter out of habit checks rather than leaves the task.
     firstBox()->setFocus();
@@ -481,17 +482,21 @@ void TExerciseWindow::mirrorTypedResults(bool resultsOutOfDate) {
         const bool outOfDate = typed && typed->ChangedSinceCheck();
         PaintLabel(*line.PositiveMark, kPositiveMarkLook.Colour, kPositiveBadge, outOfDate);
         PaintLabel(*line.NegativeMark, kNegativeMarkLook.Colour, kNegativeBadge, outOfDate);
-        QString description = typed ? Text(typed->Message) : QString();
+        // Each field holds its own message, in words; before any check, the precision asked.
+        QString description = typed ? Text(typed->SpokenMessage) : QString();
         if (typed && !typed->HintTex.empty())
             description += QLatin1Char(' ') + SpokenResultHint(typed->HintTex);
         if (accepted) description = QStringLiteral("SPRÁVNĚ");
         if (wrong) description = QString(kNegativeMark) + QStringLiteral(": ") + description;
         if (outOfDate) description = QString(kOutOfDate) + QLatin1Char(' ') + description;
+        if (!typed || !typed->Verdict) description = Text(std::string(kPrecisionRule));
         line.Field->setAccessibleDescription(description.trimmed());
-        // As a row's mark: the mouse reads why (its tooltip, made when asked for), and
-        // pointing at it brings its hint.
-        line.NegativeMark->setAccessibleDescription(wrong ? Text(typed->Message) : QString());
+        // As a row's mark: the mouse reads why in its tooltip, made when asked for.
+        line.NegativeMark->setAccessibleDescription(wrong ? Text(typed->SpokenMessage) : QString());
     }
+    // A rule, not a verdict: it never goes out of date.
+    PrecisionRule->setVisible(shown);
+    ResultMessages->mirror(Exercise.Typed, shown);
 }
 
 int TExerciseWindow::resultsRight() const {
@@ -503,62 +508,9 @@ int TExerciseWindow::resultsRight() const {
                                                    line.PositiveMark, line.NegativeMark})
             if (w && !w->isHidden())
                 left = std::max(left, w->geometry().right() + scrolled.x() + kFeedbackGap);
+    if (PrecisionRule && !PrecisionRule->isHidden())
+        left = std::max(left, PrecisionRule->geometry().right() + scrolled.x() + kFeedbackGap);
     return left;
-}
-
-bool TExerciseWindow::showResultMessage() {
-    if (!Exercise.TypesResults() || !Exercise.ResultsShown) return false;
-    std::optional<std::size_t> shown;
-    for (std::size_t i = 0; i < Exercise.Typed.size(); ++i) {
-        if (Exercise.Typed[i].Message.empty()) continue;
-        if (!shown || i == PickedResult) shown = i;
-    }
-    if (!shown) return false;
-    Hint->setGeometry(ResultFeedbackArea.translated(-ScrolledBy(*this)));
-    const TTypedResult& typed = Exercise.Typed[*shown];
-    QString text =
-        CaptionName(Exercise.Results[*shown]) + QStringLiteral(": ") + Text(typed.Message);
-    QString spoken = text;
-    if (!typed.HintTex.empty()) {
-        text += QLatin1Char(' ') + QString(kResultHintLead);
-        spoken += QLatin1Char(' ') + SpokenResultHint(typed.HintTex);
-    }
-    Hint->setText(TypesetRich(text));
-    Hint->setAccessibleName(spoken);
-    Hint->show();
-    // The formula stands right under the text, which says what it is. The text is measured as
-    // plain text, as it reads (these messages have no sub- or superscripts): the label's own
-    // measure lays its rich text out anew each time, at several times the cost of the check.
-    // A learner meets the same few messages again and again: each is measured once.
-    const QRect place = Hint->geometry();
-    auto measured = HintTextHeights.find(text);
-    if (measured == HintTextHeights.end()) {
-        const QRect room(0, 0, ResultFeedbackArea.width(), ResultFeedbackArea.height());
-        measured =
-            HintTextHeights.insert(text, QFontMetrics(Hint->font())
-                                             .boundingRect(room, Qt::TextWordWrap, Typeset(text))
-                                             .height());
-    }
-    showHintFormula(*shown, place.top() + *measured + kHintFormulaGap);
-    return true;
-}
-
-void TExerciseWindow::showHintFormula(std::optional<std::size_t> shown, int top) {
-    for (std::size_t i = 0; i < ResultLines.size(); ++i) {
-        TFormulaView*& formula = ResultLines[i].HintFormula;
-        const std::string tex = i < Exercise.Typed.size() ? Exercise.Typed[i].HintTex : "";
-        if (i != shown || tex.empty()) {
-            if (formula) formula->hide();
-            continue;
-        }
-        if (!formula || formula->tex() != tex) {
-            delete formula;
-            formula = new TFormulaView(tex, kFormulaTypeSize, this);
-            formula->setObjectName(IndexedName("hintFormula", i + 1));
-        }
-        formula->move(Hint->x(), top);
-        formula->show();
-    }
 }
 
 // Every wrong row explains itself where each kind of user looks: the mark's tooltip for the
@@ -582,7 +534,6 @@ void TExerciseWindow::mirrorExplanations() {
 }
 
 void TExerciseWindow::showHint() {
-    showHintFormula(std::nullopt, 0);
     const QPoint scrolled = ScrolledBy(*this);
     Hint->setGeometry(HintArea.translated(-scrolled));
     if (Exercise.Solved() && !Exercise.AnswerChecked()) {
@@ -595,7 +546,6 @@ void TExerciseWindow::showHint() {
         Hint->show();
         return;
     }
-    if (showResultMessage()) return;
     // The row last picked (its box focused, its mark clicked or pointed at) if it is wrong,
     // else the first wrong row.
     std::optional<std::size_t> shown;
@@ -631,22 +581,17 @@ bool TExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
         // Laid out as rich text, a tooltip costs more than the check it explains: it is made
         // only when the mouse rests on the mark.
         if (watched == ResultLines[i].NegativeMark && event->type() == QEvent::ToolTip) {
-            const QString message = ResultLines[i].NegativeMark->accessibleDescription();
-            if (message.isEmpty()) {
+            const bool wrong =
+                i < Exercise.Typed.size() && Exercise.Typed[i].Verdict == TResultVerdict::Wrong;
+            if (!wrong) {
                 QToolTip::hideText();
             } else {
+                // Plain text as the message room shows it, not the notation's rich text.
+                const QString message = Typeset(Text(Exercise.Typed[i].Message)).toHtmlEscaped();
                 QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                                   ToolTipText(TypesetRich(message)), ResultLines[i].NegativeMark);
+                                   ToolTipText(message), ResultLines[i].NegativeMark);
             }
             return true;
-        }
-        const bool focused = watched == ResultLines[i].Field && event->type() == QEvent::FocusIn;
-        const bool pointed =
-            watched == ResultLines[i].NegativeMark &&
-            (event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonPress);
-        if (focused || pointed) {
-            PickedResult = i;
-            showHint();
         }
     }
     for (std::size_t r = 0; r < Rows.size(); ++r) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -23,7 +22,7 @@ class QPushButton;
 
 namespace drill {
 
-class TFormulaView;
+class TResultMessages;
 
 // The object name of task `task`'s window: "exerciseWindow[2]" for task 2.
 QString ExerciseWindowName(int task);
@@ -83,9 +82,6 @@ private:
         QLabel* Unit = nullptr;
         QLabel* PositiveMark = nullptr;
         QLabel* NegativeMark = nullptr;
-        // Its hint: the step's formula with the numbers put in, set by the program's own
-        // composer; made when first needed, and again only when the formula changes.
-        TFormulaView* HintFormula = nullptr;
     };
 
     // The row's boxes, symbols and marks; `placer` places them from the symbols' sizes.
@@ -96,10 +92,6 @@ private:
     void addResults(const TExerciseLayout& layout);
     void addResultField(std::size_t i, int y, TResultControls& line);
     void mirrorTypedResults(bool resultsOutOfDate);
-    // The hint line says why a typed result was not accepted; false if none has a message.
-    bool showResultMessage();
-    // Under the hint line's text, from `top`: the hint's formula of result line `line`, or none.
-    void showHintFormula(std::optional<std::size_t> line, int top);
     // Where the hint line may start right of the results' visible controls.
     int resultsRight() const;
     void addButtons(const TExerciseLayout& layout);
@@ -129,10 +121,10 @@ private:
     QPushButton* BackToMainButton = nullptr;
     QLabel* Hint = nullptr;  // why the picked or the first wrong row is wrong
     QRect HintArea;          // the hint line's laid-out place
-    // Where a typed result's message goes instead: a variant's window has room for it under
-    // the buttons. Empty in the course's task.
-    QRect ResultFeedbackArea;
-    QHash<QString, int> HintTextHeights;  // a result's message, laid out in that room
+    // A variant's only: the precision its results are typed with, beside their heading, and
+    // why each typed result was not accepted, in a room under the buttons.
+    QLabel* PrecisionRule = nullptr;
+    TResultMessages* ResultMessages = nullptr;
     QPushButton* SolutionButton = nullptr;
     // Set while the boxes are being made to show the exercise: those changes are not clicks.
     bool Mirroring = false;
@@ -140,8 +132,6 @@ private:
     bool InOpening = false;
     // The row whose box had the focus, or whose mark was clicked or pointed at, last.
     std::optional<std::size_t> PickedRow;
-    // The typed result whose field had the focus last.
-    std::optional<std::size_t> PickedResult;
 };
 
 }  // namespace drill

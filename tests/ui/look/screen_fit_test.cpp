@@ -1,5 +1,7 @@
 // Every window on the screen it is run with (see CMakeLists.txt): on the available area, at its
 // laid-out place and size where that fits, and every control reachable where it does not.
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -12,6 +14,7 @@
 #include "ui/windows/exercise_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/selection_window.h"
+#include "ui/windows/window_names.h"
 #include "ui/windows/worked_solution_window.h"
 #include "window_probe.h"
 
@@ -51,6 +54,25 @@ QHash<QString, QPoint> Places(QWidget& window) {
     return places;
 }
 
+// Every row right, then every result wrong twice, a power of ten off: each field's message
+// and its hint's formula stand in the room under the buttons.
+void ShowEveryResultsHint(TExerciseWindow& window) {
+    const TExercise& exercise = window.exercise();
+    for (std::size_t r = 0; r < exercise.RowCount(); ++r) {
+        const TChoiceRow& row = exercise.Row(r);
+        Child<QCheckBox>(window, BoxName(exercise, row.Cells[row.Correct].Box))->click();
+    }
+    Click(window, "checkButton");
+    for (double factor : {100.0, 10.0}) {
+        for (std::size_t i = 0; i < exercise.Results.size(); ++i) {
+            auto* field = Child<QLineEdit>(window, IndexedName("resultField", i + 1));
+            field->setText(QString::number(exercise.Results[i].Compute() * factor, 'g', 6));
+            emit field->textEdited(field->text());
+        }
+        Click(window, "checkButton");
+    }
+}
+
 // Values a bar passes through when dragged from end to end in half pages.
 QList<int> Stops(const QScrollBar* bar) {
     QList<int> stops{0};
@@ -71,7 +93,7 @@ class TScreenFitTest : public QObject {
 
     // -1 main, 0 selection, then the tasks, then the tasks' worked solutions; with a variant,
     // the task's window with the variant's numbers or that variant's worked solution.
-    QWidget& Window(int index, int variant = 0) {
+    QWidget& Window(int index, int variant = 0, bool hints = false) {
         if (index < 0) return Program->mainWindow();
         if (index == 0) return Program->selectionWindow();
         const int task = index <= kExerciseCount ? index : index - kExerciseCount;
@@ -81,6 +103,7 @@ class TScreenFitTest : public QObject {
                 std::make_unique<TExerciseWindow>(MakeVariant(task, variant), ExerciseLayout(task),
                                                   [] { return TNumberFormat{","}; });
             exercise = VariantWindow.get();
+            if (hints) ShowEveryResultsHint(*exercise);
         }
         if (index <= kExerciseCount) return *exercise;
         Solution = std::make_unique<TWorkedSolutionWindow>(exercise->exercise(),
@@ -99,30 +122,38 @@ private slots:
     void everyWindow_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("variant");
-        QTest::newRow("mainWindow") << -1 << 0;
-        QTest::newRow("selectionWindow") << 0 << 0;
+        QTest::addColumn<bool>("hints");
+        QTest::newRow("mainWindow") << -1 << 0 << false;
+        QTest::newRow("selectionWindow") << 0 << 0 << false;
         for (int task = 1; task <= kExerciseCount; ++task)
-            QTest::newRow(qPrintable(ExerciseWindowName(task))) << task << 0;
+            QTest::newRow(qPrintable(ExerciseWindowName(task))) << task << 0 << false;
         for (int task = 1; task <= kExerciseCount; ++task)
-            QTest::addRow("worked solution %d", task) << kExerciseCount + task << 0;
-        // A variant's window is taller, with room for a typed result's message.
-        for (int task = 1; task <= kExerciseCount; ++task)
-            QTest::addRow("%s variant 4711", qPrintable(ExerciseWindowName(task))) << task << 4711;
+            QTest::addRow("worked solution %d", task) << kExerciseCount + task << 0 << false;
+        // A variant's window is taller, with room for the typed results' messages: empty, and
+        // with every result's message and hint.
+        for (int task = 1; task <= kExerciseCount; ++task) {
+            QTest::addRow("%s variant 4711", qPrintable(ExerciseWindowName(task)))
+                << task << 4711 << false;
+            QTest::addRow("%s variant 4711 hinted", qPrintable(ExerciseWindowName(task)))
+                << task << 4711 << true;
+        }
         // The widest and the tallest worked solutions of all the variants (found by opening
         // every one), where a long step goes on two lines.
         for (const auto& [task, variant] : {std::pair{1, 4}, std::pair{2, 247}, std::pair{2, 442},
-                                           std::pair{3, 40}, std::pair{5, 10}, std::pair{6, 583}})
+                                            std::pair{3, 40}, std::pair{5, 10}, std::pair{6, 583}})
             QTest::addRow("worked solution %d variant %d", task, variant)
-                << kExerciseCount + task << variant;
+                << kExerciseCount + task << variant << false;
     }
 
     void everyWindow() {
         QFETCH(int, index);
         QFETCH(int, variant);
-        QWidget& w = Window(index, variant);
+        QFETCH(bool, hints);
+        QWidget& w = Window(index, variant, hints);
         const QRect laidOut(w.pos(), w.size());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (hints) QVERIFY(Child(w, "hintFormula[1]")->isVisible());
         const QRect room = w.screen()->availableGeometry();
         QVERIFY2(room.contains(w.frameGeometry()),
                  qPrintable(QStringLiteral("%1 leaves the screen").arg(w.objectName())));
