@@ -76,6 +76,10 @@ const TFace& InterfaceFace() {
 QFont InterfaceFont(int pixelSize, bool bold) {
     const TFace& face = InterfaceFace();
     QFont font(QString::fromLatin1(face.Family));
+    // Superscripts that the face lacks ("10⁻⁶ h⁻¹") come from one face with the minus sign
+    // among them. Left to fontconfig, the digits would come from whatever else is installed
+    // (the URW faces that printing brings), whose taller lines push a task text out of its box.
+    font.setFamilies({font.family(), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(pixelSize);
     font.setStretch(face.Stretch);
     font.setBold(bold);
