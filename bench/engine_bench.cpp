@@ -80,7 +80,7 @@ void BM_CheckTypedResult(benchmark::State& state) {
     state.SetLabel(c.Name);
     const TNumberFormat comma{","};
     const TExercise exercise = MakeExercise(c.Task);
-    std::string example;
+    TExampleTexts example;
     const TExpectedResult expected = ExpectedResult(exercise.Results.at(c.Line), comma, example);
     for (auto _ : state) benchmark::DoNotOptimize(CheckTypedResult(c.Typed, expected, comma));
 }

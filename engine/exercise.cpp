@@ -124,19 +124,40 @@ TUnit ResultUnit(const TResultLine& line) {
     return TUnit::None;
 }
 
-TExpectedResult ExpectedResult(const TResultLine& line, const TNumberFormat& format,
-                               std::string& example) {
-    const TUnit unit = ResultUnit(line);
+TExampleTexts ExampleNumber(TUnit unit, const TNumberFormat& format) {
     const std::string& comma = format.DecimalSeparator;
-    // Numbers of the result's kind, none of them the answer.
-    example = unit == TUnit::Hours     ? "1250" + comma + "5"
-              : unit == TUnit::PerHour ? "2" + comma + "5·10^-4"
-                                       : "0" + comma + "6703";
+    const std::string power = "2" + comma + "5·10^-4";
+    const std::string powerSpoken = "2" + comma + "5 krát 10 stříška minus 4";
+    switch (unit) {
+        case TUnit::Hours:
+            return {"1250" + comma + "5", "1250" + comma + "5", power, powerSpoken};
+        case TUnit::PerHour:
+            // Both ways a power of ten is typed, as they are typed.
+            return {"2" + comma + "5e-4 nebo " + power,
+                    "2" + comma + "5 e minus 4 nebo " + powerSpoken, power, powerSpoken};
+        case TUnit::None:
+            break;
+    }
+    return {"0" + comma + "1234", "0" + comma + "1234", power, powerSpoken};
+}
+
+TExpectedResult ExpectedResult(const TResultLine& line, const TNumberFormat& format,
+                               TExampleTexts& example) {
+    const TUnit unit = ResultUnit(line);
+    example = ExampleNumber(unit, format);
+    const bool hours = unit == TUnit::Hours;
     return {.Exact = line.Compute(),
             .Kind = unit == TUnit::None ? TQuantityKind::Probability : TQuantityKind::Other,
             .Units = UnitWordsFor(unit),
             .Mistakes = line.Mistakes,
-            .Example = example};
+            .Example = {.Written = example.Written,
+                        .Spoken = example.Spoken,
+                        .Unit = unit == TUnit::None ? "" : hours ? "h" : "1/h",
+                        .UnitSpoken = unit == TUnit::None ? ""
+                                      : hours             ? "hodina"
+                                                          : "jedna lomeno hodina",
+                        .Power = example.Power,
+                        .PowerSpoken = example.PowerSpoken}};
 }
 
 void TExercise::CheckTypedResults(const TNumberFormat& format) {
@@ -144,7 +165,7 @@ void TExercise::CheckTypedResults(const TNumberFormat& format) {
     bool allAccepted = true;
     for (std::size_t i = 0; i < Typed.size(); ++i) {
         TTypedResult& typed = Typed[i];
-        std::string example;
+        TExampleTexts example;
         const TResultFeedback feedback =
             CheckTypedResult(typed.Typed, ExpectedResult(Results[i], format, example), format);
         typed.Judged = typed.Typed;

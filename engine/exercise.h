@@ -145,11 +145,24 @@ std::string ResultText(const TResultLine& line, const TNumberFormat& format);
 
 // The unit a result line's value is given in, as its unit text says.
 TUnit ResultUnit(const TResultLine& line);
+// The example number the reader's messages show, written with the regional settings'
+// separator and said.
+struct TExampleTexts {
+    std::string Written;
+    std::string Spoken;
+    // A power of ten with its caret, for a power typed without one.
+    std::string Power;
+    std::string PowerSpoken;
+};
+
+// The example numbers of a result in `unit`: none of them is the result of any variant
+// (tested over all of them), so that a message never gives the answer away.
+TExampleTexts ExampleNumber(TUnit unit, const TNumberFormat& format);
+
 // What a typed value of the line is checked against; `example` receives the example number
-// the reader's messages show, written with `format`'s separator, and must outlive the result,
-// as must the line.
+// and must outlive the result, as must the line.
 TExpectedResult ExpectedResult(const TResultLine& line, const TNumberFormat& format,
-                               std::string& example);
+                               TExampleTexts& example);
 
 // Rows are addressed in check order: value rows top to bottom, then step rows.
 struct TCellRef {

@@ -19,6 +19,11 @@ constexpr int kSignificantDigitsNeeded = 4;
 // in the last place away from it; the edge stays inside.
 constexpr double kEdgeSlack = 1e-9;
 constexpr int kMostDecimals = 20;
+// What a rounded intermediate value gives, as the learner is told so.
+constexpr double kNearlyShare = 0.01;
+constexpr double kNearlyProbability = 1e-3;
+// A typed decimal that is the exact result is a double within a few units in the last place.
+constexpr double kExactSlack = 1e-12;
 
 std::string PluralDigits(int n, const char* one, const char* few, const char* many) {
     char buffer[16];
@@ -39,6 +44,12 @@ double ResultTolerance(double exact, TQuantityKind kind) {
     return kProbabilityTolerance;
 }
 
+bool NearlyExact(double value, double exact, TQuantityKind kind) {
+    const double nearly =
+        kind == TQuantityKind::Probability ? kNearlyProbability : kNearlyShare * std::fabs(exact);
+    return std::fabs(value - exact) <= nearly * (1 + kEdgeSlack);
+}
+
 bool WithinTolerance(double value, double exact, TQuantityKind kind) {
     return std::fabs(value - exact) <= ResultTolerance(exact, kind) * (1 + kEdgeSlack);
 }
@@ -55,16 +66,23 @@ int NeededDigits(double exact, TQuantityKind kind) {
 
 TResultJudgement JudgeResult(const TTypedNumber& typed, double exact, TQuantityKind kind) {
     if (!typed.Read()) return {TResultVerdict::Unreadable};
-    if (WithinTolerance(typed.Value, exact, kind)) return {TResultVerdict::Accepted};
+    if (std::fabs(typed.Value - exact) <= kExactSlack * std::fabs(exact))
+        return {TResultVerdict::Accepted};
     const int needed = NeededDigits(exact, kind);
     // A value without a significant digit ("0" for 0,000004 1/h) says nothing of the
     // computation; a probability rounded to 0 or 1 does.
     const bool fewer = kind == TQuantityKind::Probability
                            ? typed.Decimals < needed
                            : typed.SignificantDigits >= 1 && typed.SignificantDigits < needed;
+    // One rule for every value: fewer digits than it needs are never enough, even where they
+    // happen to fall within what is accepted.
+    if (WithinTolerance(typed.Value, exact, kind))
+        return fewer ? TResultJudgement{TResultVerdict::TooFewDigits, needed}
+                     : TResultJudgement{TResultVerdict::Accepted};
     const double halfPlace = 0.5 * std::pow(10.0, -typed.Decimals);
     const bool rounding = std::fabs(typed.Value - exact) <= halfPlace * (1 + kEdgeSlack);
     if (fewer && rounding) return {TResultVerdict::TooFewDigits, needed};
+    if (NearlyExact(typed.Value, exact, kind)) return {TResultVerdict::Nearly};
     return {TResultVerdict::Wrong};
 }
 

@@ -19,8 +19,10 @@ enum class TQuantityKind {
 
 enum class TResultVerdict {
     Accepted,
-    // A right rounding of the exact value with fewer digits than the rule needs ("0,99" for
-    // 0,9895): the learner is asked for more digits, and the check does not count as failed.
+    // Fewer digits than the rule needs, and a right rounding of the exact value or within
+    // what is accepted ("0,99" for 0,9895, "2,44e-5" for 2,4412e-5): the learner is asked for
+    // more digits, and the check does not count as failed. A value that is the exact result
+    // ("250", "0,5") is accepted with whatever digits it has.
     TooFewDigits,
     // Just outside what is accepted: most likely a rounded intermediate value. Asked again
     // with a word on rounding, and not counted as a failed check.
@@ -41,6 +43,10 @@ inline constexpr std::string_view kPrecisionRule = "Výsledky zadávejte aspoň 
 
 // The largest distance from `exact` that is accepted.
 double ResultTolerance(double exact, TQuantityKind kind);
+
+// Whether `value` is nearly `exact`: a rate, a time or a density within 1 % of it, a
+// probability within 0,001.
+bool NearlyExact(double value, double exact, TQuantityKind kind);
 
 // Whether `value` is accepted as `exact`; the edges are inside.
 bool WithinTolerance(double value, double exact, TQuantityKind kind);

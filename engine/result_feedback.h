@@ -15,10 +15,10 @@ struct TExpectedResult {
     double Exact = 0;
     TQuantityKind Kind = TQuantityKind::Other;
     std::span<const TUnitWord> Units;
-    // The task's own wrong computations, tried before the generic ones.
+    // The task's own wrong computations; of one as near as a generic one, the task's is named.
     std::span<const TTypicalMistake> Mistakes;
-    // A number the field takes, in the regional settings' separator ("0,6703").
-    std::string_view Example;
+    // A number the field takes, in the regional settings' separator ("0,1234"), and the unit.
+    TFieldExample Example;
 };
 
 struct TResultFeedback {
@@ -32,7 +32,8 @@ struct TResultFeedback {
 };
 
 // Reads, judges and explains one typed result; `format` is the regional settings' at the
-// check, its separator read beside the comma and the point. Only Wrong counts as a failed check.
+// check, its separator read beside the comma and the point. Only Wrong counts as a failed check;
+// a value nearly right (a rounded intermediate value) asks again with a word on rounding.
 TResultFeedback CheckTypedResult(std::string_view typed, const TExpectedResult& expected,
                                  const TNumberFormat& format = {});
 

@@ -181,6 +181,18 @@ std::optional<long long> TakeExponent(TCursor& cursor) {
     return std::nullopt;
 }
 
+// A times sign and 10 followed by the power without its caret: "·10-6", "* 10 -6".
+bool PowerWithoutCaret(std::string_view rest) {
+    TCursor cursor(rest);
+    cursor.SkipAll(kGroupSpaces);
+    if (!cursor.TakeAny(kTimesSigns)) return false;
+    cursor.SkipAll(kGroupSpaces);
+    if (!cursor.Take("10")) return false;
+    cursor.SkipAll(kGroupSpaces);
+    cursor.TakeAny(kMinusSigns) || cursor.Take("+");
+    return cursor.AtDigit();
+}
+
 bool StartsWithAny(std::string_view text, std::span<const std::string_view> options) {
     for (const std::string_view s : options)
         if (text.starts_with(s)) return true;
@@ -262,6 +274,8 @@ TTypedNumber ReadTypedNumber(std::string_view typed, std::span<const TUnitWord> 
     long long exponent = 0;
     if (const auto power = TakeExponent(cursor)) {
         exponent = *power;
+    } else if (PowerWithoutCaret(cursor.Rest())) {
+        return {.Error = MissingCaret};
     } else if (integerDigits == "10" && !separator &&
                (cursor.Rest().starts_with('^') || cursor.Rest().starts_with("\u207B") ||
                 StartsWithAny(cursor.Rest(), kSuperscriptDigits))) {
@@ -314,38 +328,47 @@ TTypedNumber ReadTypedNumber(std::string_view typed, std::span<const TUnitWord> 
     return read;
 }
 
-std::string TypedNumberMessage(TTypedNumberError error, std::string_view example) {
-    std::string text;
+TSpokenText TypedNumberMessage(TTypedNumberError error, const TFieldExample& example) {
+    const std::string written(example.Written);
+    const std::string spoken(example.Spoken.empty() ? example.Written : example.Spoken);
+    const auto typeNumber = [&](std::string_view lead, std::string_view spokenLead = {}) {
+        const std::string said(spokenLead.empty() ? lead : spokenLead);
+        return TSpokenText{std::string(lead) + "Zadejte číslo, např. " + written + ".",
+                           said + "Zadejte číslo, například " + spoken + "."};
+    };
     switch (error) {
         case None:
         case Empty:
             break;
         case NotANumber:
-            text = "Zadaný text není číslo. ";
-            break;
+            return typeNumber("Zadaný text není číslo. ");
         case Expression:
-            text = "Program výrazy nepočítá. ";
-            break;
+            return {"Program výrazy nepočítá – spočítejte je a zadejte výsledné číslo, např. " +
+                        written + ".",
+                    "Program výrazy nepočítá, spočítejte je a zadejte výsledné číslo, "
+                    "například " +
+                        spoken + "."};
+        case MissingCaret:
+            return {"Mocninu deseti pište se stříškou, např. " + std::string(example.Power) + ".",
+                    "Mocninu deseti pište se stříškou, například " +
+                        std::string(example.PowerSpoken) + "."};
         case SeveralSeparators:
-            text = "Číslo má víc než jednu desetinnou čárku nebo tečku. ";
-            break;
+            return typeNumber("Číslo má více než jednu desetinnou čárku nebo tečku. ");
         case MisplacedSpace:
-            text = "Mezery smějí v čísle oddělovat jen trojice číslic. ";
-            break;
+            return typeNumber("Mezery smějí v čísle oddělovat jen trojice číslic. ");
         case UnitNotExpected:
-            text = "Tento výsledek nemá jednotku. ";
-            break;
-        case UnknownUnit:
-            text = "Za číslem může stát jen jednotka výsledku. ";
-            break;
+            return typeNumber("Tento výsledek nemá jednotku. ");
+        case UnknownUnit: {
+            const std::string unitSpoken(example.UnitSpoken.empty() ? example.Unit
+                                                                    : example.UnitSpoken);
+            return typeNumber(
+                "Za číslem může stát jen jednotka výsledku (" + std::string(example.Unit) + "). ",
+                "Za číslem může stát jen jednotka výsledku, " + unitSpoken + ". ");
+        }
         case OutOfRange:
-            text = "Číslo je příliš velké nebo příliš malé. ";
-            break;
+            return typeNumber("Číslo je příliš velké nebo příliš malé. ");
     }
-    text += "Zadejte číslo, např. ";
-    text += example;
-    text += '.';
-    return text;
+    return typeNumber({});
 }
 
 }  // namespace drill

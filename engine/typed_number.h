@@ -15,6 +15,7 @@ enum class TTypedNumberError {
     Empty,              // nothing but blanks
     NotANumber,         // no number at the start ("abc")
     Expression,         // a computation, not its value ("1/2", "e^-0,4", "1 - 0,2")
+    MissingCaret,       // a power of ten without its caret ("2,0·10-6")
     SeveralSeparators,  // more than one decimal comma or point ("0,98,95", "1.234,5")
     MisplacedSpace,     // a blank that does not separate groups of three digits ("1 5")
     UnitNotExpected,    // text after the number of a result without a unit, or with "%" only
@@ -58,9 +59,26 @@ struct TTypedNumber {
 TTypedNumber ReadTypedNumber(std::string_view typed, std::span<const TUnitWord> units,
                              const TNumberFormat& format = {});
 
+// How a field's messages show a number it takes, written and said: an example that no
+// variant's result is, so that a message never gives an answer away.
+struct TFieldExample {
+    std::string_view Written;      // with the regional settings' separator: "0,1234"
+    std::string_view Spoken = {};  // empty: said as written
+    std::string_view Unit = {};    // the result's unit as typed ("h", "1/h"); empty: none
+    std::string_view UnitSpoken = {};
+    // A power of ten as typed with its caret, "2,5·10^-4", for the message on a missing caret.
+    std::string_view Power = "2,5·10^-4";
+    std::string_view PowerSpoken = "2,5 krát 10 stříška minus 4";
+};
+
+// A message with its spoken form: words where the written one has notation.
+struct TSpokenText {
+    std::string Written;
+    std::string Spoken;
+};
+
 // The Czech message for a text that is no number, ending in an example of a number the field
-// takes: TypedNumberMessage(TTypedNumberError::Empty, "0,6703") is "Zadejte číslo, např.
-// 0,6703." The example is the caller's, written with the regional settings' separator.
-std::string TypedNumberMessage(TTypedNumberError error, std::string_view example);
+// takes: for Empty and the example 0,1234 "Zadejte číslo, např. 0,1234."
+TSpokenText TypedNumberMessage(TTypedNumberError error, const TFieldExample& example);
 
 }  // namespace drill

@@ -162,10 +162,23 @@ TFigureNumber PowerOfTenRate(TPowerOfTen rate) {
 
 TFigureQuantity Unnamed(TFigureNumber number) { return {std::nullopt, std::move(number)}; }
 
+// A computation with e taken as 2,7 or 2,72: a rounding, answered as a value nearly right.
+template <typename TWithE>
+std::vector<TTypicalMistake> WithRoundedE(const TWithE& compute) {
+    return {{compute(2.7), kNearlySentence, true}, {compute(2.72), kNearlySentence, true}};
+}
+
+std::vector<TTypicalMistake> Joined(std::vector<TTypicalMistake> first,
+                                    const std::vector<TTypicalMistake>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 // The system's requirement spread over its elements in ways that are not the root.
 std::vector<TTypicalMistake> Task1Mistakes(const TTask1Numbers& n) {
     const auto system = static_cast<double>(n.System.Value());
-    return {{system * n.Elements, kProductInsteadOfRootSentence},
+    return {{system, kSystemInsteadOfElementSentence},
+            {system * n.Elements, kProductInsteadOfRootSentence},
             {system / n.Elements, kQuotientInsteadOfRootSentence},
             {std::pow(system, n.Elements), kPowerInsteadOfRootSentence},
             // F_0 ≈ F_S / N, the course's approximation for very small failure probabilities.
@@ -217,8 +230,13 @@ TPowerOfTen Task2ExactRate(const TTask2Numbers& n) {
 std::vector<TTypicalMistake> Task2Mistakes(const TTask2Numbers& n) {
     const auto exponent = static_cast<double>(Task2Rate(n) * n.Hours);
     const auto oneOfEach = static_cast<double>((n.Ts1Rate.Value() + n.Ts2Rate.Value()) * n.Hours);
-    return {{std::pow(10.0, -exponent), kTenInsteadOfESentence},
-            {std::exp(-oneOfEach), kOneOfEachSentence}};
+    const auto onlyFirst = static_cast<double>(n.Ts1Count * n.Ts1Rate.Value() * n.Hours);
+    const auto onlySecond = static_cast<double>(n.Ts2Count * n.Ts2Rate.Value() * n.Hours);
+    return Joined({{std::pow(10.0, -exponent), kTenInsteadOfESentence},
+                   {std::exp(-oneOfEach), kOneOfEachSentence},
+                   {std::exp(-onlyFirst), kOneGroupSentence},
+                   {std::exp(-onlySecond), kOneGroupSentence}},
+                  WithRoundedE([exponent](double e) { return std::pow(e, -exponent); }));
 }
 
 TExercise Task2(const TTask2Numbers& n) {
@@ -298,8 +316,10 @@ TFigures Task2Figures(const TExercise& task, const TTask2Numbers& n) {
 
 std::vector<TTypicalMistake> Task3Mistakes(const TTask3Numbers& n) {
     const auto density = static_cast<double>(n.Density.Value());
-    return {{std::exp(-1.0) / density, kHoursInsteadOfRateSentence},
-            {density * std::exp(-1.0), kMultipliedInsteadOfDividedSentence}};
+    return Joined({{std::exp(-1.0) / density, kHoursInsteadOfRateSentence},
+                   {density, kDensityAsRateSentence},
+                   {density * std::exp(-1.0), kMultipliedInsteadOfDividedSentence}},
+                  WithRoundedE([density](double e) { return density * e; }));
 }
 
 TExercise Task3(const TTask3Numbers& n) {
@@ -351,6 +371,7 @@ std::vector<TTypicalMistake> Task4TimeMistakes(const TTask4Numbers& n) {
     return {{-std::log10(share) / rate, kCommonLogarithmSentence},
             {-std::log(1 - share) / rate, kFailureInsteadOfReliabilitySentence},
             {-std::log(share), kExponentInsteadOfTimeSentence},
+            {std::log(share) / rate, kOppositeSignSentence},
             {rate, kRateInsteadOfHoursSentence}};
 }
 
@@ -425,14 +446,16 @@ std::vector<TTypicalMistake> Task5RateMistakes(const TTask5Numbers& n) {
     const auto alpha = static_cast<double>(n.Alpha.Value());
     const double rate = Task5Rate(n);
     return {{std::log10(1 / alpha) / n.Hours, kCommonLogarithmSentence},
-            {std::log(1 / (1 - alpha)) / n.Hours, kFailureInsteadOfReliabilitySentence},
+            {std::log(1 / (1 - alpha)) / n.Hours, kFailureInsteadOfAlphaSentence},
+            {-rate, kOppositeSignSentence},
             {1 / rate, kHoursInsteadOfRateSentence}};
 }
 
 std::vector<TTypicalMistake> Task5MeanTimeMistakes(const TTask5Numbers& n) {
     const auto alpha = static_cast<double>(n.Alpha.Value());
     return {{n.Hours / std::log10(1 / alpha), kCommonLogarithmSentence},
-            {n.Hours / std::log(1 / (1 - alpha)), kFailureInsteadOfReliabilitySentence},
+            {n.Hours / std::log(1 / (1 - alpha)), kFailureInsteadOfAlphaSentence},
+            {-1 / Task5Rate(n), kOppositeSignSentence},
             {Task5Rate(n), kRateInsteadOfHoursSentence}};
 }
 
@@ -490,8 +513,14 @@ double Exponent(const TTask6Numbers& n) { return static_cast<double>(n.Rate.Valu
 
 std::vector<TTypicalMistake> Task6DensityMistakes(const TTask6Numbers& n) {
     const auto rate = static_cast<double>(n.Rate.Value());
-    return {{std::exp(-Exponent(n)), kReliabilityInsteadOfDensitySentence},
-            {rate * std::pow(10.0, -Exponent(n)), kTenInsteadOfESentence}};
+    return Joined({{std::exp(-Exponent(n)), kReliabilityInsteadOfDensitySentence},
+                   {rate * std::pow(10.0, -Exponent(n)), kTenInsteadOfESentence}},
+                  WithRoundedE([&n, rate](double e) { return rate * std::pow(e, -Exponent(n)); }));
+}
+
+std::vector<TTypicalMistake> Task6ReliabilityMistakes(const TTask6Numbers& n) {
+    return Joined({{std::pow(10.0, -Exponent(n)), kTenInsteadOfESentence}},
+                  WithRoundedE([&n](double e) { return std::pow(e, -Exponent(n)); }));
 }
 
 TExercise Task6(const TTask6Numbers& n) {
@@ -532,7 +561,7 @@ TExercise Task6(const TTask6Numbers& n) {
             .Results =
                 {Result("Pravděpodobnost bezporuchového provozu = ",
                         [n] { return Stored(std::exp(-(n.Rate.Value() * n.Hours))); }, "%4.6f",
-                        " [1]", {{std::pow(10.0, -Exponent(n)), kTenInsteadOfESentence}}),
+                        " [1]", Task6ReliabilityMistakes(n)),
                  Result(
                      "Hustota pravděpodobnosti poruch = ",
                      [n, exponent] { return Stored(std::exp(-exponent.Value()) * n.Rate.Value()); },

@@ -19,7 +19,7 @@ namespace {
 const TNumberFormat kCzech{","};
 
 TResultFeedback Check(const TExercise& exercise, std::size_t line, std::string_view typed) {
-    std::string example;
+    TExampleTexts example;
     return CheckTypedResult(typed, ExpectedResult(exercise.Results.at(line), kCzech, example),
                             kCzech);
 }
@@ -30,6 +30,7 @@ struct TMistakeCase {
     std::size_t line;
     const char* typed;  // computed by hand from the course's numbers, as a learner would
     std::string_view sentence;
+    TResultVerdict verdict = TResultVerdict::Wrong;
 };
 
 void PrintTo(const TMistakeCase& c, std::ostream* os) { *os << c.name; }
@@ -39,8 +40,9 @@ class TaskMistakeTest : public ::testing::TestWithParam<TMistakeCase> {};
 TEST_P(TaskMistakeTest, TypedMistakeIsNamed) {
     const TMistakeCase& c = GetParam();
     const TResultFeedback feedback = Check(MakeExercise(c.task), c.line, c.typed);
-    EXPECT_EQ(feedback.Verdict, TResultVerdict::Wrong);
+    EXPECT_EQ(feedback.Verdict, c.verdict);
     EXPECT_EQ(feedback.Message, c.sentence);
+    EXPECT_EQ(feedback.SpokenMessage, SpokenSentence(c.sentence));
 }
 
 // Task 1: R_S = 0,9, N = 10, R_0 = 0,9895. Task 2: λ_S = 4·10⁻⁵ 1/h, t = 1000 h, R_S = 0,9608.
@@ -53,12 +55,20 @@ const TMistakeCase kCases[] = {
     {"task1_power_instead_of_root", 1, 0, "0,3487", kPowerInsteadOfRootSentence},
     {"task1_approximation", 1, 0, "0,9900", kApproximationSentence},
     {"task1_complement", 1, 0, "0,0105", kComplementSentence},
+    {"task1_system_instead_of_element", 1, 0, "0,9", kSystemInsteadOfElementSentence},
+    {"task1_percent", 1, 0, "98,95", kPercentSentence},
+    {"task1_comma_slipped", 1, 0, "9,895", kProbabilityPowerOfTenSentence},
     {"task2_ten_instead_of_e", 2, 0, "0,9120", kTenInsteadOfESentence},
     {"task2_one_circuit_of_each", 2, 0, "0,9989", kOneOfEachSentence},
     {"task2_complement", 2, 0, "0,0392", kComplementSentence},
+    {"task2_only_first_group", 2, 0, "0,9704", kOneGroupSentence},
+    {"task2_only_second_group", 2, 0, "0,99005", kOneGroupSentence},
+    {"task2_e_rounded", 2, 0, "0,9610", kNearlySentence, TResultVerdict::Nearly},
     {"task3_hours_instead_of_rate", 3, 0, "2023,5", kHoursInsteadOfRateSentence},
     {"task3_multiplied_instead_of_divided", 3, 0, "6,688e-5", kMultipliedInsteadOfDividedSentence},
     {"task3_power_of_ten_off", 3, 0, "0,004942", kPowerOfTenSentence},
+    {"task3_density_typed_back", 3, 0, "0,0001818", kDensityAsRateSentence},
+    {"task3_e_rounded", 3, 0, "4,9086e-4", kNearlySentence, TResultVerdict::Nearly},
     {"task4_hours_instead_of_rate", 4, 0, "250 000", kHoursInsteadOfRateSentence},
     {"task4_rate_power_of_ten_off", 4, 0, "4·10^-5", kPowerOfTenSentence},
     {"task4_common_logarithm", 4, 1, "4432,19 h", kCommonLogarithmSentence},
@@ -66,13 +76,17 @@ const TMistakeCase kCases[] = {
     {"task4_exponent_instead_of_time", 4, 1, "0,04082", kExponentInsteadOfTimeSentence},
     {"task4_rate_instead_of_hours", 4, 1, "4e-6", kRateInsteadOfHoursSentence},
     {"task4_hours_in_thousands", 4, 1, "10,2055", kPowerOfTenSentence},
+    {"task4_opposite_sign", 4, 1, "-10 205,5", kOppositeSignSentence},
     {"task5_rate_common_logarithm", 5, 0, "0,0001938", kCommonLogarithmSentence},
-    {"task5_rate_from_failure", 5, 0, "0,003219", kFailureInsteadOfReliabilitySentence},
+    {"task5_rate_from_failure", 5, 0, "0,003219", kFailureInsteadOfAlphaSentence},
+    {"task5_rate_opposite_sign", 5, 0, "-0,0004463", kOppositeSignSentence},
     {"task5_hours_instead_of_rate", 5, 0, "2240,71", kHoursInsteadOfRateSentence},
     {"task5_mean_time_common_logarithm", 5, 1, "5159,43 hodin", kCommonLogarithmSentence},
-    {"task5_mean_time_from_failure", 5, 1, "310,667", kFailureInsteadOfReliabilitySentence},
+    {"task5_mean_time_from_failure", 5, 1, "310,667", kFailureInsteadOfAlphaSentence},
+    {"task5_mean_time_opposite_sign", 5, 1, "-2240,71", kOppositeSignSentence},
     {"task5_rate_instead_of_hours", 5, 1, "0,0004463", kRateInsteadOfHoursSentence},
     {"task6_ten_instead_of_e", 6, 0, "0,7499", kTenInsteadOfESentence},
+    {"task6_e_rounded", 6, 0, "0,88324", kNearlySentence, TResultVerdict::Nearly},
     {"task6_reliability_instead_of_density", 6, 1, "0,8825", kReliabilityInsteadOfDensitySentence},
     {"task6_density_ten_instead_of_e", 6, 1, "0,00018747", kTenInsteadOfESentence},
     {"task6_rate_instead_of_hours", 6, 2, "0,00025", kRateInsteadOfHoursSentence},
@@ -108,7 +122,8 @@ TEST(TaskMistakesTest, EveryVariantNamesItsOwnMistakes) {
                     SCOPED_TRACE("task " + std::to_string(task) + " variant " +
                                  std::to_string(variant) + " result " + std::to_string(line) +
                                  " typed " + typed);
-                    ASSERT_EQ(feedback.Verdict, TResultVerdict::Wrong);
+                    ASSERT_EQ(feedback.Verdict,
+                              mistake.Rounding ? TResultVerdict::Nearly : TResultVerdict::Wrong);
                     EXPECT_EQ(feedback.Message, mistake.Sentence);
                 }
             }

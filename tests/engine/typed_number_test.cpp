@@ -97,6 +97,12 @@ const ReadCase kCases[] = {
     {"ten_without_power", "4·10", kRate, Expression},
     {"unclosed_parenthesis", "4·10^(-6", kRate, Expression},
     {"caret_without_ten", "4^-6", kRate, Expression},
+    {"power_without_caret", "2,0·10-6", kRate, MissingCaret},
+    {"power_without_caret_star_and_blanks", "2 * 10 -6", kRate, MissingCaret},
+    {"power_without_caret_or_sign", "2,5·10 4", kHours, MissingCaret},
+    {"half_bracketed_unit", "10205,5 (hodin]", kHours, Expression},
+    {"letter_instead_of_bracket", "10205,5 xhodin]", kHours, UnknownUnit},
+    {"unclosed_bracket", "10205,5 [hodin", kHours, UnknownUnit},
     {"blank_inside_digits", "1 5", kNone, MisplacedSpace},
     {"group_of_two", "10 20,5", kHours, MisplacedSpace},
     {"long_first_group", "10205 500", kHours, MisplacedSpace},
@@ -121,15 +127,66 @@ TEST(ReadTypedNumberTest, ReadsTheRegionalSeparatorBesideCommaAndPoint) {
     EXPECT_EQ(ReadTypedNumber("0٫98,95", {}, arabic).Error, SeveralSeparators);
 }
 
-TEST(TypedNumberMessageTest, NamesWhatWasNotUnderstoodAndEndsWithTheCallersExample) {
-    EXPECT_EQ(TypedNumberMessage(Empty, "0,6703"), "Zadejte číslo, např. 0,6703.");
-    EXPECT_EQ(TypedNumberMessage(SeveralSeparators, "0.6703"),
-              "Číslo má víc než jednu desetinnou čárku nebo tečku. Zadejte číslo, např. 0.6703.");
-    for (const TTypedNumberError error :
-         {NotANumber, Expression, MisplacedSpace, UnitNotExpected, UnknownUnit, OutOfRange}) {
-        const std::string message = TypedNumberMessage(error, "10205,5 h");
-        EXPECT_TRUE(message.ends_with(". Zadejte číslo, např. 10205,5 h.")) << message;
-    }
+struct MessageCase {
+    const char* name;
+    TTypedNumberError error;
+    const char* written;
+    const char* spoken;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedNumberMessageTest : public ::testing::TestWithParam<MessageCase> {};
+
+// Each message whole: what was not understood is the part a learner acts on.
+TEST_P(TypedNumberMessageTest, SaysWhatWasNotUnderstoodWithTheFieldsExample) {
+    const MessageCase& c = GetParam();
+    const TFieldExample hours{.Written = "1250,5", .Unit = "h", .UnitSpoken = "hodina"};
+    const TSpokenText message = TypedNumberMessage(c.error, hours);
+    EXPECT_EQ(message.Written, c.written);
+    EXPECT_EQ(message.Spoken, c.spoken);
+}
+
+const MessageCase kMessages[] = {
+    {"empty", Empty, "Zadejte číslo, např. 1250,5.", "Zadejte číslo, například 1250,5."},
+    {"not_a_number", NotANumber, "Zadaný text není číslo. Zadejte číslo, např. 1250,5.",
+     "Zadaný text není číslo. Zadejte číslo, například 1250,5."},
+    {"expression", Expression,
+     "Program výrazy nepočítá – spočítejte je a zadejte výsledné číslo, např. 1250,5.",
+     "Program výrazy nepočítá, spočítejte je a zadejte výsledné číslo, například 1250,5."},
+    {"missing_caret", MissingCaret, "Mocninu deseti pište se stříškou, např. 2,5·10^-4.",
+     "Mocninu deseti pište se stříškou, například 2,5 krát 10 stříška minus 4."},
+    {"several_separators", SeveralSeparators,
+     "Číslo má více než jednu desetinnou čárku nebo tečku. Zadejte číslo, např. 1250,5.",
+     "Číslo má více než jednu desetinnou čárku nebo tečku. Zadejte číslo, například 1250,5."},
+    {"misplaced_space", MisplacedSpace,
+     "Mezery smějí v čísle oddělovat jen trojice číslic. Zadejte číslo, např. 1250,5.",
+     "Mezery smějí v čísle oddělovat jen trojice číslic. Zadejte číslo, například 1250,5."},
+    {"unit_not_expected", UnitNotExpected,
+     "Tento výsledek nemá jednotku. Zadejte číslo, např. 1250,5.",
+     "Tento výsledek nemá jednotku. Zadejte číslo, například 1250,5."},
+    {"unknown_unit", UnknownUnit,
+     "Za číslem může stát jen jednotka výsledku (h). Zadejte číslo, např. 1250,5.",
+     "Za číslem může stát jen jednotka výsledku, hodina. Zadejte číslo, například 1250,5."},
+    {"out_of_range", OutOfRange,
+     "Číslo je příliš velké nebo příliš malé. Zadejte číslo, např. 1250,5.",
+     "Číslo je příliš velké nebo příliš malé. Zadejte číslo, například 1250,5."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, TypedNumberMessageTest, ::testing::ValuesIn(kMessages),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(TypedNumberMessageTest, SaysTheExampleAsTheFieldSpellsItOut) {
+    const TFieldExample rate{.Written = "2,5e-4 nebo 2,5·10^-4",
+                             .Spoken = "2,5 e minus 4 nebo 2,5 krát 10 stříška minus 4",
+                             .Unit = "1/h",
+                             .UnitSpoken = "jedna lomeno hodina"};
+    const TSpokenText message = TypedNumberMessage(UnknownUnit, rate);
+    EXPECT_EQ(message.Written, "Za číslem může stát jen jednotka výsledku (1/h). Zadejte číslo, "
+                               "např. 2,5e-4 nebo 2,5·10^-4.");
+    EXPECT_EQ(message.Spoken,
+              "Za číslem může stát jen jednotka výsledku, jedna lomeno hodina. Zadejte číslo, "
+              "například 2,5 e minus 4 nebo 2,5 krát 10 stříška minus 4.");
 }
 
 }  // namespace

@@ -29,18 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(std::isfinite(read.Value));
             Require(read.SignificantDigits >= 0);
         } else {
-            Require(!TypedNumberMessage(read.Error, "0,6703").empty());
+            Require(!TypedNumberMessage(read.Error, {"0,6703"}).Written.empty());
         }
     }
     // The whole check, near 1 where the tolerance is narrowest and on hours.
     const TExpectedResult probability{.Exact = 0.99876,
                                       .Kind = TQuantityKind::Probability,
                                       .Units = UnitWordsFor(TUnit::None),
-                                      .Example = "0,9988"};
+                                      .Example = {"0,9988"}};
     const TExpectedResult hours{.Exact = 10205.5,
                                 .Kind = TQuantityKind::Other,
                                 .Units = UnitWordsFor(TUnit::Hours),
-                                .Example = "10205,5"};
+                                .Example = {"10205,5", {}, "h"}};
     for (const TExpectedResult* expected : {&probability, &hours}) {
         const TResultFeedback feedback = CheckTypedResult(typed, *expected);
         Require((feedback.Verdict == TResultVerdict::Accepted) == feedback.Message.empty());
