@@ -220,9 +220,16 @@ void TExercise::CheckSolution(const TNumberFormat& format) {
 }
 
 std::string TExercise::ResultHintTex(std::size_t line) const {
-    for (const TChoiceRow& row : StepRows)
-        if (row.Worked.Result == line)
-            return row.Worked.Substituted.empty() ? row.Worked.Tex : row.Worked.Substituted;
+    const auto accepted = [this](std::size_t i) {
+        return i < Typed.size() && Typed[i].Verdict == TResultVerdict::Accepted;
+    };
+    bool earlierAccepted = true;
+    for (std::size_t i = 0; i < line; ++i) earlierAccepted = earlierAccepted && accepted(i);
+    for (const TChoiceRow& row : StepRows) {
+        if (row.Worked.Result != line) continue;
+        if (!earlierAccepted && !row.Worked.FromGiven.empty()) return row.Worked.FromGiven;
+        return row.Worked.Substituted.empty() ? row.Worked.Tex : row.Worked.Substituted;
+    }
     return {};
 }
 

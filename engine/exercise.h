@@ -61,6 +61,9 @@ struct TWorkedStep {
     // The formula with the numbers put in and nothing worked out yet, where `Tex` goes on to
     // work something out: the hint after a second wrong typed result. Empty: `Tex` is that.
     std::string Substituted = {};
+    // The same from the given numbers alone, where the formula puts in an earlier result's
+    // value: the hint while that result is not yet accepted, so that it gives no answer away.
+    std::string FromGiven = {};
 };
 
 // Another symbol that describes a row's given number truly too, though the task's steps use

@@ -401,8 +401,11 @@ TExercise Task4(const TTask4Numbers& n) {
                               {R"(\lambda = \frac{1}{)" + Tex(Given(n.MeanHours)) + "}", 0}),
                          Step(1, {P25, P23, P31, P29, P15}, 23,
                               "doba, po kterou se " + share + " objektů neporouchá",
-                              {R"(t = \frac{-\ln )" + Tex(Task4Share(n)) + "}{" + Tex(rate) + "}",
-                               1})},
+                              {.Tex = R"(t = \frac{-\ln )" + Tex(Task4Share(n)) + "}{" +
+                                      Tex(rate) + "}",
+                               .Result = 1,
+                               .FromGiven = R"(t = -\ln )" + Tex(Task4Share(n)) + R"( \cdot )" +
+                                            Tex(Given(n.MeanHours))})},
             .Results = {Result("Intenzita poruch = ", [n] { return Task4Rate(n); }, "%4.8f",
                                " [1/hodina]", {{double(n.MeanHours), kHoursInsteadOfRateSentence}}),
                         Result(

@@ -154,8 +154,9 @@ TEST(TypedResultsTest, EveryResultsHintIsItsStepWithTheNumbersPutIn) {
             ASSERT_FALSE(hint.empty());
             bool ofItsStep = false;
             for (const TChoiceRow& step : exercise.StepRows)
-                ofItsStep =
-                    ofItsStep || (step.Worked.Result == i && step.Worked.Tex.starts_with(hint));
+                ofItsStep = ofItsStep || (step.Worked.Result == i &&
+                                          (step.Worked.Tex.starts_with(hint) ||
+                                           step.Worked.FromGiven == hint));
             EXPECT_TRUE(ofItsStep) << hint;
             // The hint leaves the last working out to the learner: one power of e, as given.
             const auto powers = hint.find("e^{");
@@ -164,6 +165,29 @@ TEST(TypedResultsTest, EveryResultsHintIsItsStepWithTheNumbersPutIn) {
                 << hint;
         }
     }
+}
+
+// Task 4's time builds on λ: while λ's own field is not accepted, the time's hint puts in the
+// given numbers alone (t = −ln R · T_S), so that it does not show λ's value.
+TEST(TypedResultsTest, HintShowsNoEarlierResultWhileThatResultIsUnsolved) {
+    TExercise exercise = MakeExercise(4);
+    exercise.Variant = 1;  // typed results, with the course's numbers
+    for (std::size_t r = 0; r < exercise.RowCount(); ++r)
+        exercise.ClickCell(r, exercise.Row(r).Correct);
+    exercise.CheckSolution(kCzech);
+    for (const char* wrong : {"12345", "23456"}) {
+        exercise.TypeResult(0, "1");
+        exercise.TypeResult(1, wrong);
+        exercise.CheckSolution(kCzech);
+    }
+    EXPECT_EQ(exercise.Typed[1].HintTex, R"(t = -\ln 0{,}96 \cdot 250\,000)");
+    exercise.TypeResult(0, "4e-6");
+    exercise.TypeResult(1, "34567");
+    exercise.CheckSolution(kCzech);
+    ASSERT_EQ(exercise.Typed[0].Verdict, TResultVerdict::Accepted);
+    EXPECT_EQ(exercise.Typed[1].HintTex, exercise.StepRows[1].Worked.Tex);
+    EXPECT_NE(exercise.Typed[1].HintTex.find("0{,}000004"), std::string::npos)
+        << exercise.Typed[1].HintTex;
 }
 
 }  // namespace
