@@ -261,6 +261,8 @@ private slots:
         // λ = 2,107210e-4 1/h, T_S = 4745,611 h.
         QTest::newRow("more digits beside wrong") << 5 << 4711 << QStringList{"2,11e-4", "5123,4"};
         QTest::newRow("unreadable beside wrong") << 5 << 4711 << QStringList{"2,5·10-4", "5123,4"};
+        // T_S from λ rounded to three digits, 0,14 % off: nearly, beside a wrong λ.
+        QTest::newRow("nearly beside wrong") << 5 << 4711 << QStringList{"3,107e-4", "4739"};
     }
     void everyFieldSaysWhy() {
         QFETCH(int, task);
