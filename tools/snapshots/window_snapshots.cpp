@@ -218,7 +218,7 @@ int main(int argc, char* argv[]) {
 
     // "Nová čísla" on, variant 4711 of every task: fresh, rows right with empty fields, an
     // unreadable field, a typical mistake, its hint, the worked solution offered, solved, the
-    // variant's worked solution, every result wrong, and one with too few digits.
+    // variant's worked solution, every result wrong, one with too few digits, all nearly right.
     selection.findChild<QAbstractButton*>(QStringLiteral("shuffleBox"))->click();
     selection.findChild<QAbstractButton*>(QStringLiteral("newNumbersBox"))->click();
     selection.findChild<QLineEdit*>(QStringLiteral("variantField"))
@@ -267,6 +267,10 @@ int main(int argc, char* argv[]) {
         wrong.front() /= 10;
         TypeResults(window, wrong, 3);
         ok = Save(window, dir, QStringLiteral("-variant-more-digits")) && ok;
+        // Every result half a per cent off, as from a rounded intermediate value.
+        window.show();
+        TypeResults(window, Results(window, 1.005));
+        ok = Save(window, dir, QStringLiteral("-variant-nearly")) && ok;
         window.findChild<QAbstractButton*>(QStringLiteral("backToSelectionButton"))->click();
     }
     return ok ? 0 : 1;
