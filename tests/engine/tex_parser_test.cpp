@@ -2,6 +2,7 @@
 // outside the subset is refused at its place.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,8 @@ struct TExplicitSpace {
     const char* Tex;  // the space between two letters
     int Width;        // mu
 };
+
+void PrintTo(const TExplicitSpace& c, std::ostream* os) { *os << c.Name; }
 
 class ExplicitSpaceTest : public ::testing::TestWithParam<TExplicitSpace> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct TResultTexts {
     // Each task's results top to bottom, as the worked solution shows them.
     std::vector<std::vector<std::string>> Texts;
 };
+
+void PrintTo(const TResultTexts& c, std::ostream* os) { *os << c.Name; }
 
 class ResultTextTest : public ::testing::TestWithParam<TResultTexts> {};
 
