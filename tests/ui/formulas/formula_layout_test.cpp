@@ -53,8 +53,9 @@ TComposedFormula Compose(const char* tex, qreal size) {
 
 // TeX's script levels of the bases of a formula's scripts, in the order the composed formula
 // lists the scripts' places: 0 for the formula's own size, 1 for script size, 2 for
-// scriptscript size. A fraction in text style sets its parts a level smaller, one in display
-// style (or a \dfrac) at the text size; a root's degree is scriptscript.
+// scriptscript size. A fraction in text style sets numerator and denominator a level
+// smaller, one in display style (or a \dfrac) at the text size; a root's degree is
+// scriptscript.
 void ScriptLevels(const TFormulaNode& node, int level, bool display, std::vector<int>& levels) {
     const int smaller = std::min(level + 1, 2);
     switch (node.Kind) {
@@ -71,8 +72,8 @@ void ScriptLevels(const TFormulaNode& node, int level, bool display, std::vector
             return;
         case TFormulaKind::Fraction: {
             const bool shown = display || node.Display;
-            const int parts = shown ? 0 : smaller;
-            for (const TFormulaNode& part : node.Children) ScriptLevels(part, parts, false, levels);
+            const int inner = shown ? 0 : smaller;
+            for (const TFormulaNode& part : node.Children) ScriptLevels(part, inner, false, levels);
             return;
         }
         case TFormulaKind::Radical:
@@ -206,10 +207,10 @@ private slots:
             // The opening bracket's glyphs come first, then what it holds, then the closing's.
             const std::size_t heldGlyphs = held.Glyphs.size();
             QVERIFY(fenced.Glyphs.size() >= heldGlyphs + 2);
-            const std::size_t parts = (fenced.Glyphs.size() - heldGlyphs) / 2;
-            QCOMPARE(fenced.Glyphs.size(), heldGlyphs + 2 * parts);
+            const std::size_t pieces = (fenced.Glyphs.size() - heldGlyphs) / 2;
+            QCOMPARE(fenced.Glyphs.size(), heldGlyphs + 2 * pieces);
             QRectF open, close;
-            for (std::size_t i = 0; i < parts; ++i) {
+            for (std::size_t i = 0; i < pieces; ++i) {
                 open |= fenced.Glyphs[i].Ink;
                 close |= fenced.Glyphs[fenced.Glyphs.size() - 1 - i].Ink;
             }
