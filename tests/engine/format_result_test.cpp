@@ -44,6 +44,10 @@ const FormatCase kCases[] = {
     {"width_shorter_than_text", 10205.4986, "%4.2f", " [hodin]", ",", "10205,50 [hodin]"},
     {"no_thousands_grouping", 1234567.0, "%1.0f", "", ",", "1234567"},
     {"zero_decimals_writes_no_separator", 2.5, "%1.0f", "", ",", "3"},
+    // No digit of the value is kept: the first dropped one alone decides the rounding.
+    {"half_at_the_first_dropped_place", 0.0005, "%1.3f", "", ".", "0.001"},
+    {"above_half_at_the_first_dropped_place", 0.56, "%1.0f", "", ".", "1"},
+    {"below_half_at_the_first_dropped_place", 0.00049, "%1.3f", "", ".", "0.000"},
     {"many_decimals", 0.000004, "%4.8f", " [1/hodina]", ",", "0,00000400 [1/hodina]"},
     {"unit_with_two_blanks", 4000.0, "%4.5f", "  [hodin]", ",", "4000,00000  [hodin]"},
     {"stored_just_above_half_rounds_up", 0.0000015, "%1.6f", "", ".", "0.000002"},

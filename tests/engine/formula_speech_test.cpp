@@ -76,12 +76,22 @@ TEST(FormulaSpeechTest, SaysEveryFormulaOfTheDataAsProofread) {
     EXPECT_EQ(said.size(), kExpectedWords.size()) << "words of a formula the data no longer has";
 }
 
-// The words every screen reader gets for a picture and a worked step are these, not others.
-TEST(FormulaSpeechTest, GlossaryAndWorkedStepsSayTheTex) {
-    for (int id = 2; id <= kPictureCount; ++id) {
+// A picture's entry in the glossary gives a screen reader the proofread words of that very
+// picture, not those of another one or none.
+TEST(FormulaSpeechTest, GlossaryGivesEachPictureItsProofreadWords) {
+    int pictures = 0;
+    for (int id = 1; id <= kPictureCount; ++id) {
         const auto picture = static_cast<TPictureId>(id);
-        EXPECT_EQ(FindTerm(picture)->Spoken, SpeakTex(PictureTex(picture)).value_or("")) << id;
+        const std::string name = (id < 10 ? "P0" : "P") + std::to_string(id);
+        const auto expected = kExpectedWords.find(name);
+        if (expected == kExpectedWords.end()) continue;  // the logo
+        const TTerm* term = FindTerm(picture);
+        ASSERT_NE(term, nullptr) << name;
+        ASSERT_NE(term->Spoken, nullptr) << name;
+        EXPECT_EQ(std::string(term->Spoken), expected->second) << name;
+        ++pictures;
     }
+    EXPECT_EQ(pictures, kPictureCount - 1);
 }
 
 TEST(FormulaSpeechTest, LeavesNoNotationInTheWords) {
@@ -115,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         TSpoken{"ArgumentOfAFunction", R"(F_0(t))", "F nula od t"},
         TSpoken{"TimeAsArgument", R"(R(500))", "R v čase pět set"},
         TSpoken{"TimeInHoursAsArgument", R"(R(500\,\mathrm{h}))", "R v čase pět set hodin"},
-        TSpoken{"ExpressionAsArgument", R"(R(2t))", "R od dva t"}),
+        TSpoken{"ExpressionAsArgument", R"(R(2t))", "R od dva t"},
+        // e is Euler's number, no function: a bracket after it is a factor.
+        TSpoken{"BracketAfterEIsNoArgument", R"(e(t))", "e t"}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 struct TNumber {
@@ -135,12 +147,36 @@ INSTANTIATE_TEST_SUITE_P(
                       TNumber{"FewThousands", "3004", "tři tisíce čtyři"},
                       TNumber{"ManyThousands", "250\u2009000", "dvě stě padesát tisíc"},
                       TNumber{"OneThousand", "1000", "tisíc"},
+                      TNumber{"FourThousands", "4000", "čtyři tisíce"},
+                      TNumber{"FiveThousands", "5000", "pět tisíc"},
                       TNumber{"Millions", "2000000", "dva miliony"},
+                      TNumber{"FourMillions", "4000000", "čtyři miliony"},
+                      TNumber{"FiveMillions", "5000000", "pět milionů"},
                       TNumber{"LeadingZerosOfTheDecimals", "0,004", "nula celá nula nula čtyři"},
                       TNumber{"LongDecimalsDigitByDigit", "0,0001818", "nula celá nula nula nula jedna osm jedna osm"},
                       TNumber{"ManyWholes", "12,5", "dvanáct celých pět"},
                       TNumber{"TooLongToSay", "12345678901", "jedna dva tři čtyři pět šest sedm osm devět nula jedna"}),
     [](const auto& row) { return std::string(row.param.Name); });
+
+// Each hundreds word has its own form after the count: sto, dvě stě, tři sta, pět set.
+class CzechHundredsTest : public ::testing::TestWithParam<TNumber> {};
+
+TEST_P(CzechHundredsTest, ReadsAsCzech) {
+    EXPECT_EQ(CzechNumber(GetParam().Text), GetParam().Words);
+    EXPECT_EQ(CzechCardinal(std::stoul(GetParam().Text)), GetParam().Words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CzechHundredsTest,
+                         ::testing::Values(TNumber{"OneHundred", "100", "sto"},
+                                           TNumber{"TwoHundred", "200", "dvě stě"},
+                                           TNumber{"ThreeHundred", "300", "tři sta"},
+                                           TNumber{"FourHundred", "400", "čtyři sta"},
+                                           TNumber{"FiveHundred", "500", "pět set"},
+                                           TNumber{"SixHundred", "600", "šest set"},
+                                           TNumber{"SevenHundred", "700", "sedm set"},
+                                           TNumber{"EightHundred", "800", "osm set"},
+                                           TNumber{"NineHundred", "900", "devět set"}),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 }  // namespace
 }  // namespace drill

@@ -112,5 +112,17 @@ TEST(TooFewDigitsMessageTest, AsksForDecimalsOfAProbabilityAndDigitsOtherwiseInC
               "Uveďte výsledek přesněji, alespoň na 1 platnou číslici.");
 }
 
+// Where the tolerance is nothing, the exact value itself is still accepted: the edges are
+// inside.
+TEST(JudgeResultAtZeroToleranceTest, AcceptsTheExactValue) {
+    const auto judge = [](const char* typed, double exact, TQuantityKind kind) {
+        const TUnit unit = kind == kProbability ? TUnit::None : TUnit::Hours;
+        return JudgeResult(ReadTypedNumber(typed, UnitWordsFor(unit)), exact, kind).Verdict;
+    };
+    EXPECT_EQ(judge("0", 0, kOther), Accepted);
+    EXPECT_EQ(judge("0", 0, kProbability), Accepted);
+    EXPECT_EQ(judge("1", 1, kProbability), Accepted);
+}
+
 }  // namespace
 }  // namespace drill

@@ -2,6 +2,7 @@
 // outside the subset is refused at its place.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -104,8 +105,39 @@ INSTANTIATE_TEST_SUITE_P(
                       TSpacing{"OperatorBeforeALetter", R"(\ln x)", {0, 3}},
                       TSpacing{"OperatorBeforeABracket", R"(\ln(x))", {0, 0}},
                       TSpacing{"FractionIsInner", R"(a \cdot \frac{1}{t})", {0, 4, 4}},
-                      TSpacing{"ExplicitSpaceIsNoAtom", R"(1\,000 \ \mathrm{h})", {0, 0, 0}}),
+                      TSpacing{"CommaIsPunctuation", "a, b", {0, 0, 3}},
+                      // The space after the relation is no atom: the relation keeps its thick
+                      // space before the fraction, which gets no space of an ordinary atom's.
+                      TSpacing{"ExplicitSpaceIsNoAtom", R"(a = \,\frac{1}{2})", {0, 5, 0, 5}}),
     [](const auto& row) { return std::string(row.param.Name); });
+
+struct TExplicitSpace {
+    const char* Name;
+    const char* Tex;  // the space between two letters
+    int Width;        // mu
+};
+
+void PrintTo(const TExplicitSpace& c, std::ostream* os) { *os << c.Name; }
+
+class ExplicitSpaceTest : public ::testing::TestWithParam<TExplicitSpace> {};
+
+TEST_P(ExplicitSpaceTest, IsAsWideAsInTex) {
+    const TParsedFormula parsed = ParseTex(GetParam().Tex);
+    ASSERT_FALSE(parsed.Error) << parsed.Error->Describe();
+    const auto& row = parsed.Root.Children;
+    ASSERT_EQ(row.size(), 3u);
+    EXPECT_EQ(row[1].Kind, TFormulaKind::Space);
+    EXPECT_EQ(row[1].Width, GetParam().Width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExplicitSpaceTest,
+                         ::testing::Values(TExplicitSpace{"Thin", R"(a\,b)", 3},
+                                           TExplicitSpace{"Medium", R"(a\:b)", 4},
+                                           TExplicitSpace{"Thick", R"(a\;b)", 5},
+                                           TExplicitSpace{"NegativeThin", R"(a\!b)", -3},
+                                           TExplicitSpace{"ControlSpace", R"(a\ b)", 6},
+                                           TExplicitSpace{"Quad", R"(a\quad b)", 18}),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 }  // namespace
 }  // namespace drill

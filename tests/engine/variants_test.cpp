@@ -327,14 +327,27 @@ TEST_P(VariantsTest, EveryChoiceOccurs) {
     EXPECT_EQ(counts, expected.at(static_cast<std::size_t>(task - 1))) << "task " << task;
 }
 
+// A variant depends on its number alone, not on the variants made before it: made again
+// after every other task's variants and in the opposite order, each is what it was.
 TEST_P(VariantsTest, TheSameNumberGivesTheSameExercise) {
     const int task = GetParam();
-    for (const int k : {kFirstVariant, 2, 4711, kLastVariant}) {
-        EXPECT_EQ(VariantNumbers(task, k), VariantNumbers(task, k));
-        EXPECT_EQ(NumbersOf(MakeVariant(task, k)), VariantNumbers(task, k));
-        EXPECT_EQ(Fingerprint(MakeVariant(task, k)), Fingerprint(MakeVariant(task, k)));
+    const std::vector<int> variants{kFirstVariant, 2, 4711, kLastVariant};
+    std::vector<TTaskNumbers> numbers;
+    std::vector<std::string> first;
+    for (const int k : variants) {
+        numbers.push_back(VariantNumbers(task, k));
+        first.push_back(Fingerprint(MakeVariant(task, k)));
+        EXPECT_EQ(NumbersOf(MakeVariant(task, k)), numbers.back());
     }
-    EXPECT_NE(Fingerprint(MakeVariant(task, 1)), Fingerprint(MakeVariant(task, 2)));
+    for (int other = 1; other <= kExerciseCount; ++other) {
+        for (const int k : {3, 5000, kLastVariant - 1}) (void)MakeVariant(other, k);
+    }
+    for (std::size_t i = variants.size(); i-- > 0;) {
+        EXPECT_EQ(VariantNumbers(task, variants[i]), numbers[i]) << "variant " << variants[i];
+        EXPECT_EQ(Fingerprint(MakeVariant(task, variants[i])), first[i])
+            << "variant " << variants[i];
+    }
+    EXPECT_NE(first[0], first[1]);
 }
 
 // A variant's worked steps are typeset and spoken by the program's own composer: each step's

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,26 +30,54 @@ TEST(WorkedStepsTest, StepsReachEveryResultOnceInOrder) {
     }
 }
 
-class ResultTextTest : public ::testing::TestWithParam<const char*> {};
+struct TResultTexts {
+    const char* Name;
+    const char* Separator;
+    // Each task's results top to bottom, as the worked solution shows them.
+    std::vector<std::vector<std::string>> Texts;
+};
+
+void PrintTo(const TResultTexts& c, std::ostream* os) { *os << c.Name; }
+
+class ResultTextTest : public ::testing::TestWithParam<TResultTexts> {};
 
 TEST_P(ResultTextTest, IsWhatASuccessfulCheckWrites) {
-    const TNumberFormat format{GetParam()};
+    const TNumberFormat format{GetParam().Separator};
+    ASSERT_EQ(GetParam().Texts.size(), static_cast<std::size_t>(kExerciseCount));
     for (int task = 1; task <= kExerciseCount; ++task) {
         TExercise ex = MakeExercise(task);
         for (std::size_t r = 0; r < ex.RowCount(); ++r) ex.ClickCell(r, ex.Row(r).Correct);
         ex.CheckSolution(format);
         ASSERT_TRUE(ex.Solved());
-        for (const TResultLine& line : ex.Results) {
-            EXPECT_EQ(ResultText(line, format), line.Text) << "task " << task;
-            EXPECT_NE(line.Text.find(GetParam()), std::string::npos) << line.Text;
+        const std::vector<std::string>& expected = GetParam().Texts[task - 1];
+        ASSERT_EQ(ex.Results.size(), expected.size()) << "task " << task;
+        for (std::size_t i = 0; i < ex.Results.size(); ++i) {
+            EXPECT_EQ(ex.Results[i].Text, expected[i]) << "task " << task;
+            EXPECT_EQ(ResultText(ex.Results[i], format), expected[i]) << "task " << task;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, ResultTextTest, ::testing::Values(",", "."),
-                         [](const auto& p) {
-                             return std::string(p.param) == "," ? "Comma" : "Point";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Separators, ResultTextTest,
+    ::testing::Values(
+        TResultTexts{"Comma",
+                     ",",
+                     {{"0,9895 [1]"},
+                      {"0,9608 [1]"},
+                      {"0,000494 [1/h]"},
+                      {"0,00000400 [1/hodina]", "10205,50 [hodin]"},
+                      {"0,000446 [1/hodina]", "2240,7101 [hodin]"},
+                      {"0,882497 [1]", "0,000221 [1/hodina]", "4000,00000  [hodin]"}}},
+        TResultTexts{"Point",
+                     ".",
+                     {{"0.9895 [1]"},
+                      {"0.9608 [1]"},
+                      {"0.000494 [1/h]"},
+                      {"0.00000400 [1/hodina]", "10205.50 [hodin]"},
+                      {"0.000446 [1/hodina]", "2240.7101 [hodin]"},
+                      {"0.882497 [1]", "0.000221 [1/hodina]", "4000.00000  [hodin]"}}}),
+    [](const auto& p) { return std::string(p.param.Name); });
 
 // Task 2 with its rates as the task text gives them: λ_S = 4·10⁻⁵ per hour over 1000 hours.
 TEST(WorkedStepsTest, Task2UsesTheRatesOfTheTaskText) {

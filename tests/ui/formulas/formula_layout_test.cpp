@@ -1,11 +1,16 @@
 // Every formula of the data composed by the program's own typesetter, checked against the rules
 // a typeset formula keeps whatever its looks: scripts above and below their base's baseline,
 // a fraction's bar on the axis and longer than what it divides, no glyph over another, all of
-// it inside the formula's box, and no character the compiled-in face lacks.
+// it inside the formula's box, and no character the compiled-in face lacks. Beside those, the
+// measures TeX sets by: the spaces between atoms, how high a superscript stands and how much
+// of its content a grown bracket covers.
 #include <QPainterPath>
 #include <QtTest>
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/tex_parser.h"
 #include "support/data_formulas.h"
@@ -44,6 +49,83 @@ TComposedFormula Compose(const char* tex, qreal size) {
     const TParsedFormula parsed = ParseTex(tex);
     if (parsed.Error) qFatal("%s: %s", tex, parsed.Error->Describe().c_str());
     return ComposeFormula(parsed.Root, size);
+}
+
+// TeX's script levels of the bases of a formula's scripts, in the order the composed formula
+// lists the scripts' places: 0 for the formula's own size, 1 for script size, 2 for
+// scriptscript size. A fraction in text style sets numerator and denominator a level
+// smaller, one in display style (or a \dfrac) at the text size; a root's degree is
+// scriptscript.
+void ScriptLevels(const TFormulaNode& node, int level, bool display, std::vector<int>& levels) {
+    const int smaller = std::min(level + 1, 2);
+    switch (node.Kind) {
+        case TFormulaKind::Scripts:
+            ScriptLevels(node.Children[0], level, display, levels);
+            if (!node.Children[2].Children.empty()) {
+                levels.push_back(level);
+                ScriptLevels(node.Children[2], smaller, false, levels);
+            }
+            if (!node.Children[1].Children.empty()) {
+                levels.push_back(level);
+                ScriptLevels(node.Children[1], smaller, false, levels);
+            }
+            return;
+        case TFormulaKind::Fraction: {
+            const bool shown = display || node.Display;
+            const int inner = shown ? 0 : smaller;
+            for (const TFormulaNode& part : node.Children) ScriptLevels(part, inner, false, levels);
+            return;
+        }
+        case TFormulaKind::Radical:
+            if (node.Children.size() > 1) ScriptLevels(node.Children[1], 2, false, levels);
+            ScriptLevels(node.Children[0], level, display, levels);
+            return;
+        default:
+            for (const TFormulaNode& child : node.Children)
+                ScriptLevels(child, level, display, levels);
+    }
+}
+
+std::vector<int> ScriptLevels(const char* tex) {
+    std::vector<int> levels;
+    ScriptLevels(ParseTex(tex).Root, 0, true, levels);
+    return levels;
+}
+
+// The size of a script level's type at `size` pixels to the em, by the MATH table's scales.
+qreal LevelSize(int level, qreal size) {
+    const TMathConstants& math = TFormulaFont::Instance().math().Constants;
+    if (level == 0) return size;
+    return size * (level == 1 ? math.ScriptPercentScaleDown : math.ScriptScriptPercentScaleDown) /
+           100;
+}
+
+// A MATH constant in pixels at a script level.
+qreal Pixels(int units, int level, qreal size) {
+    return units * LevelSize(level, size) / TFormulaFont::Instance().unitsPerEm();
+}
+
+qreal Advance(const TPlacedGlyph& glyph) {
+    const QRawFont& face = TFormulaFont::Instance().at(glyph.PixelSize);
+    return face.advancesForGlyphIndexes(QList<quint32>{glyph.Glyph}, QRawFont::UseDesignMetrics)
+        .at(0)
+        .x();
+}
+
+// The room between each glyph's advance and the next glyph, for a row of lone glyphs.
+std::vector<qreal> Gaps(const TComposedFormula& formula, std::size_t from, std::size_t to) {
+    std::vector<qreal> gaps;
+    for (std::size_t i = from; i + 1 < to; ++i) {
+        gaps.push_back(formula.Glyphs[i + 1].Origin.x() - formula.Glyphs[i].Origin.x() -
+                       Advance(formula.Glyphs[i]));
+    }
+    return gaps;
+}
+
+QString Numbers(const std::vector<qreal>& values) {
+    QStringList texts;
+    for (qreal v : values) texts << QString::number(v, 'f', 3);
+    return texts.join(' ');
 }
 
 }  // namespace
@@ -116,6 +198,106 @@ private slots:
         QVERIFY2(signBottom > radicandBottom - 0.5, qPrintable(QString("%1 %2 %3").arg(signTop).arg(signBottom).arg(radicandBottom)));
     }
 
+    // A bracket that grows covers at least TeX's \delimiterfactor, 90.1 %, of what it holds.
+    void aGrownBracketCoversWhatItHolds() {
+        const TFormulaFont& font = TFormulaFont::Instance();
+        for (qreal size : kSizes) {
+            const TComposedFormula held = Compose(R"(\frac{1}{\frac{a}{b}})", size);
+            const TComposedFormula fenced = Compose(R"(\left(\frac{1}{\frac{a}{b}}\right))", size);
+            // The opening bracket's glyphs come first, then what it holds, then the closing's.
+            const std::size_t heldGlyphs = held.Glyphs.size();
+            QVERIFY(fenced.Glyphs.size() >= heldGlyphs + 2);
+            const std::size_t pieces = (fenced.Glyphs.size() - heldGlyphs) / 2;
+            QCOMPARE(fenced.Glyphs.size(), heldGlyphs + 2 * pieces);
+            QRectF open, close;
+            for (std::size_t i = 0; i < pieces; ++i) {
+                open |= fenced.Glyphs[i].Ink;
+                close |= fenced.Glyphs[fenced.Glyphs.size() - 1 - i].Ink;
+            }
+            const qreal content = held.Ascent + held.Descent;
+            const QString sizes = QString("at %1: brackets %2 and %3 for %4")
+                                      .arg(size)
+                                      .arg(open.height())
+                                      .arg(close.height())
+                                      .arg(content);
+            QVERIFY2(open.height() >= 0.901 * content, qPrintable(sizes));
+            QVERIFY2(close.height() >= 0.901 * content, qPrintable(sizes));
+            // Taller than the font's own bracket: it did grow.
+            const qreal ownSize = font.at(size).boundingRect(font.glyph(U'(', 0)).height();
+            QVERIFY2(open.height() > ownSize, qPrintable(sizes));
+        }
+    }
+
+    // A superscript stands SuperscriptShiftUp above its base in an uncramped style and
+    // SuperscriptShiftUpCramped in a cramped one (a denominator, under a root), both in the
+    // base's own size: so an exponent's exponent, as in the second step of task 2, is raised
+    // by the uncramped shift of script size.
+    void superscriptsRiseByTheFontsShifts() {
+        const TMathConstants& math = TFormulaFont::Instance().math().Constants;
+        QVERIFY(math.SuperscriptShiftUpCramped < math.SuperscriptShiftUp);
+        std::string stepOfTask2;
+        for (const auto& formula : test::DataFormulas())
+            if (formula.Name == "W2-2") stepOfTask2 = formula.Tex;
+        QVERIFY(stepOfTask2.find("10^{-5}") != std::string::npos);
+        struct TCase {
+            std::string Tex;
+            std::size_t Place;  // in the order the formula lists its scripts
+            int Level;          // of the script's base
+            int Shift;          // in design units
+        };
+        const std::vector<TCase> cases{
+            {"x^2", 0, 0, math.SuperscriptShiftUp},
+            {R"(e^{-\lambda t})", 0, 0, math.SuperscriptShiftUp},
+            {R"(e^{x^{2}})", 1, 1, math.SuperscriptShiftUp},
+            {stepOfTask2, 2, 1, math.SuperscriptShiftUp},  // R_S, e^, then 10^{-5} inside it
+            {R"(\frac{1}{x^2})", 0, 0, math.SuperscriptShiftUpCramped},
+            {R"(\sqrt{x^2})", 0, 0, math.SuperscriptShiftUpCramped},
+        };
+        for (qreal size : kSizes) {
+            for (const TCase& c : cases) {
+                const TComposedFormula formula = Compose(c.Tex.c_str(), size);
+                QVERIFY2(c.Place < formula.Scripts.size(), c.Tex.c_str());
+                const auto& place = formula.Scripts[c.Place];
+                QVERIFY2(place.Superscript, c.Tex.c_str());
+                const qreal shift = place.BaseBaseline - place.ScriptBaseline;
+                const qreal expected = Pixels(c.Shift, c.Level, size);
+                const QString what = QString("%1 at %2: %3, not %4")
+                                         .arg(c.Tex.c_str())
+                                         .arg(size)
+                                         .arg(shift)
+                                         .arg(expected);
+                QVERIFY2(qAbs(shift - expected) < 0.01, qPrintable(what));
+            }
+        }
+    }
+
+    // In a script, as in TeX, atoms get no medium or thick spaces: the exponent of
+    // f(t) = λ·e^{−λ·t} is set solid, while the same row at the formula's size has a medium
+    // space each side of the dot; a relation's thick space and a thin space are as wide as TeX's.
+    void scriptRowsHaveNoMediumOrThickSpaces() {
+        for (qreal size : kSizes) {
+            const qreal mu = size / 18;
+            // e, −, λ, ·, t
+            const TComposedFormula exponent = Compose(R"(e^{-\lambda \cdot t})", size);
+            QCOMPARE(exponent.Glyphs.size(), std::size_t{5});
+            for (qreal gap : Gaps(exponent, 1, 5))
+                QVERIFY2(qAbs(gap) < 0.01, qPrintable(Numbers(Gaps(exponent, 1, 5))));
+            const TComposedFormula relation = Compose(R"(x^{a = b})", size);
+            QCOMPARE(relation.Glyphs.size(), std::size_t{4});
+            for (qreal gap : Gaps(relation, 1, 4))
+                QVERIFY2(qAbs(gap) < 0.01, qPrintable(Numbers(Gaps(relation, 1, 4))));
+
+            const std::vector<qreal> row = Gaps(Compose(R"(-\lambda \cdot t)", size), 0, 4);
+            const bool medium = qAbs(row[1] - 4 * mu) < 0.01 && qAbs(row[2] - 4 * mu) < 0.01;
+            QVERIFY2(qAbs(row[0]) < 0.01 && medium, qPrintable(Numbers(row)));
+            const std::vector<qreal> equals = Gaps(Compose("a = b", size), 0, 3);
+            QVERIFY2(qAbs(equals[0] - 5 * mu) < 0.01 && qAbs(equals[1] - 5 * mu) < 0.01,
+                     qPrintable(Numbers(equals)));
+            const std::vector<qreal> thin = Gaps(Compose(R"(a\,b)", size), 0, 2);
+            QVERIFY2(qAbs(thin[0] - 3 * mu) < 0.01, qPrintable(Numbers(thin)));
+        }
+    }
+
     void keepsTheRulesOfTypesetting_data() {
         QTest::addColumn<QString>("tex");
         QTest::addColumn<qreal>("size");
@@ -141,12 +323,22 @@ private slots:
         QVERIFY2(formula.Missing.empty(), qPrintable(Characters(formula.Missing)));
         QVERIFY(!formula.Glyphs.empty());
 
-        // Clearly off the base's baseline, by a twentieth of an em even in the smallest scripts.
-        for (const auto& place : formula.Scripts) {
+        // Clearly off the base's baseline: a superscript by a fifth of its base's em, a
+        // subscript by a tenth, at every script level.
+        const std::vector<int> levels = ScriptLevels(tex.toUtf8().constData());
+        QCOMPARE(levels.size(), formula.Scripts.size());
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const auto& place = formula.Scripts[i];
+            const qreal em = LevelSize(levels[i], size);
+            const QString where = QString("script %1 at level %2: %3 from %4")
+                                      .arg(i)
+                                      .arg(levels[i])
+                                      .arg(place.ScriptBaseline)
+                                      .arg(place.BaseBaseline);
             if (place.Superscript) {
-                QVERIFY(place.ScriptBaseline < place.BaseBaseline - size * 0.05);
+                QVERIFY2(place.ScriptBaseline < place.BaseBaseline - em * 0.2, qPrintable(where));
             } else {
-                QVERIFY(place.ScriptBaseline > place.BaseBaseline + size * 0.05);
+                QVERIFY2(place.ScriptBaseline > place.BaseBaseline + em * 0.1, qPrintable(where));
             }
         }
         for (const auto& fraction : formula.Fractions) {
