@@ -165,16 +165,16 @@ const TVariantMistakeCase kVariantCases[] = {
     // λ: log(1/α) / T_α, ln(1/(1 − α)) / T_α, T_α / ln(1/α).
     // T_S: T_α / log(1/α), T_α / ln(1/(1 − α)), ln(1/α) / T_α.
     {"task5_v1_rate_common_logarithm", 5, 1, 0, "0,000249877", kCommonLogarithmSentence},
-    {"task5_v1_rate_from_failure", 5, 1, 0, "0,00277259", kFailureInsteadOfReliabilitySentence},
+    {"task5_v1_rate_from_failure", 5, 1, 0, "0,00277259", kFailureInsteadOfAlphaSentence},
     {"task5_v1_hours_instead_of_rate", 5, 1, 0, "1738,03", kHoursInsteadOfRateSentence},
     {"task5_v1_mean_time_common_logarithm", 5, 1, 1, "4001,96", kCommonLogarithmSentence},
-    {"task5_v1_mean_time_from_failure", 5, 1, 1, "360,674", kFailureInsteadOfReliabilitySentence},
+    {"task5_v1_mean_time_from_failure", 5, 1, 1, "360,674", kFailureInsteadOfAlphaSentence},
     {"task5_v1_rate_instead_of_hours", 5, 1, 1, "0,000575364", kRateInsteadOfHoursSentence},
     {"task5_v2_rate_common_logarithm", 5, 2, 0, "0,000111382", kCommonLogarithmSentence},
-    {"task5_v2_rate_from_failure", 5, 2, 0, "0,0149787", kFailureInsteadOfReliabilitySentence},
+    {"task5_v2_rate_from_failure", 5, 2, 0, "0,0149787", kFailureInsteadOfAlphaSentence},
     {"task5_v2_hours_instead_of_rate", 5, 2, 0, "3899,15", kHoursInsteadOfRateSentence},
     {"task5_v2_mean_time_common_logarithm", 5, 2, 1, "8978,11", kCommonLogarithmSentence},
-    {"task5_v2_mean_time_from_failure", 5, 2, 1, "66,7616", kFailureInsteadOfReliabilitySentence},
+    {"task5_v2_mean_time_from_failure", 5, 2, 1, "66,7616", kFailureInsteadOfAlphaSentence},
     {"task5_v2_rate_instead_of_hours", 5, 2, 1, "0,000256466", kRateInsteadOfHoursSentence},
     // R: 10^(−λt). f: e^(−λt), λ · 10^(−λt). T_S: λ.
     {"task6_v1_ten_instead_of_e", 6, 1, 0, "0,7943", kTenInsteadOfESentence},
