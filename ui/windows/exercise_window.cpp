@@ -334,13 +334,15 @@ void TExerciseWindow::addFeedback(const TExerciseLayout& layout) {
 }
 
 void TExerciseWindow::setKeyboardOrder() {
-    std::vector<QWidget*> order{BackToMainButton, BackToSelectionButton, TaskText};
+    // As the screen reads: the text, the rows, the results, then the commands left to right,
+    // "Postup řešení" standing above them.
+    std::vector<QWidget*> order{TaskText};
     for (const TRowControls& row : Rows)
         order.insert(order.end(), row.Boxes.begin(), row.Boxes.end());
     for (const TResultControls& line : ResultLines)
         if (line.Field) order.push_back(line.Field);
-    order.push_back(CheckButton);
-    order.push_back(SolutionButton);
+    order.insert(order.end(),
+                 {SolutionButton, CheckButton, BackToSelectionButton, BackToMainButton});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -412,6 +414,9 @@ void TExerciseWindow::check() {
     // Rows right: the learner comes to type the results.
     if (Exercise.TypesResults() && Exercise.ResultsShown && !fieldsBefore)
         ResultLines.front().Field->setFocus();
+    // The check command goes once the task is solved; the focus goes to what comes next,
+    // never to a command that leaves the task.
+    if (Exercise.Solved() && SolutionButton->isVisible()) SolutionButton->setFocus();
     // A solved task stays solved until the next opening, so its result is final now; taking
     // it at once keeps it even if the program is killed before the task is left.
     if (Exercise.Solved()) endOpening();

@@ -51,12 +51,14 @@ TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent) {
     logo->setObjectName(QStringLiteral("logo"));
     logo->setGeometry(kLogoPlace);
 
-    // "Konec" comes first in the keyboard order, so Enter at start ends the program.
-    auto* end = MakeButton(this, QStringLiteral("endButton"), QStringLiteral("Konec"), kEndPlace);
+    // The learner comes to practise: the first Enter opens the tasks and never ends the
+    // program, which only a press of "Konec" chosen on purpose does.
     auto* practice = MakeButton(this, QStringLiteral("practiceButton"),
                                 QStringLiteral("Příklady k procvičení"), kPracticePlace);
-    setTabOrder(end, practice);
-    end->setFocus();
+    auto* end = MakeButton(this, QStringLiteral("endButton"), QStringLiteral("Konec"), kEndPlace);
+    practice->setDefault(true);
+    setTabOrder(practice, end);
+    practice->setFocus();
     connect(practice, &QPushButton::clicked, this, &TMainWindow::selectionRequested);
     connect(end, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -177,14 +178,16 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
     Notice->setAccessibleName(QStringLiteral("Upozornění"));
     Notice->hide();
 
-    // The buttons and the first two texts interleave; the other texts, then the choices follow;
-    // the record's controls come last.
-    std::vector<QWidget*> order{back, texts[0], open};
-    order.insert(order.end(), texts.begin() + 1, texts.end());
-    order.insert(order.end(), Choices.begin(), Choices.end());
-    order.insert(order.end(), {Shuffle, NewNumbers, VariantField, clear});
+    // The texts are read, not visited: Tab goes from the choices to the command that opens the
+    // chosen task, then to the options and the other commands. A click on a text still
+    // chooses its task (eventFilter).
+    for (QWidget* text : texts) text->setFocusPolicy(Qt::NoFocus);
+    std::vector<QWidget*> order(Choices.begin(), Choices.end());
+    order.insert(order.end(), {open, Shuffle, NewNumbers, VariantField, back, clear});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
-    back->setFocus();
+    // Enter on a chosen task opens it (keyPressEvent), as the default button of a dialog does.
+    open->setDefault(true);
+    Choices.front()->setFocus();
 }
 
 int TSelectionWindow::chosenTask() const {
@@ -305,9 +308,22 @@ bool TSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
         // The text keeps the click too, so that selecting and copying work as before.
         QRadioButton* choice = Choices.at(static_cast<std::size_t>(text - TaskTexts.begin()));
         choice->setChecked(true);
+        choice->setFocus(Qt::MouseFocusReason);
         if (doubleClick) openChosenTask();
     }
     return TSecondaryWindow::eventFilter(watched, event);
+}
+
+void TSelectionWindow::keyPressEvent(QKeyEvent* event) {
+    // What no control takes itself (a choice, a check box) opens the chosen task.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    // The number's field opens the task itself when Enter is pressed in it.
+    if (enter && plain && focusWidget() != VariantField) {
+        openChosenTask();
+        return;
+    }
+    TSecondaryWindow::keyPressEvent(event);
 }
 
 void TSelectionWindow::openChosenTask() {

@@ -279,10 +279,12 @@ private slots:
         QCOMPARE(Child<QPlainTextEdit>(window, memo)->toPlainText(), written);
     }
 
-    void startShowsTheMainWindowWithKonecFocused() {
+    // The first Enter opens the tasks: nobody starts the program to end it.
+    void startShowsTheMainWindowWithPractiseFocused() {
         QCOMPARE(VisibleWindows(), QStringList{"mainWindow"});
         QCOMPARE(MainWindow().windowTitle(), "Sériové systémy");
-        QCOMPARE(MainWindow().focusWidget(), Child(MainWindow(), "endButton"));
+        QCOMPARE(MainWindow().focusWidget(), Child(MainWindow(), "practiceButton"));
+        QVERIFY(Child<QPushButton>(MainWindow(), "practiceButton")->isDefault());
         QCOMPARE(QString::fromStdString(Program->numberFormat().DecimalSeparator), ",");
     }
 
@@ -413,7 +415,10 @@ private slots:
     void theMainWindowEndsTheProgram() {
         QFETCH(QString, how);
         QSignalSpy ended(Program.get(), &TDrillProgram::ended);
-        QWidget* focused = MainWindow().focusWidget();
+        QWidget* focused = Child(MainWindow(), "endButton");
+        // Reached as a learner reaches it, by Tab from the first control.
+        QTest::keyClick(MainWindow().focusWidget(), Qt::Key_Tab);
+        QCOMPARE(MainWindow().focusWidget(), focused);
         if (how == "click") Click(MainWindow(), "endButton");
         if (how == "enter") QTest::keyClick(focused, Qt::Key_Return);
         if (how == "space") QTest::keyClick(focused, Qt::Key_Space);
@@ -439,20 +444,21 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<QString>("focused");
         QTest::newRow("mainWindow")
-            << -1 << QStringList{"endButton", "practiceButton"} << "endButton";
+            << -1 << QStringList{"practiceButton", "endButton"} << "practiceButton";
+        // The task texts are read, not visited.
         QTest::newRow("selectionWindow")
             << 0
-            << QStringList{"backToMainButton", "taskText[1]",   "openTaskButton", "taskText[2]",
-                           "taskText[3]",      "taskText[4]",   "taskText[5]",    "taskText[6]",
-                           "taskChoice[1]",    "taskChoice[2]", "taskChoice[3]",  "taskChoice[4]",
-                           "taskChoice[5]",    "taskChoice[6]", "shuffleBox",     "newNumbersBox",
-                           "clearRecordButton"}
-            << "backToMainButton";
-        QStringList task2{"backToMainButton", "backToSelectionButton", "taskText"};
+            << QStringList{"taskChoice[1]",  "taskChoice[2]", "taskChoice[3]",
+                           "taskChoice[4]",  "taskChoice[5]", "taskChoice[6]",
+                           "openTaskButton", "shuffleBox",    "newNumbersBox",
+                           "backToMainButton", "clearRecordButton"}
+            << "taskChoice[1]";
+        // As the screen reads, the commands left to right.
+        QStringList task2{"taskText"};
         for (int box : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 26, 27, 28,
                         29, 30, 31, 32, 33, 34, 35, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})
             task2 << BoxName(MakeExercise(2), box);
-        task2 << "checkButton";
+        task2 << "checkButton" << "backToSelectionButton" << "backToMainButton";
         QTest::newRow("exerciseWindow[2]") << 2 << task2 << BoxName(MakeExercise(2), 1);
     }
     void keyboardOrder() {
@@ -502,6 +508,47 @@ private slots:
         QTest::keyClick(Box(window, 19), Qt::Key_Return);
         QCOMPARE(VisibleWindows(), QStringList{"exerciseWindow[1]"});
         QVERIFY(window.exercise().Solved());
+    }
+
+    // Once a task is solved the focus goes to its worked solution, by mouse as by keyboard:
+    // one more Enter opens it, and never leaves the task.
+    void aSolvedTaskOffersItsWorkedSolutionToTheKeyboard_data() {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("checked by mouse") << true;
+        QTest::newRow("checked by Enter") << false;
+    }
+    void aSolvedTaskOffersItsWorkedSolutionToTheKeyboard() {
+        QFETCH(bool, byMouse);
+        OpenTask(1);
+        TExerciseWindow& window = Window(1);
+        ClickBoxes(window, {5, 8, 19});
+        if (byMouse)
+            Click(window, "checkButton");
+        else
+            QTest::keyClick(Box(window, 19), Qt::Key_Return);
+        QVERIFY(window.exercise().Solved());
+        QCOMPARE(window.focusWidget()->objectName(), "solutionButton");
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+        QVERIFY(window.isVisible());
+        auto* solution = window.findChild<QWidget*>("workedSolutionWindow");
+        QVERIFY(solution && solution->isVisible());
+    }
+
+    // Enter on a chosen task opens it, wherever the focus stands in the list or the options;
+    // with none chosen it stays.
+    void enterOnAChosenTaskOpensIt() {
+        Click(MainWindow(), "practiceButton");
+        QWidget* first = SelectionWindow().focusWidget();
+        QCOMPARE(first->objectName(), "taskChoice[1]");
+        QTest::keyClick(first, Qt::Key_Return);
+        QCOMPARE(VisibleWindows(), QStringList{"selectionWindow"});
+        QTest::keyClick(first, Qt::Key_Tab);
+        QWidget* second = SelectionWindow().focusWidget();
+        QCOMPARE(second->objectName(), "taskChoice[2]");
+        QTest::keyClick(second, Qt::Key_Space);
+        QVERIFY(Child<QRadioButton>(SelectionWindow(), "taskChoice[2]")->isChecked());
+        QTest::keyClick(second, Qt::Key_Return);
+        QCOMPARE(VisibleWindows(), QStringList{"exerciseWindow[2]"});
     }
 
     // A task's text stands for its task: a click chooses it, a double click opens it fresh.
