@@ -21,6 +21,6 @@ inline constexpr int kFailuresBeforeHint = 2;
 
 inline constexpr const char* kNothingTicked = "Není zaškrtnuta žádná možnost.";
 inline constexpr const char* kHintLead = "Nápověda: ";
-inline constexpr const char* kOtherStep = "Tento vztah v příkladu platí, ale patří k jinému kroku.";
+inline constexpr const char* kOtherStep = "Tento vztah se v příkladu použije, ale v jiném kroku.";
 
 }  // namespace drill

@@ -76,9 +76,9 @@ TChoiceRow Step(std::size_t index, const std::array<TSymbol, kCellsPerRow>& symb
     return row;
 }
 
-// The steps of `rows` stand alone, none uses another's value: each row learns which of its
-// formulas are the right ones of the other steps.
-std::vector<TChoiceRow> IndependentSteps(std::vector<TChoiceRow> rows) {
+// Each step row learns which of its formulas are the right ones of the task's other steps: a
+// tick on one is a formula the task uses, only in another step.
+std::vector<TChoiceRow> StepsKnowingEachOther(std::vector<TChoiceRow> rows) {
     for (TChoiceRow& row : rows)
         for (const TChoiceRow& other : rows)
             if (&other != &row)
@@ -324,7 +324,7 @@ std::vector<TTypicalMistake> Task3Mistakes(const TTask3Numbers& n) {
 
 TExercise Task3(const TTask3Numbers& n) {
     const std::string density = Written(n.Density);
-    return WithText(
+    TExercise task = WithText(
         "Pro technologický objekt, pro který platí exponenciální zákon rozdělení doby do poruchy, "
         "stanovte intenzitu poruch, jestliže pro \n"
         "čas rovný střední hodnotě mezi poruchami je hustota poruch tohoto objektu rovna " +
@@ -348,6 +348,9 @@ TExercise Task3(const TTask3Numbers& n) {
                 "Intenzita poruch = ", [n] { return Stored(n.Density.Value() / std::exp(-1.0L)); },
                 "%4.6f", " [1/h]", Task3Mistakes(n))},
         });
+    // The third step solves f(t) = λ·e^{−λt} for λ: the relation is the task's, in that step.
+    for (const std::size_t step : {0, 1}) task.StepRows[step].OtherStepsFormulas.push_back(P25);
+    return task;
 }
 
 // f(t) with the density given at t = T_S, where it is λ/e.
@@ -547,7 +550,7 @@ TExercise Task6(const TTask6Numbers& n) {
                           SpokenAs(
                               Value(1, hours + " [h]", {P14, R13, f15Bold, P11, t13}, 10, "čas"),
                               hours + " hodin")},
-            .StepRows = IndependentSteps(
+            .StepRows =
                 {Step(0, {P22, P29, P23, P24, P25}, 17,
                       "pravděpodobnost bezporuchového provozu do času " + hours + " hodin",
                       {reliability + " = e^{-" + Tex(exponent) + "}", 0, reliability}),
@@ -558,7 +561,7 @@ TExercise Task6(const TTask6Numbers& n) {
                        1}),
                  Step(2, {P26, P23, P22, P29, P30}, 27,
                       "střední doba bezporuchového provozu z intenzity poruch",
-                      {R"(T_S = \frac{1}{)" + Tex(n.Rate) + "}", 2})}),
+                      {R"(T_S = \frac{1}{)" + Tex(n.Rate) + "}", 2})},
             // R takes -λt as the product rounds in extended precision, f the exact decimal
             // exponent, as the course's own answers were computed.
             .Results =
@@ -620,6 +623,7 @@ TExercise MakeTask(int number, const TTaskNumbers& numbers, int variant) {
     const auto finish = [variant, number](TExercise exercise, const auto& figures) {
         exercise.Number = number;
         exercise.Variant = variant;
+        exercise.StepRows = StepsKnowingEachOther(std::move(exercise.StepRows));
         if (variant != 0)
             for (TResultLine& line : exercise.Results) line.Pattern = VariantPattern(line);
         exercise.Figures = figures(exercise);

@@ -63,13 +63,16 @@ bool HasSecondReading(int task, const TChoiceRow& row, const TTerm& ticked) {
                        });
 }
 
-// The boxes whose formula is right in another step, in the one task whose steps stand alone:
-// written out here, so that a formula lost or added in the data shows.
+// The boxes whose formula the task uses in another step: written out here, so that a formula
+// lost or added in the data shows.
 struct OtherStepBox {
     int task;
     int box;
 };
 const OtherStepBox kOtherStepBoxes[] = {
+    {3, 17}, {3, 20},  // "1. krok": t = T_S of step 2, f(t) = λ·e^(−λt) solved in step 3
+    {3, 21}, {3, 22},  // "2. krok": f(t) of step 3, T_S = 1/λ of step 1
+    {5, 18},           // "1. krok": T_S = 1/λ of step 2
     {6, 18}, {6, 20},  // "1. krok": the formulas of steps 3 and 2
     {6, 22}, {6, 24},  // "2. krok": those of steps 3 and 1
     {6, 29},           // "3. krok": that of step 1
@@ -268,8 +271,8 @@ TEST(ExplanationTest, FirstStepDependsOnTheTickedSymbolAlone) {
     }
 }
 
-// In a task whose steps stand alone, a formula right in another step is still wrong here; its
-// explanation says it belongs elsewhere, without saying where, and keeps saying so with the
+// A formula the task uses in another step is still wrong here; its explanation says it
+// belongs elsewhere, without saying where, and keeps saying so with the
 // hint. No other row of any task says it.
 TEST_P(WrongCellTest, OtherStepIsSaidExactlyWhereItHolds) {
     const WrongCell& c = GetParam();
@@ -319,7 +322,7 @@ TEST(ExplanationTest, ReadsAsWritten) {
     six.ClickCell(4, 3);  // R(t) = e^(−λt), the formula of "1. krok", in "3. krok"
     six.CheckSolution(TNumberFormat{});
     const std::string sixText = ExplainWrongRow(six.Row(4));
-    EXPECT_TRUE(sixText.ends_with(". Tento vztah v příkladu platí, ale patří k jinému kroku."))
+    EXPECT_TRUE(sixText.ends_with(". Tento vztah se v příkladu použije, ale v jiném kroku."))
         << sixText;
 
     TExercise four = MakeExercise(4);

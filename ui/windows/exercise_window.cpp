@@ -54,9 +54,14 @@ const char* const kCheckText = "Kontrola řešení příkladu";
 const char* const kSelectionText = "Zpět na zadání příkladů";
 const char* const kMainText = "Zpět na hlavní stránku";
 const char* const kSolutionText = "Postup řešení";
-const char* const kOutOfDate = "Platí pro předchozí kontrolu.";
-const char* const kChangedAfterSolving = "Řešení bylo po kontrole změněno.";
-const char* const kOtherRowsPointer = "Vysvětlení dalších řádků: klikněte na jejich ŠPATNĚ.";
+const char* const kOutOfDate = "Platí pro stav při poslední kontrole.";
+const char* const kChangedAfterSolving =
+    "Řešení bylo po kontrole změněno – výsledky patří k původnímu řešení.";
+const char* const kOtherRowsPointer =
+    "Vysvětlení u dalších chybných řádků: klikněte na jejich značku ŠPATNĚ.";
+// A screen reader hears each row's explanation at its boxes; it clicks no mark.
+const char* const kSpokenOtherRowsPointer =
+    "Vysvětlení u dalších chybných řádků uslyšíte u jejich zaškrtávacích políček.";
 
 // The feedback takes room the laid-out controls leave free, so that it covers none of them:
 // the button right-aligned with the button row, just above it; the hint line from the results
@@ -528,9 +533,10 @@ void TExerciseWindow::mirrorExplanations() {
         const auto joined = [](const QString& a, const QString& b) {
             return a.isEmpty() || b.isEmpty() ? a + b : a + QLatin1Char(' ') + b;
         };
+        // The eye is told as the ear is that the explanation speaks of the last check.
         const QString written = Text(ExplainWrongRow(row));
-        Rows[r].NegativeMark->setToolTip(written.isEmpty() ? QString()
-                                                           : ToolTipText(TypesetRich(written)));
+        Rows[r].NegativeMark->setToolTip(
+            written.isEmpty() ? QString() : ToolTipText(TypesetRich(joined(outOfDate, written))));
         Rows[r].NegativeMark->setAccessibleDescription(joined(outOfDate, spoken));
         Rows[r].PositiveMark->setAccessibleDescription(outOfDate);
         for (QCheckBox* box : Rows[r].Boxes) box->setAccessibleDescription(spoken);
@@ -563,14 +569,17 @@ void TExerciseWindow::showHint() {
     Hint->setVisible(shown.has_value());
     if (!shown) return;
     const TChoiceRow& row = Exercise.Row(*shown);
-    QString text = Text(row.Caption) + QStringLiteral(": ") + Text(ExplainWrongRow(row));
+    const QString outOfDate =
+        row.ChangedSinceCheck() ? QString(kOutOfDate) + QLatin1Char(' ') : QString();
+    QString text =
+        Text(row.Caption) + QStringLiteral(": ") + outOfDate + Text(ExplainWrongRow(row));
     // A screen reader would read the rich text's letters without their sub- and superscripts.
-    QString spoken = Text(row.SpokenCaption) + QStringLiteral(": ") +
+    QString spoken = Text(row.SpokenCaption) + QStringLiteral(": ") + outOfDate +
                      Text(ExplainWrongRow(row, TNotation::Spoken));
     // Where the other explanations are is said once per row, with its first explanation.
     if (wrongRows > 1 && row.Failures == 1) {
         text += QLatin1Char(' ') + QString(kOtherRowsPointer);
-        spoken += QLatin1Char(' ') + QString(kOtherRowsPointer);
+        spoken += QLatin1Char(' ') + QString(kSpokenOtherRowsPointer);
     }
     Hint->setText(TypesetRich(text));
     Hint->setAccessibleName(spoken);

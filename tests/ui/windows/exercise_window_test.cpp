@@ -205,8 +205,8 @@ private slots:
         QFETCH(int, task);
         Open(task);
         const TExercise& exercise = Window->exercise();
-        const QString outOfDate = QStringLiteral("Platí pro předchozí kontrolu.");
-        const QString changed = QStringLiteral("Řešení bylo po kontrole změněno.");
+        const QString outOfDate = QStringLiteral("Platí pro stav při poslední kontrole.");
+        const QString changed = QStringLiteral("Řešení bylo po kontrole změněno – výsledky patří k původnímu řešení.");
         const auto mark = [&](std::size_t r, const char* part) {
             return Child<QLabel>(*Window, RowPartName(exercise, r, part));
         };
@@ -240,6 +240,13 @@ private slots:
         for (std::size_t r = 0; r < exercise.RowCount(); ++r) {
             ClickBoxes(*Window, {right(r)});
             QCOMPARE(dimmedRows(), QList<int>{int(r)});
+            // The eye reads what the ear hears: the changed row's hint line and tooltip say
+            // that their explanation speaks of the last check.
+            auto* hint = Child<QLabel>(*Window, "hint");
+            QVERIFY2(hint->text().contains(outOfDate), qPrintable(hint->text()));
+            QVERIFY2(hint->accessibleName().contains(outOfDate), qPrintable(hint->accessibleName()));
+            QVERIFY2(mark(r, "negativeMark")->toolTip().contains(outOfDate),
+                     qPrintable(mark(r, "negativeMark")->toolTip()));
             ClickBoxes(*Window, {right(r)});  // back as it was judged
             QCOMPARE(dimmedRows(), QList<int>{});
         }
@@ -257,7 +264,7 @@ private slots:
             QCOMPARE(dimmedRows(), QList<int>{int(r)});
             QVERIFY(resultsDimmed());
             QVERIFY(Child(*Window, "hint")->isVisible());
-            QCOMPARE(Child<QLabel>(*Window, "hint")->text(), changed);
+            QCOMPARE(Child<QLabel>(*Window, "hint")->text(), TypesetRich(changed));
             QVERIFY(exercise.Solved());  // the task stays solved
             ClickBoxes(*Window, {right(r)});
             QVERIFY(!resultsDimmed());

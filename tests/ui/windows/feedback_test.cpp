@@ -152,7 +152,7 @@ private slots:
     // the mouse over it. A first explanation says where the other rows' explanations are.
     void pickedWrongRowTakesTheHintLine() {
         const QString others =
-            QStringLiteral(" Vysvětlení dalších řádků: klikněte na jejich ŠPATNĚ.");
+            QStringLiteral(" Vysvětlení u dalších chybných řádků: klikněte na jejich značku ŠPATNĚ.");
         Open(1);
         Click(*Window, "checkButton");  // every row wrong, nothing ticked
         QCOMPARE(Hint()->text(), TypesetRich(QStringLiteral("0,9: ") + kNothingTicked + others));
@@ -249,11 +249,12 @@ private slots:
         QVERIFY2(Hint()->text().contains(QStringLiteral("F<sub>S</sub> = N · F<sub>0</sub>")),
                  qPrintable(Hint()->text()));
         // A screen reader is given the words, not the letters without their scripts, and hears
-        // where the other rows' explanations are, as the eye reads it.
+        // where the other rows' explanations are: at their boxes, not by a click on a mark.
         QCOMPARE(Hint()->accessibleName(),
                  QStringLiteral("1. krok: ") +
                      Text(ExplainWrongRow(Exercise().Row(2), TNotation::Spoken)) +
-                     QStringLiteral(" Vysvětlení dalších řádků: klikněte na jejich ŠPATNĚ."));
+                     QStringLiteral(" Vysvětlení u dalších chybných řádků uslyšíte u jejich "
+                                    "zaškrtávacích políček."));
     }
 
     // Right for a while, then wrong again: the row goes on from its step.
