@@ -57,6 +57,11 @@ constexpr TTextLook kTitleLook{16, false, kYellow};
 constexpr int kPromptPixels = 13;
 constexpr QPoint kPromptPlace{24, 24};
 constexpr QPoint kTitlePlace{552, 16};
+// Above the list, under the prompt.
+constexpr QPoint kSampleNumbersNotePlace{40, 41};
+constexpr TTextLook kSampleNumbersNoteLook{kTaskTextPixels, false, kYellow};
+constexpr const char* kSampleNumbersNote =
+    "Čísla v zadáních jsou jen ukázková – otevřené zadání dostane nová.";
 
 struct TTaskChoice {
     int ChoiceY;
@@ -137,8 +142,9 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
     NewNumbers = new QCheckBox(QStringLiteral("Nová čísla"), this);
     NewNumbers->setObjectName(QStringLiteral("newNumbersBox"));
     NewNumbers->setAccessibleName(QStringLiteral("Nová čísla"));
-    const QString newNumbersWhat = QStringLiteral(
-        "Při každém otevření zadání se vylosují nová čísla a výsledky počítáte sami.");
+    const QString newNumbersWhat =
+        QStringLiteral("Při každém otevření zadání se vylosují nová čísla (nebo se použije zadané "
+                       "číslo varianty) a výsledky počítáte sami.");
     NewNumbers->setAccessibleDescription(newNumbersWhat);
     NewNumbers->setToolTip(newNumbersWhat);
     SetColour(*NewNumbers, QPalette::WindowText, kWhite);
@@ -156,7 +162,7 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
     VariantField->setObjectName(QStringLiteral("variantField"));
     VariantField->setAccessibleName(QStringLiteral("Číslo varianty"));
     VariantField->setToolTip(
-        QStringLiteral("Číslo od 1 do 9999; prázdné pole: varianta se vylosuje."));
+        QStringLiteral("Číslo od 1 do 9999; necháte-li pole prázdné, varianta se vylosuje."));
     VariantField->setGeometry(kVariantFieldPlace);
     VariantCaption->setBuddy(VariantField);
     // A problem found at opening stays until the number is changed.
@@ -165,6 +171,10 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
         mirrorNotice();
     });
     connect(VariantField, &QLineEdit::returnPressed, this, &TSelectionWindow::openChosenTask);
+    // The texts keep the course's numbers, which the opened task will not have.
+    SampleNumbersNote = MakeLabel(this, QStringLiteral("sampleNumbersNote"),
+                                  QString::fromUtf8(kSampleNumbersNote), kSampleNumbersNoteLook,
+                                  kSampleNumbersNotePlace);
     mirrorNewNumbers();
 
     auto* clear = MakeButton(this, QStringLiteral("clearRecordButton"),
@@ -221,6 +231,10 @@ void TSelectionWindow::mirrorNewNumbers() {
     const bool on = NewNumbers->isChecked();
     VariantCaption->setVisible(on);
     VariantField->setVisible(on);
+    SampleNumbersNote->setVisible(on);
+    for (QWidget* viewport : TaskTexts)
+        viewport->parentWidget()->setAccessibleDescription(
+            on ? QString::fromUtf8(kSampleNumbersNote) : QString());
     if (!on && !VariantProblem.isEmpty()) {
         VariantProblem.clear();
         mirrorNotice();

@@ -67,6 +67,7 @@ private:
     QCheckBox* Shuffle = nullptr;
     QCheckBox* NewNumbers = nullptr;
     QLabel* VariantCaption = nullptr;
+    QLabel* SampleNumbersNote = nullptr;  // with "Nová čísla" on: the texts' numbers are samples
     QLineEdit* VariantField = nullptr;
     QLabel* Notice = nullptr;
     QString FileNotice;

@@ -290,6 +290,8 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::newRow("mainWindow") << "mainWindow" << 0;
         QTest::newRow("selectionWindow") << "selectionWindow" << 0;
+        // "Nová čísla" on: the variant number's field and the note on the texts' numbers.
+        QTest::newRow("selectionWindow new numbers") << "selectionWindow" << 1;
         const char* states[] = {"fresh", "marked", "solved", "wrong", "help", "worked solution"};
         for (int task = 1; task <= kExerciseCount; ++task)
             for (int state = 0; state < int(std::size(states)); ++state)
@@ -316,6 +318,8 @@ private slots:
             for (int i = 0; i < checks; ++i) Click(*exercise, "checkButton");
             if (state == 5) shownWindow = exercise->openWorkedSolution();
         }
+        auto* newNumbers = shownWindow->findChild<QCheckBox*>("newNumbersBox");
+        if (newNumbers) newNumbers->setChecked(state == 1);
         shownWindow->show();
         // The worked solution lays its controls out on a page, which its window scrolls on a
         // small screen; that page must fit the window, and its controls the page.

@@ -211,6 +211,26 @@ private slots:
         QVERIFY(Window(1).grab().toImage() == before);
     }
 
+    // With "Nová čísla" on, the texts keep the course's numbers and say, to the eye and to a
+    // screen reader, that the opened task will have others.
+    void newNumbersSayTheTextsNumbersAreSamples() {
+        Click(MainWindow(), "practiceButton");
+        auto* note = Child<QLabel>(SelectionWindow(), "sampleNumbersNote");
+        auto* text = Child<QPlainTextEdit>(SelectionWindow(), "taskText[2]");
+        const QString course = text->toPlainText();
+        QVERIFY(!note->isVisible());
+        QCOMPARE(text->accessibleDescription(), QString());
+        auto* newNumbers = Child<QCheckBox>(SelectionWindow(), "newNumbersBox");
+        QTest::mouseClick(newNumbers, Qt::LeftButton);
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), "Čísla v zadáních jsou jen ukázková – otevřené zadání dostane nová.");
+        QCOMPARE(text->accessibleDescription(), note->text());
+        QCOMPARE(text->toPlainText(), course);
+        QTest::mouseClick(newNumbers, Qt::LeftButton);
+        QVERIFY(!note->isVisible());
+        QCOMPARE(text->accessibleDescription(), QString());
+    }
+
     // The selection window breaks the texts of tasks 1 and 2 its own way.
     void selectionTexts_data() {
         QTest::addColumn<QString>("memo");
