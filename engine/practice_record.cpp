@@ -1,5 +1,7 @@
 #include "engine/practice_record.h"
 
+#include <algorithm>
+
 namespace drill {
 
 TOpeningResult OpeningResult(const TExercise& exercise) {
@@ -19,8 +21,12 @@ void TTaskRecord::Add(const TOpeningResult& result) {
     if (!Best || IsBetter(result, *Best)) Best = result;
 }
 
-void TTaskRecord::AddVariant(const TOpeningResult& result) {
-    if (result.Outcome != TOutcome::NotSolved) ++VariantTimesSolved;
+void TTaskRecord::AddVariant(const TOpeningResult& result, int variant) {
+    if (result.Outcome == TOutcome::NotSolved) return;
+    const auto at = std::lower_bound(SolvedVariants.begin(), SolvedVariants.end(), variant);
+    if (at != SolvedVariants.end() && *at == variant) return;
+    SolvedVariants.insert(at, variant);
+    ++VariantTimesSolved;
 }
 
 }  // namespace drill

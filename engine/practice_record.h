@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/exercise.h"
 
@@ -31,12 +32,15 @@ bool IsBetter(const TOpeningResult& a, const TOpeningResult& b);
 struct TTaskRecord {
     int TimesSolved = 0;
     std::optional<TOpeningResult> Best;  // empty until the task's first opening ends
-    // Openings with new numbers that were solved: a variant is another exercise, so it
-    // neither counts as the course's task nor competes for its best result.
+    // Variants solved, each variant number once: a variant is another exercise, so it
+    // neither counts as the course's task nor competes for its best result. A record from an
+    // earlier version, which counted solves, keeps its count.
     int VariantTimesSolved = 0;
+    std::vector<int> SolvedVariants = {};  // ascending; of this version's solves
 
     void Add(const TOpeningResult& result);
-    void AddVariant(const TOpeningResult& result);
+    // The opening of variant `variant`; solving one solved before counts nothing.
+    void AddVariant(const TOpeningResult& result, int variant);
     bool operator==(const TTaskRecord&) const = default;
 };
 

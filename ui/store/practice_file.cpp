@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "exercises/task_numbers.h"
+
 namespace drill {
 
 namespace {
@@ -39,6 +41,8 @@ QByteArray TaskGroup(int task) { return "Task" + QByteArray::number(task); }
 // Solves with new numbers, "Task1=5", in a group of their own: earlier versions pass over a
 // group they do not know, and a task solved only with new numbers has no TaskN group.
 const QByteArray kVariantsGroup = "NewNumbers";
+// The variant numbers solved, "Task1=12 4711", so that a variant solved again counts once.
+const QByteArray kSolvedVariantsGroup = "SolvedVariants";
 
 using TGroup = QMap<QByteArray, QByteArray>;  // value by key
 
@@ -67,6 +71,20 @@ std::optional<int> ReadCount(const TGroup& group, const QByteArray& key) {
     const int count = group.value(key).toInt(&ok);
     if (!ok || count < 0) return std::nullopt;
     return count;
+}
+
+// Variant numbers, ascending and each once, stored under `key`; nothing if any is no variant.
+std::optional<std::vector<int>> ReadVariants(const TGroup& group, const QByteArray& key) {
+    std::vector<int> variants;
+    for (const QByteArray& word : group.value(key).split(' ')) {
+        if (word.isEmpty()) continue;
+        bool ok = false;
+        const int variant = word.toInt(&ok);
+        if (!ok || variant < kFirstVariant || variant > kLastVariant) return std::nullopt;
+        if (!variants.empty() && variant <= variants.back()) return std::nullopt;
+        variants.push_back(variant);
+    }
+    return variants;
 }
 
 // The record of one task as stored; nothing if anything in it makes no sense.
@@ -111,6 +129,16 @@ std::optional<TPracticeFile> ReadPracticeFile(const QByteArray& contents) {
         if (!solved) return std::nullopt;
         practice.record(task).VariantTimesSolved = *solved;
     }
+    const TGroup solvedVariants = groups->value(kSolvedVariantsGroup);
+    for (int task = 1; task <= kExerciseCount; ++task) {
+        const auto numbers = ReadVariants(solvedVariants, TaskGroup(task));
+        if (!numbers) return std::nullopt;
+        TTaskRecord& record = practice.record(task);
+        record.SolvedVariants = *numbers;
+        // A count written by an earlier version may be larger than the numbers known.
+        record.VariantTimesSolved =
+            std::max(record.VariantTimesSolved, static_cast<int>(numbers->size()));
+    }
     return practice;
 }
 
@@ -135,6 +163,15 @@ QByteArray PracticeFileContents(const TPracticeFile& practice) {
         if (const int solved = practice.record(task).VariantTimesSolved)
             variants += Line(TaskGroup(task), QByteArray::number(solved));
     if (!variants.isEmpty()) contents += "\n[" + kVariantsGroup + "]\n" + variants;
+    QByteArray solvedVariants;
+    for (int task = 1; task <= kExerciseCount; ++task) {
+        QByteArrayList numbers;
+        for (const int variant : practice.record(task).SolvedVariants)
+            numbers << QByteArray::number(variant);
+        if (!numbers.isEmpty()) solvedVariants += Line(TaskGroup(task), numbers.join(' '));
+    }
+    if (!solvedVariants.isEmpty())
+        contents += "\n[" + kSolvedVariantsGroup + "]\n" + solvedVariants;
     return contents;
 }
 

@@ -99,8 +99,8 @@ void TPracticeStore::addOpening(int task, const TOpeningResult& result) {
     change([&](TPracticeFile& practice) { practice.record(task).Add(result); });
 }
 
-void TPracticeStore::addVariantOpening(int task, const TOpeningResult& result) {
-    change([&](TPracticeFile& practice) { practice.record(task).AddVariant(result); });
+void TPracticeStore::addVariantOpening(int task, const TOpeningResult& result, int variant) {
+    change([&](TPracticeFile& practice) { practice.record(task).AddVariant(result, variant); });
 }
 
 void TPracticeStore::setShuffle(bool on) {

@@ -37,7 +37,7 @@ public:
     void reload();
     void addOpening(int task, const TOpeningResult& result);
     // An opening of the task with new numbers.
-    void addVariantOpening(int task, const TOpeningResult& result);
+    void addVariantOpening(int task, const TOpeningResult& result, int variant);
     // The mode as this copy last set it wins.
     void setShuffle(bool on);
     // "Nová čísla", likewise.

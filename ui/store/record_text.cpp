@@ -23,6 +23,8 @@ QString FixedRecordText(const TTaskRecord& record) {
         if (record.TimesSolved == 1) return QStringLiteral("vyřešeno 1×, s pomocí postupu řešení");
         return QStringLiteral("vyřešeno %1×, vždy s pomocí postupu řešení").arg(record.TimesSolved);
     }
+    // "Nejlépe" compares solves: with one there is nothing to compare.
+    if (record.TimesSolved == 1) return QStringLiteral("vyřešeno 1×, %1").arg(how);
     return QStringLiteral("vyřešeno %1×, nejlépe %2").arg(record.TimesSolved).arg(how);
 }
 
@@ -33,7 +35,7 @@ QString RecordText(const TTaskRecord& record) {
     if (record.VariantTimesSolved == 0) return fixed;
     if (fixed.isEmpty())
         return QStringLiteral("s novými čísly vyřešeno %1×").arg(record.VariantTimesSolved);
-    return QStringLiteral("%1; s novými čísly %2×").arg(fixed).arg(record.VariantTimesSolved);
+    return QStringLiteral("%1; s novými čísly vyřešeno %2×").arg(fixed).arg(record.VariantTimesSolved);
 }
 
 }  // namespace drill

@@ -112,9 +112,11 @@ TExerciseWindow& TDrillProgram::makeExerciseWindow(int task, TExercise exercise)
         connect(w, &TExerciseWindow::selectionRequested, this,
                 [this, w] { go(*w, selectionWindow()); });
         connect(w, &TExerciseWindow::openingEnded, this,
-                [this, task, variant = w->exercise().Variant](const TOpeningResult& result) {
-                    if (variant != 0)
-                        Store.addVariantOpening(task, result);
+                [this, task, w](const TOpeningResult& result) {
+                    // The window may take a variant's numbers after its first: the opening
+                    // that ended is of the variant it shows still.
+                    if (const int variant = w->exercise().Variant)
+                        Store.addVariantOpening(task, result, variant);
                     else
                         Store.addOpening(task, result);
                     showRecord();

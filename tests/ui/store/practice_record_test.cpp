@@ -201,22 +201,53 @@ private slots:
         QVERIFY(again.shuffle());
     }
 
-    // Solves with new numbers are counted apart from the course's task, kept, and added up by
-    // two copies as the course's are; a file without them reads as none.
+    // Solves with new numbers are counted apart from the course's task, each variant number
+    // once, kept, and added up by two copies as the course's are; a file without them reads
+    // as none.
     void variantSolvesAreCountedApart() {
         TPracticeStore first(Path());
         TPracticeStore second(Path());
         first.addOpening(1, kFirst);
-        first.addVariantOpening(1, kAfter3);
-        second.addVariantOpening(1, kAfter2);
-        second.addVariantOpening(1, kNotSolved);
-        second.addVariantOpening(5, kFirst);
+        first.addVariantOpening(1, kAfter3, 4711);
+        second.addVariantOpening(1, kAfter2, 12);
+        second.addVariantOpening(1, kFirst, 4711);  // solved before: no new variant
+        second.addVariantOpening(1, kNotSolved, 99);
+        second.addVariantOpening(5, kFirst, 1);
         TPracticeStore fresh(Path());
         QCOMPARE(fresh.problem(), TPracticeStore::TProblem::None);
-        QCOMPARE(fresh.record(1), (TTaskRecord{1, kFirst, 2}));
-        QCOMPARE(fresh.record(5), (TTaskRecord{0, std::nullopt, 1}));
+        QCOMPARE(fresh.record(1), (TTaskRecord{1, kFirst, 2, {12, 4711}}));
+        QCOMPARE(fresh.record(5), (TTaskRecord{0, std::nullopt, 1, {1}}));
         QVERIFY(Write(Path(), WrittenByQSettings()));
         QCOMPARE(TPracticeStore(Path()).record(1).VariantTimesSolved, 0);
+    }
+
+    // A file of an earlier version counted solves, not variants: its count is kept, and the
+    // variants solved from now on add to it; a list that is no list of variant numbers makes
+    // the file unreadable, as any value that makes no sense does.
+    void earlierVariantCountIsKept_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<int>("solved");
+        const QByteArray head = "[General]\nVersion=1\nShuffle=false\nNewNumbers=true\n";
+        QTest::newRow("count only") << head + "[NewNumbers]\nTask2=5\n" << true << 5;
+        QTest::newRow("count and numbers")
+            << head + "[NewNumbers]\nTask2=2\n[SolvedVariants]\nTask2=7 4711\n" << true << 2;
+        QTest::newRow("numbers beyond an old count")
+            << head + "[NewNumbers]\nTask2=1\n[SolvedVariants]\nTask2=7 12 4711\n" << true << 3;
+        QTest::newRow("no variant number")
+            << head + "[SolvedVariants]\nTask2=7 10000\n" << false << 0;
+        QTest::newRow("numbers out of order")
+            << head + "[SolvedVariants]\nTask2=12 7\n" << false << 0;
+    }
+    void earlierVariantCountIsKept() {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, readable);
+        QFETCH(int, solved);
+        QVERIFY(Write(Path(), contents));
+        TPracticeStore store(Path());
+        QCOMPARE(store.problem() == TPracticeStore::TProblem::None, readable);
+        if (!readable) return;
+        QCOMPARE(store.record(2).VariantTimesSolved, solved);
     }
 
     // Two copies of the program, each started before the other wrote anything: every change
@@ -258,13 +289,13 @@ private slots:
         TPracticeStore(Path()).addOpening(2, kFirst);
         Click(Selection(), "backToMainButton");
         Click(Program->mainWindow(), "practiceButton");
-        QCOMPARE(StatusText(2), "vyřešeno 1×, nejlépe napoprvé");
+        QCOMPARE(StatusText(2), "vyřešeno 1×, napoprvé");
 
         TPracticeStore(Path()).addOpening(1, kAfter3);
         SolveAndCheck(OpenTask1());
         Click(Program->exerciseWindow(1), "backToSelectionButton");
         QCOMPARE(StatusText(1), "vyřešeno 2×, nejlépe napoprvé");
-        QCOMPARE(StatusText(2), "vyřešeno 1×, nejlépe napoprvé");
+        QCOMPARE(StatusText(2), "vyřešeno 1×, napoprvé");
     }
 
     // Two processes writing as fast as they can at the same time.
@@ -340,8 +371,8 @@ private slots:
         auto* notice = Child<QLabel>(Selection(), "notice");
         QVERIFY(notice->isVisible());
         QCOMPARE(notice->text(), "Záznam procvičování se nepodařilo uložit.");
-        QCOMPARE(StatusText(1), "vyřešeno 1×, nejlépe napoprvé");
-        QCOMPARE(StatusText(2), "vyřešeno 1×, nejlépe napoprvé");
+        QCOMPARE(StatusText(1), "vyřešeno 1×, napoprvé");
+        QCOMPARE(StatusText(2), "vyřešeno 1×, napoprvé");
         QCOMPARE(Contents(Path()), before);
     }
 
@@ -400,7 +431,7 @@ private slots:
         Click(Program->exerciseWindow(1), "backToSelectionButton");
         QVERIFY(notice->isVisible());
         QCOMPARE(notice->text(), unread);
-        QCOMPARE(StatusText(1), "vyřešeno 1×, nejlépe napoprvé");
+        QCOMPARE(StatusText(1), "vyřešeno 1×, napoprvé");
         Click(Selection(), "shuffleBox");
         Program.reset();
 
@@ -484,7 +515,7 @@ private slots:
         SolveAndCheck(OpenTask1());
         Click(Program->exerciseWindow(1), "backToSelectionButton");
         auto* status = Child<QLabel>(Selection(), "taskStatus[1]");
-        QCOMPARE(status->text(), "vyřešeno 1×, nejlépe napoprvé");
+        QCOMPARE(status->text(), "vyřešeno 1×, napoprvé");
         QCOMPARE(status->accessibleName(), "Stav zadání 1");
         QCOMPARE(status->accessibleDescription(), status->text());
         QCOMPARE(Child(Selection(), "taskChoice[1]")->accessibleDescription(), status->text());
@@ -506,8 +537,15 @@ private slots:
         QTest::newRow("always with help")
             << TTaskRecord{2, TOpeningResult{TOutcome::SolvedWithHelp, 1}}
             << "vyřešeno 2×, vždy s pomocí postupu řešení";
+        // One solve has no best: it is as it was.
+        QTest::newRow("solved once at first check")
+            << TTaskRecord{1, kFirst} << "vyřešeno 1×, napoprvé";
+        QTest::newRow("solved once after checks")
+            << TTaskRecord{1, TOpeningResult{TOutcome::SolvedAfterChecks, 2}}
+            << "vyřešeno 1×, na 2. pokus";
         QTest::newRow("with new numbers too")
-            << TTaskRecord{2, kFirst, 5} << "vyřešeno 2×, nejlépe napoprvé; s novými čísly 5×";
+            << TTaskRecord{2, kFirst, 5}
+            << "vyřešeno 2×, nejlépe napoprvé; s novými čísly vyřešeno 5×";
         QTest::newRow("with new numbers only")
             << TTaskRecord{0, std::nullopt, 3} << "s novými čísly vyřešeno 3×";
     }
@@ -521,7 +559,7 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("status");
         QTest::newRow("kept") << "clearRecordNo"
-                              << "vyřešeno 1×, nejlépe napoprvé";
+                              << "vyřešeno 1×, napoprvé";
         QTest::newRow("cleared") << "clearRecordYes"
                                  << "";
     }
@@ -536,7 +574,7 @@ private slots:
         auto* question = Child<QMessageBox>(Selection(), "clearRecordQuestion");
         QVERIFY(question->isVisible());
         QCOMPARE(question->text(), Typeset(QStringLiteral("Opravdu smazat záznam procvičování u všech zadání?")));
-        QCOMPARE(StatusText(1), "vyřešeno 1×, nejlépe napoprvé");  // not before the answer
+        QCOMPARE(StatusText(1), "vyřešeno 1×, napoprvé");  // not before the answer
         Click(*question, answer);
         QCOMPARE(StatusText(1), status);
         TPracticeStore kept(Path());
