@@ -112,6 +112,11 @@ private:
         const TFormulaNode* previous = nullptr;
         for (const TFormulaNode& child : row.Children) {
             if (child.Kind == Space) continue;
+            if (child.Kind == Operator) {
+                LogarithmOf(NextAtom(row, child));
+                previous = &child;
+                continue;
+            }
             if (child.Kind == Glyph && child.Class == TAtomClass::Rel) {
                 Say(relations++ == 0 ? "se rovná" : ", to je");
             } else if (child.Kind == Fenced && child.Open == U'(' && previous != nullptr &&
@@ -123,6 +128,33 @@ private:
             }
             previous = &child;
         }
+    }
+
+    // The atom after `child` in `row`, spaces passed over; none at the row's end.
+    static const TFormulaNode* NextAtom(const TFormulaNode& row, const TFormulaNode& child) {
+        bool after = false;
+        for (const TFormulaNode& next : row.Children) {
+            if (after && next.Kind != Space) return &next;
+            after = after || &next == &child;
+        }
+        return nullptr;
+    }
+
+    // "ln" before what it takes: where that is more than one quantity, the ear is told where
+    // it begins, or "ln 1 − F(t)" and "ln (1 − F(t))" would sound alike.
+    void LogarithmOf(const TFormulaNode* argument) {
+        const bool fraction = argument != nullptr && argument->Kind == Fraction;
+        const bool expression = argument != nullptr && argument->Kind == Fenced &&
+                                HasBinaryOperator(argument->Children[0]);
+        Say(fraction     ? "přirozený logaritmus zlomku"
+            : expression ? "přirozený logaritmus výrazu"
+                         : "přirozený logaritmus z");
+    }
+
+    static bool HasBinaryOperator(const TFormulaNode& row) {
+        for (const TFormulaNode& atom : row.Children)
+            if (atom.Kind == Glyph && atom.Class == TAtomClass::Bin) return true;
+        return false;
     }
 
     void GlyphOf(const TFormulaNode& glyph) {

@@ -305,7 +305,7 @@ TEST(ExplanationTest, ReadsAsWritten) {
               "Zaškrtnutý vztah λ = −(1/t) · ln(1 − F(t)) dává intenzitu poruch z pravděpodobnosti "
               "poruchy F(t) do času t. Platí při exponenciálním zákonu rozdělení doby do poruchy.");
     EXPECT_EQ(ExplainWrongRow(two.Row(5), TNotation::Spoken),
-              "Zaškrtnutý vztah: lambda se rovná minus jedna lomeno t krát přirozený logaritmus z "
+              "Zaškrtnutý vztah: lambda se rovná minus jedna lomeno t krát přirozený logaritmus výrazu "
               "jedna minus F od t. Dává intenzitu poruch z pravděpodobnosti poruchy F od t do času "
               "t. Platí při exponenciálním zákonu rozdělení doby do poruchy.");
     two.ClickCell(1, 0);  // a change elsewhere, so that the next check counts

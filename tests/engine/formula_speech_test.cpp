@@ -31,16 +31,16 @@ const std::map<std::string, std::string> kExpectedWords = {
     {"P12", "T s"},
     {"P13", "T alfa"},
     {"P14", "alfa"},
-    {"P15", "lambda se rovná minus jedna lomeno t krát přirozený logaritmus z jedna minus F od t"},
+    {"P15", "lambda se rovná minus jedna lomeno t krát přirozený logaritmus výrazu jedna minus F od t"},
     {"P16", "lambda se rovná jedna lomeno T s"},
     {"P17", "lambda s od t se rovná N jedna krát lambda jedna plus N dva krát lambda dva"},
     {"P18", "R s od t se rovná e na minus lambda s krát t"},
     {"P19", "R s od t se rovná jedna minus F nula od t na N-tou"},
     {"P20", "ró"},
     {"P21", "mí"},
-    {"P22", "T alfa se rovná jedna lomeno lambda krát přirozený logaritmus z jedna lomeno alfa"},
+    {"P22", "T alfa se rovná jedna lomeno lambda krát přirozený logaritmus zlomku jedna lomeno alfa"},
     {"P23", "T s se rovná jedna lomeno lambda"},
-    {"P24", "lambda se rovná přirozený logaritmus z jedna lomeno alfa, to celé lomeno T alfa"},
+    {"P24", "lambda se rovná přirozený logaritmus zlomku jedna lomeno alfa, to celé lomeno T alfa"},
     {"P25", "f od t se rovná lambda krát e na minus lambda krát t"},
     {"P26", "F od t se rovná jedna minus e na minus lambda t"},
     {"P27", "t se rovná T s"},
@@ -56,7 +56,7 @@ const std::map<std::string, std::string> kExpectedWords = {
     {"W3-3", "lambda se rovná nula celá nula nula nula jedna osm jedna osm lomeno e na minus jedna"},
     {"W4-1", "lambda se rovná jedna lomeno dvě stě padesát tisíc"},
     {"W4-2", "t se rovná minus přirozený logaritmus z nula celá devadesát šest, to celé lomeno nula celá nula nula nula nula nula čtyři"},
-    {"W5-1", "lambda se rovná přirozený logaritmus z jedna lomeno nula celá osm, to celé lomeno pět set"},
+    {"W5-1", "lambda se rovná přirozený logaritmus zlomku jedna lomeno nula celá osm, to celé lomeno pět set"},
     {"W5-2", "T s se rovná jedna lomeno lambda, to je pět set lomeno přirozený logaritmus z jedna celá dvacet pět"},
     {"W6-1", "R v čase pět set hodin se rovná e na minus nula celá nula nula nula dvacet pět krát pět set, to je e na minus nula celá sto dvacet pět"},
     {"W6-2", "f v čase pět set hodin se rovná nula celá nula nula nula dvacet pět krát e na minus nula celá sto dvacet pět"},
@@ -127,7 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
         TSpoken{"TimeInHoursAsArgument", R"(R(500\,\mathrm{h}))", "R v čase pět set hodin"},
         TSpoken{"ExpressionAsArgument", R"(R(2t))", "R od dva t"},
         // e is Euler's number, no function: a bracket after it is a factor.
-        TSpoken{"BracketAfterEIsNoArgument", R"(e(t))", "e t"}),
+        TSpoken{"BracketAfterEIsNoArgument", R"(e(t))", "e t"},
+        // Where the logarithm's argument is more than one quantity, the ear hears where it
+        // begins: "ln 1 − F(t)" and "ln(1 − F(t))" must not sound alike.
+        TSpoken{"LogarithmOfAFraction", R"(\ln\dfrac{1}{0{,}9})",
+                "přirozený logaritmus zlomku jedna lomeno nula celá devět"},
+        TSpoken{"LogarithmOfAnExpression", R"(\ln(1 - F(t)))",
+                "přirozený logaritmus výrazu jedna minus F od t"},
+        TSpoken{"LogarithmOfANumber", R"(\ln 0{,}96)", "přirozený logaritmus z nula celá devadesát šest"},
+        TSpoken{"LogarithmOfAValueInBrackets", R"(\ln[R(t)])", "přirozený logaritmus z R od t"},
+        TSpoken{"LogarithmBeforeASum", R"(\ln 2 + 1)", "přirozený logaritmus z dva plus jedna"}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 struct TNumber {
