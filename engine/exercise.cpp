@@ -114,8 +114,34 @@ void TExercise::ResetExercise(const TRandomIndex& random) {
     }
 }
 
+namespace {
+
+// Digits past a pattern's decimals that must all be zero for a value to be exact at them.
+constexpr int kExactnessDigits = 6;
+
+// The decimals of a "%w.pf" pattern.
+int PatternDecimals(const std::string& pattern) {
+    const std::size_t point = pattern.find('.');
+    return point == std::string::npos ? 0 : std::stoi(pattern.substr(point + 1));
+}
+
+}  // namespace
+
 std::string ResultText(const TResultLine& line, const TNumberFormat& format) {
-    return FormatResult(line.Compute(), line.Pattern, line.Unit, format);
+    const double value = line.Compute();
+    if (!line.DropsExactZeros) return FormatResult(value, line.Pattern, line.Unit, format);
+    std::string number = FormatResult(value, line.Pattern, "", format);
+    const int decimals = PatternDecimals(line.Pattern);
+    const std::string longer =
+        FormatResult(value, "%." + std::to_string(decimals + kExactnessDigits) + "f", "", format);
+    const bool exact = decimals > 0 && longer.starts_with(number) &&
+                       longer.find_first_not_of('0', number.size()) == std::string::npos;
+    if (exact) {
+        number.erase(number.find_last_not_of('0') + 1);
+        if (number.ends_with(format.DecimalSeparator))
+            number.erase(number.size() - format.DecimalSeparator.size());
+    }
+    return number + line.Unit;
 }
 
 TUnit ResultUnit(const TResultLine& line) {

@@ -141,6 +141,9 @@ struct TResultLine {
     // The wrong values a learner typically computes instead, each named by its own sentence;
     // tried before the mistakes any result can show.
     std::vector<TTypicalMistake> Mistakes = {};
+    // A value that the pattern's decimals hold exactly is written without trailing zeros
+    // ("40000", "0,00001"): a variant's results, not the course's, whose patterns are fixed.
+    bool DropsExactZeros = false;
 };
 
 // The text of a result line's value as a check writes it in `format`.

@@ -592,21 +592,29 @@ TFigures Task6Figures(const TExercise& task, const TTask6Numbers& n) {
                        Unnamed(FromResult(task, 1)), {meanTime}, reach)}};
 }
 
-// A variant's result is written with at least four decimals if it is a probability (a result
-// without a unit, in these tasks), and with four significant digits otherwise and of 1 − R
-// where R is that near one; the course's own decimals stay where they give more.
+// A variant's result is written with four significant digits, a whole number whole (4746
+// hours, not 4746,611), and a probability (a result without a unit, in these tasks) with four
+// decimals, or four significant digits of 1 − R where R is that near one: each as the learner
+// may type it, which the check accepts.
 std::string VariantPattern(const TResultLine& line) {
+    constexpr int kProbabilityDecimals = 4;
+    constexpr double kNearOne = 0.01;
     const std::size_t point = line.Pattern.find('.');
-    int decimals = std::stoi(line.Pattern.substr(point + 1));
     const auto fourSignificant = [](double value) {
         return 3 - static_cast<int>(std::floor(std::log10(value)));
     };
     const double value = line.Compute();
+    int decimals = 0;
     if (line.Unit == " [1]") {
-        decimals = std::max(decimals, 4);
-        if (1 - value < 0.01) decimals = std::max(decimals, fourSignificant(1 - value));
+        decimals = kProbabilityDecimals;
+        if (1 - value < kNearOne) decimals = std::max(decimals, fourSignificant(1 - value));
     } else {
-        decimals = std::max(decimals, fourSignificant(value));
+        decimals = std::max(0, fourSignificant(value));
+        // A whole number ending in 0 ("1010") reads as rounded to tens: one decimal keeps its
+        // digits significant, unless the value is that whole number.
+        const double whole = std::round(value);
+        if (decimals == 0 && std::fmod(whole, 10) == 0 && std::fabs(value - whole) > 1e-9 * value)
+            decimals = 1;
     }
     return line.Pattern.substr(0, point + 1) + std::to_string(decimals) + "f";
 }
@@ -625,7 +633,10 @@ TExercise MakeTask(int number, const TTaskNumbers& numbers, int variant) {
         exercise.Variant = variant;
         exercise.StepRows = StepsKnowingEachOther(std::move(exercise.StepRows));
         if (variant != 0)
-            for (TResultLine& line : exercise.Results) line.Pattern = VariantPattern(line);
+            for (TResultLine& line : exercise.Results) {
+                line.Pattern = VariantPattern(line);
+                line.DropsExactZeros = true;
+            }
         exercise.Figures = figures(exercise);
         return exercise;
     };

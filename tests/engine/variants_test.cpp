@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <set>
 #include <string>
@@ -184,16 +185,25 @@ bool Contains(const std::string& text, bool (*form)(const std::string&, std::siz
 }
 
 // What is wrong with a result text: a probability shows four decimals or more (and 1 − R four
-// significant digits where R is above 0,99), any other value four significant digits.
+// significant digits where R is above 0,99), any other value four significant digits, a whole
+// number whole; a value that its digits hold exactly shows no zeros after its last digit.
 std::string ResultTextFault(const TResultLine& line) {
     const std::string& text = line.Text;
     const std::size_t from = text.find_first_not_of(' ');
-    const std::size_t comma = DigitsEnd(text, from);
-    if (comma == from || comma >= text.size() || text[comma] != ',' || !IsDigit(text, comma + 1))
-        return "not a plain decimal number";
-    const std::size_t end = DigitsEnd(text, comma + 1);
+    std::size_t end = DigitsEnd(text, from);
+    if (end == from) return "not a plain decimal number";
+    if (end < text.size() && text[end] == ',') {
+        if (!IsDigit(text, end + 1)) return "not a plain decimal number";
+        end = DigitsEnd(text, end + 1);
+    }
     if (text.substr(end) != line.Unit) return "unit";
     const std::string number = text.substr(from, end - from);
+    std::string plain = number;
+    std::replace(plain.begin(), plain.end(), ',', '.');
+    double read = 0;
+    std::from_chars(plain.data(), plain.data() + plain.size(), read);
+    if (Near(read, line.Compute(), 1e-12))
+        return Decimals(number) > 0 && number.back() == '0' ? "zeros after an exact value" : "";
     if (line.Unit == " [1]") {
         if (Decimals(number) < 4) return "fewer than four decimals";
         const double value = line.Compute();

@@ -87,5 +87,42 @@ TEST(WorkedStepsTest, Task2UsesTheRatesOfTheTaskText) {
     EXPECT_NE(two.StepRows.at(1).Worked.Tex.find("e^{-0{,}04}"), std::string::npos);
 }
 
+// A variant's value that its digits hold exactly is written without trailing zeros; one they
+// round keeps every digit its pattern gives, zeros included, which the reader counts.
+struct TExactZerosCase {
+    const char* name;
+    double value;
+    const char* pattern;
+    const char* text;
+};
+
+void PrintTo(const TExactZerosCase& c, std::ostream* os) { *os << c.name; }
+
+class ExactZerosTest : public ::testing::TestWithParam<TExactZerosCase> {};
+
+TEST_P(ExactZerosTest, DropsOnlyTheZerosOfAnExactValue) {
+    const TExactZerosCase& c = GetParam();
+    const TResultLine line{"", [v = c.value] { return v; }, c.pattern, " [hodin]", {}};
+    TResultLine dropping = line;
+    dropping.DropsExactZeros = true;
+    EXPECT_EQ(ResultText(dropping, TNumberFormat{","}), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExactZerosTest,
+    ::testing::Values(TExactZerosCase{"WholeHours", 40000, "%4.5f", "40000 [hodin]"},
+                      TExactZerosCase{"ExactRate", 1.0 / 100000, "%4.8f", "0,00001 [hodin]"},
+                      TExactZerosCase{"ExactHalf", 347.5, "%4.3f", "347,5 [hodin]"},
+                      TExactZerosCase{"RoundedKeepsItsZeros", 2.943e-6 * 2.718281828459045,
+                                      "%4.9f", "0,000008000 [hodin]"},
+                      TExactZerosCase{"RoundedWhole", 19495.7257, "%4.0f", "19496 [hodin]"},
+                      TExactZerosCase{"RoundedTenths", 1010.3, "%4.1f", "1010,3 [hodin]"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ExactZerosTest, TheCoursesPatternsStay) {
+    const TResultLine line{"", [] { return 40000.0; }, "%4.5f", "  [hodin]", {}};
+    EXPECT_EQ(ResultText(line, TNumberFormat{","}), "40000,00000  [hodin]");
+}
+
 }  // namespace
 }  // namespace drill

@@ -150,7 +150,7 @@ private slots:
                  "the course's T_S in a variant's worked solution");
         QStringList labels;
         for (const QLabel* label : solution->findChildren<QLabel*>()) labels << label->text();
-        QVERIFY2(labels.join(QStringLiteral(" | ")).contains(QStringLiteral("0,00010000")),
+        QVERIFY2(labels.join(QStringLiteral(" | ")).contains(QStringLiteral("0,0001 [1/hodina]")),
                  qPrintable(labels.join(QStringLiteral(" | "))));
         // The graph's point is the variant's, for a screen reader too: 82 % survive 1984,51 h.
         const QString graph = Child(*solution, "graph[1]")->accessibleDescription();
