@@ -127,16 +127,23 @@ int PatternDecimals(const std::string& pattern) {
 
 }  // namespace
 
+bool ResultTextIsExact(const TResultLine& line) {
+    const TNumberFormat point{"."};
+    const double value = line.Compute();
+    const int decimals = PatternDecimals(line.Pattern);
+    const std::string number = FormatResult(value, "%." + std::to_string(decimals) + "f", "", point);
+    const std::string longer =
+        FormatResult(value, "%." + std::to_string(decimals + kExactnessDigits) + "f", "", point);
+    const std::string digits = decimals > 0 ? number : number + ".";
+    return longer.starts_with(digits) &&
+           longer.find_first_not_of('0', digits.size()) == std::string::npos;
+}
+
 std::string ResultText(const TResultLine& line, const TNumberFormat& format) {
     const double value = line.Compute();
     if (!line.DropsExactZeros) return FormatResult(value, line.Pattern, line.Unit, format);
     std::string number = FormatResult(value, line.Pattern, "", format);
-    const int decimals = PatternDecimals(line.Pattern);
-    const std::string longer =
-        FormatResult(value, "%." + std::to_string(decimals + kExactnessDigits) + "f", "", format);
-    const bool exact = decimals > 0 && longer.starts_with(number) &&
-                       longer.find_first_not_of('0', number.size()) == std::string::npos;
-    if (exact) {
+    if (PatternDecimals(line.Pattern) > 0 && ResultTextIsExact(line)) {
         number.erase(number.find_last_not_of('0') + 1);
         if (number.ends_with(format.DecimalSeparator))
             number.erase(number.size() - format.DecimalSeparator.size());

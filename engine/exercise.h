@@ -149,6 +149,10 @@ struct TResultLine {
 // The text of a result line's value as a check writes it in `format`.
 std::string ResultText(const TResultLine& line, const TNumberFormat& format);
 
+// Whether the line's value is exactly what its text says, not rounded to it: "=" before it,
+// else "≐".
+bool ResultTextIsExact(const TResultLine& line);
+
 // The unit a result line's value is given in, as its unit text says.
 TUnit ResultUnit(const TResultLine& line);
 // The example number the reader's messages show, written with the regional settings'

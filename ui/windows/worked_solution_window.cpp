@@ -158,8 +158,13 @@ private:
         Grid->addWidget(worked, Row, kWorked, Qt::AlignLeft | Qt::AlignVCenter);
         if (row.Worked.Result) {
             const TResultLine& result = Exercise.Results.at(*row.Worked.Result);
-            Grid->addWidget(Label(Page, PartName(line, "equals"), QStringLiteral("="), kValueLook),
-                            Row, kEquals);
+            // A rounded value is only nearly what the formula gives, as a textbook writes it.
+            const bool exact = ResultTextIsExact(result);
+            QLabel* equals = Label(Page, PartName(line, "equals"),
+                                   exact ? QStringLiteral("=") : QStringLiteral("≐"), kValueLook);
+            equals->setAccessibleName(exact ? QStringLiteral("se rovná")
+                                            : QStringLiteral("se rovná přibližně"));
+            Grid->addWidget(equals, Row, kEquals);
             Grid->addWidget(
                 Label(Page, PartName(line, "value"), Text(ResultText(result, Format)), kValueLook),
                 Row, kValue);

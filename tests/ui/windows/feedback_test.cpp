@@ -392,12 +392,18 @@ private slots:
                      Text(line.Caption));
             QVERIFY(Text(line.Text).contains(separator));
         }
-        // Each step that gives a result shows that result's text, after its own "=".
+        // Each step that gives a result shows that result's text, after "=" where the text is
+        // the value (task 6's 4000 hours) and "≐" where it is rounded (task 1's 0,9895).
         for (std::size_t s = 0; s < exercise.StepRows.size(); ++s) {
             const auto& result = exercise.StepRows[s].Worked.Result;
             if (!result) continue;
-            QCOMPARE(Child<QLabel>(*solution, QStringLiteral("step[%1].equals").arg(s + 1))->text(),
-                     QStringLiteral("="));
+            const bool exact = ResultTextIsExact(exercise.Results[*result]);
+            if (task == 1) QVERIFY(!exact);
+            if (task == 6 && s == 2) QVERIFY(exact);
+            auto* equals = Child<QLabel>(*solution, QStringLiteral("step[%1].equals").arg(s + 1));
+            QCOMPARE(equals->text(), exact ? QStringLiteral("=") : QStringLiteral("≐"));
+            QCOMPARE(equals->accessibleName(),
+                     exact ? QStringLiteral("se rovná") : QStringLiteral("se rovná přibližně"));
             QCOMPARE(Child<QLabel>(*solution, QStringLiteral("step[%1].value").arg(s + 1))->text(),
                      Text(exercise.Results[*result].Text));
         }
