@@ -246,7 +246,7 @@ TExercise Task2(const TTask2Numbers& n) {
     const std::string rateTimesHours = Tex(rate) + R"( \cdot )" + hours;
     const TGivenNumber exponent = rate.Exact() * Given(n.Hours);
     const std::string reliability =
-        "R_S(" + hours + R"(\,\mathrm{h}) = e^{-)" + rateTimesHours + "}";
+        R"(R_\mathrm{S}()" + hours + R"(\,\mathrm{h}) = \mathrm{e}^{-)" + rateTimesHours + "}";
     return WithText(
         "Určete spolehlivostní ukazatele bezporuchovosti – pravděpodobnost bezporuchového provozu "
         "jednotky řídicího systému pro čas |" +
@@ -276,16 +276,16 @@ TExercise Task2(const TTask2Numbers& n) {
                                         34, "intenzita poruch jednoho obvodu typu TS2"),
                                   SpokenDigits(n.Ts2Rate) + " za hodinu"),
                          "2")},
-            .StepRows = {Step(0, {P10, P15, P16, P09, P17}, 20,
-                              "intenzita poruch celé jednotky složené ze dvou skupin obvodů",
-                              {R"(\lambda_S = )" + count1 + R"( \cdot )" + Tex(n.Ts1Rate) + " + " +
-                                   count2 + R"( \cdot )" + Tex(n.Ts2Rate) + " = " + Tex(rate) +
-                                   R"(\ \mathrm{[1/h]})",
-                               std::nullopt}),
-                         Step(1, {P07, P09, P18, P19, P06}, 23,
-                              "pravděpodobnost bezporuchového provozu jednotky do času " + hours +
-                                  " hodin",
-                              {reliability + " = e^{-" + Tex(exponent) + "}", 0, reliability})},
+            .StepRows =
+                {Step(0, {P10, P15, P16, P09, P17}, 20,
+                      "intenzita poruch celé jednotky složené ze dvou skupin obvodů",
+                      {R"(\lambda_\mathrm{S} = )" + count1 + R"( \cdot )" + Tex(n.Ts1Rate) + " + " +
+                           count2 + R"( \cdot )" + Tex(n.Ts2Rate) + " = " + Tex(rate) +
+                           R"(\ \mathrm{[1/h]})",
+                       std::nullopt}),
+                 Step(1, {P07, P09, P18, P19, P06}, 23,
+                      "pravděpodobnost bezporuchového provozu jednotky do času " + hours + " hodin",
+                      {reliability + R"( = \mathrm{e}^{-)" + Tex(exponent) + "}", 0, reliability})},
             // The rates are as the task text and the row captions state them.
             .Results = {Result(
                 "Pravděpodobnost bezporuchového provozu = ",
@@ -336,13 +336,14 @@ TExercise Task3(const TTask3Numbers& n) {
                                    density + " za hodinu")},
             .StepRows = {Step(0, {P22, P27, P23, P24, P25}, 18,
                               "vztah mezi střední dobou bezporuchového provozu a intenzitou poruch",
-                              {R"(\lambda \cdot T_S = 1)", std::nullopt}),
+                              {R"(\lambda \cdot T_\mathrm{S} = 1)", std::nullopt}),
                          Step(1, {P25, P23, P26, P16, P27}, 25,
                               "čas, pro který je hustota pravděpodobnosti poruch zadána",
-                              {R"(\lambda t = \lambda \cdot T_S = 1)", std::nullopt}),
+                              {R"(\lambda t = \lambda \cdot T_\mathrm{S} = 1)", std::nullopt}),
                          Step(2, {P28, P25, P22, P29, P30}, 26,
                               "intenzita poruch z hustoty pravděpodobnosti poruch v tomto čase",
-                              {R"(\lambda = \frac{)" + Tex(n.Density) + "}{e^{-1}}", 0})},
+                              {R"(\lambda = \frac{)" + Tex(n.Density) + R"(}{\mathrm{e}^{-1}})",
+                               0})},
             // With t = T_S = 1/λ the exponent -λt is exactly -1.
             .Results = {Result(
                 "Intenzita poruch = ", [n] { return Stored(n.Density.Value() / std::exp(-1.0L)); },
@@ -491,7 +492,8 @@ TExercise Task5(const TTask5Numbers& n) {
                       {R"(\lambda = \frac{\ln\dfrac{1}{)" + Tex(n.Alpha) + "}}{" + hours + "}", 0}),
                  Step(1, {P25, P23, P26, P29, P15}, 22,
                       "střední doba bezporuchového provozu z intenzity poruch",
-                      {R"(T_S = \frac{1}{\lambda} = \frac{)" + hours + "}{" + logTex + "}", 1})},
+                      {R"(T_\mathrm{S} = \frac{1}{\lambda} = \frac{)" + hours + "}{" + logTex + "}",
+                       1})},
             .Results = {Result(
                             "Intenzita poruch = ", [n] { return Task5Rate(n); }, "%4.6f",
                             " [1/hodina]", Task5RateMistakes(n)),
@@ -529,8 +531,8 @@ std::vector<TTypicalMistake> Task6ReliabilityMistakes(const TTask6Numbers& n) {
 TExercise Task6(const TTask6Numbers& n) {
     const std::string rate = Written(n.Rate), hours = std::to_string(n.Hours);
     const TGivenNumber exponent = n.Rate * Given(n.Hours);
-    const std::string reliability =
-        "R(" + hours + R"(\,\mathrm{h}) = e^{-)" + Tex(n.Rate) + R"( \cdot )" + hours + "}";
+    const std::string reliability = "R(" + hours + R"(\,\mathrm{h}) = \mathrm{e}^{-)" +
+                                    Tex(n.Rate) + R"( \cdot )" + hours + "}";
     return WithText(
         "Pro technologický objekt, pro který platí exponenciální zákon rozdělení doby do poruchy "
         "s intenzitou poruch " +
@@ -550,15 +552,15 @@ TExercise Task6(const TTask6Numbers& n) {
             .StepRows = IndependentSteps(
                 {Step(0, {P22, P29, P23, P24, P25}, 17,
                       "pravděpodobnost bezporuchového provozu do času " + hours + " hodin",
-                      {reliability + " = e^{-" + Tex(exponent) + "}", 0, reliability}),
+                      {reliability + R"( = \mathrm{e}^{-)" + Tex(exponent) + "}", 0, reliability}),
                  Step(1, {P25, P23, P26, P29, P15}, 21,
                       "hustota pravděpodobnosti poruch v čase " + hours + " hodin",
-                      {"f(" + hours + R"(\,\mathrm{h}) = )" + Tex(n.Rate) + R"( \cdot e^{-)" +
-                           Tex(exponent) + "}",
+                      {"f(" + hours + R"(\,\mathrm{h}) = )" + Tex(n.Rate) +
+                           R"( \cdot \mathrm{e}^{-)" + Tex(exponent) + "}",
                        1}),
                  Step(2, {P26, P23, P22, P29, P30}, 27,
                       "střední doba bezporuchového provozu z intenzity poruch",
-                      {R"(T_S = \frac{1}{)" + Tex(n.Rate) + "}", 2})}),
+                      {R"(T_\mathrm{S} = \frac{1}{)" + Tex(n.Rate) + "}", 2})}),
             // R takes -λt as the product rounds in extended precision, f the exact decimal
             // exponent, as the course's own answers were computed.
             .Results =

@@ -41,7 +41,7 @@ const std::map<std::string, std::string> kExpectedWords = {
     {"P22", "T alfa se rovná jedna lomeno lambda krát přirozený logaritmus z jedna lomeno alfa"},
     {"P23", "T s se rovná jedna lomeno lambda"},
     {"P24", "lambda se rovná přirozený logaritmus z jedna lomeno alfa, to celé lomeno T alfa"},
-    {"P25", "f od t se rovná lambda krát e na minus lambda krát t"},
+    {"P25", "f od t se rovná lambda krát e na minus lambda t"},
     {"P26", "F od t se rovná jedna minus e na minus lambda t"},
     {"P27", "t se rovná T s"},
     {"P28", "lambda se rovná f lomeno e na minus lambda t"},
@@ -127,7 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
         TSpoken{"TimeInHoursAsArgument", R"(R(500\,\mathrm{h}))", "R v čase pět set hodin"},
         TSpoken{"ExpressionAsArgument", R"(R(2t))", "R od dva t"},
         // e is Euler's number, no function: a bracket after it is a factor.
-        TSpoken{"BracketAfterEIsNoArgument", R"(e(t))", "e t"}),
+        TSpoken{"BracketAfterEIsNoArgument", R"(e(t))", "e t"},
+        // Upright, as the pictures set the constant and a naming subscript, they read alike.
+        TSpoken{"UprightEAsExpression", R"(\mathrm{e}^{-\lambda t})", "e na minus lambda t"},
+        TSpoken{"BracketAfterUprightEIsNoArgument", R"(\mathrm{e}(t))", "e t"},
+        TSpoken{"UprightSubscript", R"(R_\mathrm{S}(t))", "R s od t"}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 struct TNumber {
