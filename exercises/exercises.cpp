@@ -23,13 +23,8 @@ using enum TPictureId;
 
 constexpr const char* kRight = "SPRÁVNĚ";
 
-// Letters beside value boxes: 13 px regular unless the row makes them stand out.
-constexpr TLetter N13{'N', 13, false}, N15{'N', 15, false};
-constexpr TLetter t13{'t', 13, false}, t15{'t', 15, false};
-constexpr TLetter R13{'R', 13, false}, R15Bold{'R', 15, true};
-constexpr TLetter F13{'F', 13, false};
-constexpr TLetter f13{'f', 13, false}, f15Bold{'f', 15, true};
-constexpr TLetter g13{'g', 13, false};
+// The letters beside value boxes that are no catalogue picture.
+constexpr TLetter N{'N'}, t{'t'}, R{'R'}, F{'F'}, f{'f'}, g{'g'};
 
 const char* const kStepCaptions[] = {"1. krok", "2. krok", "3. krok"};
 
@@ -194,9 +189,9 @@ TExercise Task1(const TTask1Numbers& n) {
             system + " v případě, že počet prvků tohoto |systému je " + elements + ".",
         {
             .ValueRows = {Value(
-                              0, system, {P02, N15, P03, P04, P05}, 5,
+                              0, system, {P02, N, P03, P04, P05}, 5,
                               "pravděpodobnost bezporuchového provozu požadovaná pro celý systém"),
-                          Value(1, elements, {P05, P03, N13, P02, P04}, 8, "počet prvků systému")},
+                          Value(1, elements, {P05, P03, N, P02, P04}, 8, "počet prvků systému")},
             .StepRows = {Step(0, {P06, P07, P08, P09, P10}, 19,
                               "pravděpodobnost bezporuchového provozu jednoho prvku, když je dána "
                               "pravděpodobnost bezporuchového provozu celého systému",
@@ -262,18 +257,15 @@ TExercise Task2(const TTask2Numbers& n) {
             "prvků neuvažujeme.",
         {
             .ValueRows =
-                {Value(0, hours + " hodin", {P11, t15, P12, P13, P14}, 2, "čas"),
-                 Indexed(
-                     Value(1, count1, {P14, N13, R15Bold, P11, F13}, 7, "počet obvodů typu TS1"),
-                     "1"),
-                 Indexed(SpokenAs(Value(2, Written(n.Ts1Rate) + " [1/h]", {P11, f13, P12, P20, P21},
+                {Value(0, hours + " hodin", {P11, t, P12, P13, P14}, 2, "čas"),
+                 Indexed(Value(1, count1, {P14, N, R, P11, F}, 7, "počet obvodů typu TS1"), "1"),
+                 Indexed(SpokenAs(Value(2, Written(n.Ts1Rate) + " [1/h]", {P11, f, P12, P20, P21},
                                         11, "intenzita poruch jednoho obvodu typu TS1"),
                                   SpokenDigits(n.Ts1Rate) + " za hodinu"),
                          "1"),
-                 Indexed(Value(3, count2, {N13, t13, F13, P14, R13}, 26, "počet obvodů typu TS2"),
-                         "2"),
-                 Indexed(SpokenAs(Value(4, Written(n.Ts2Rate) + " [1/h]", {P20, N13, g13, P11, f13},
-                                        34, "intenzita poruch jednoho obvodu typu TS2"),
+                 Indexed(Value(3, count2, {N, t, F, P14, R}, 26, "počet obvodů typu TS2"), "2"),
+                 Indexed(SpokenAs(Value(4, Written(n.Ts2Rate) + " [1/h]", {P20, N, g, P11, f}, 34,
+                                        "intenzita poruch jednoho obvodu typu TS2"),
                                   SpokenDigits(n.Ts2Rate) + " za hodinu"),
                          "2")},
             .StepRows =
@@ -330,7 +322,7 @@ TExercise Task3(const TTask3Numbers& n) {
         "čas rovný střední hodnotě mezi poruchami je hustota poruch tohoto objektu rovna " +
             density + " [1/h].",
         {
-            .ValueRows = {SpokenAs(Value(0, density + " [1/h]", {P11, t15, P12, P13, f15Bold}, 5,
+            .ValueRows = {SpokenAs(Value(0, density + " [1/h]", {P11, t, P12, P13, f}, 5,
                                          "hustota pravděpodobnosti poruch v čase rovném střední "
                                          "době bezporuchového provozu"),
                                    density + " za hodinu")},
@@ -387,10 +379,10 @@ TExercise Task4(const TTask4Numbers& n) {
             meanHours + " hodin, určete dobu, po kterou se " + share +
             " objektů souboru neporouchá.",
         {
-            .ValueRows = {Value(0, meanHours + " hodin", {P11, t15, P12, P13, P14}, 3,
+            .ValueRows = {Value(0, meanHours + " hodin", {P11, t, P12, P13, P14}, 3,
                                 "střední doba bezporuchového provozu"),
                           AlsoTrue(
-                              Value(1, share, {P14, R13, f15Bold, P11, F13}, 7,
+                              Value(1, share, {P14, R, f, P11, F}, 7,
                                     "podíl objektů, které se neporouchají (pravděpodobnost "
                                     "bezporuchového provozu)"),
                               6,
@@ -474,12 +466,12 @@ TExercise Task5(const TTask5Numbers& n) {
             "exponenciální zákon rozdělení dob do poruchy, určete hodnotu intenzity poruch a "
             "střední dobu bezporuchového provozu.",
         {
-            .ValueRows = {AlsoTrue(Value(0, hours + " hodin", {P11, t15, P12, P13, P14}, 4,
+            .ValueRows = {AlsoTrue(Value(0, hours + " hodin", {P11, t, P12, P13, P14}, 4,
                                          "zaručená doba bezporuchového provozu"),
                                    2, "R(t) = " + alpha + " v čase t = " + hours + " h",
                                    "R od t je " + Words(n.Alpha) + " v čase t rovném " +
                                        hoursWords + " hodin"),
-                          AlsoTrue(Value(1, alpha, {P14, R13, f15Bold, P11, F13}, 6,
+                          AlsoTrue(Value(1, alpha, {P14, R, f, P11, F}, 6,
                                          "pravděpodobnost, se kterou je zaručena doba "
                                          "bezporuchového provozu " +
                                              hours + " hodin"),
@@ -543,12 +535,11 @@ TExercise Task6(const TTask6Numbers& n) {
             " hodin a střední dobu bezporuchového \n"
             "provozu.\n",
         {
-            .ValueRows = {SpokenAs(Value(0, rate + " [1/h]", {P11, t15, P12, P13, P14}, 1,
+            .ValueRows = {SpokenAs(Value(0, rate + " [1/h]", {P11, t, P12, P13, P14}, 1,
                                          "intenzita poruch"),
                                    rate + " za hodinu"),
-                          SpokenAs(
-                              Value(1, hours + " [h]", {P14, R13, f15Bold, P11, t13}, 10, "čas"),
-                              hours + " hodin")},
+                          SpokenAs(Value(1, hours + " [h]", {P14, R, f, P11, t}, 10, "čas"),
+                                   hours + " hodin")},
             .StepRows = IndependentSteps(
                 {Step(0, {P22, P29, P23, P24, P25}, 17,
                       "pravděpodobnost bezporuchového provozu do času " + hours + " hodin",
