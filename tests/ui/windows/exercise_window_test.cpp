@@ -121,7 +121,7 @@ private slots:
         QTest::newRow("picture in a value row")
             << 1 << 5 << "0,9: " + PictureSpokenText(TPictureId::P05);
         QTest::newRow("letter in a value row") << 1 << 8 << "10: N";
-        QTest::newRow("bold letter") << 2 << 8 << "30: R";
+        QTest::newRow("another letter") << 2 << 8 << "30: R";
         QTest::newRow("formula in a step row")
             << 1 << 19 << "1. krok: " + PictureSpokenText(TPictureId::P09);
         QTest::newRow("squeezed box")
