@@ -21,11 +21,10 @@ enum class TRowKind { Value, Step };
 // Which of a row's two marks is shown.
 enum class TVerdict { None, Correct, Wrong };
 
-// A symbol written as a white letter instead of a picture.
+// A quantity's symbol that is one letter and no catalogue picture; composed like the pictures
+// (symbol_tex.h), so that it looks as the same letter does in every formula.
 struct TLetter {
     char Letter;  // one of N t R F f g
-    int PixelSize;
-    bool Bold;
     bool operator==(const TLetter&) const = default;
 };
 

@@ -72,10 +72,11 @@ std::optional<unsigned long> WholeNumber(const TFormulaNode& node) {
     return value;
 }
 
-// A name that a bracket after it takes as its argument: F(t), R_S(t), not e^x(...).
+// A name that a bracket after it takes as its argument: F(t), R_S(t), not e^x(...), whether
+// the constant is set italic or, as the pictures set it, upright.
 bool IsFunctionName(const TFormulaNode& node) {
     if (IsLetter(node)) return node.Text != "e";
-    if (node.Kind == Upright) return true;
+    if (node.Kind == Upright) return node.Text != "e";
     return node.Kind == Scripts && IsEmpty(node.Children[2]) && IsFunctionName(node.Children[0]);
 }
 

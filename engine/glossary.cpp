@@ -76,9 +76,9 @@ constexpr std::array kTermRows{
           "intenzitu poruch sériového systému ze dvou skupin stejných prvků", "",
           "Platí pro sériový systém ze dvou skupin stejných, vzájemně nezávislých prvků, i když "
           "intenzity poruch nejsou stálé."},
-    TTerm{P18, Formula, "R_S(t) = e^(−λ_s · t)", kFromTex,
+    TTerm{P18, Formula, "R_S(t) = e^(−λ_S · t)", kFromTex,
           "pravděpodobnost bezporuchového provozu systému do času t z intenzity poruch systému", "",
-          "Platí pro systém se stálou intenzitou poruch λ_s (exponenciální zákon).", nullptr,
+          "Platí pro systém se stálou intenzitou poruch λ_S (exponenciální zákon).", nullptr,
           "Platí pro systém se stálou intenzitou poruch lambda s (exponenciální zákon)."},
     TTerm{P19, Formula, "R_S(t) = 1 − (F_0(t))^N",
           kFromTex,
@@ -102,7 +102,7 @@ constexpr std::array kTermRows{
           kExponential,
           "intenzitu poruch ze zaručené doby bezporuchového provozu T alfa a pravděpodobnosti "
           "alfa"},
-    TTerm{P25, Formula, "f(t) = λ · e^(−λ · t)",
+    TTerm{P25, Formula, "f(t) = λ · e^(−λt)",
           kFromTex,
           "hustotu pravděpodobnosti poruch v čase t z intenzity poruch", "", kExponential},
     TTerm{P26, Formula, "F(t) = 1 − e^(−λt)", kFromTex,

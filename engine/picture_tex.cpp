@@ -13,40 +13,41 @@ struct TPictureTex {
     const char* Tex;
 };
 
-// The symbols and formulas as the course's bitmaps show them. T is upright only in the two
-// symbol pictures P12 and P13. The logarithm of a fraction goes without parentheses: the
-// fraction is built up, and the bitmaps' proportions leave no room for tall brackets in P24.
+// The symbols and formulas as ČSN EN ISO 80000-2 sets them: quantities italic, the constant e
+// and the subscripts that name (S, the system) upright, index digits upright as every number.
+// The logarithm of a fraction goes without parentheses: the fraction is built up, and the
+// bitmaps' proportions leave no room for tall brackets in P24.
 constexpr std::array<TPictureTex, kPictureCount> kTex{{
     {P01, ""},
     {P02, R"(F_0)"},
     {P03, R"(R_0)"},
-    {P04, R"(F_S)"},
-    {P05, R"(R_S)"},
-    {P06, R"(F_0 = \sqrt[N]{F_S})"},
-    {P07, R"(F_S = N \cdot F_0)"},
-    {P08, R"(R_S = N \cdot R_0)"},
-    {P09, R"(R_0 = \sqrt[N]{R_S})"},
-    {P10, R"(N = \frac{R_S}{R_0})"},
+    {P04, R"(F_\mathrm{S})"},
+    {P05, R"(R_\mathrm{S})"},
+    {P06, R"(F_0 = \sqrt[N]{F_\mathrm{S}})"},
+    {P07, R"(F_\mathrm{S} = N \cdot F_0)"},
+    {P08, R"(R_\mathrm{S} = N \cdot R_0)"},
+    {P09, R"(R_0 = \sqrt[N]{R_\mathrm{S}})"},
+    {P10, R"(N = \frac{R_\mathrm{S}}{R_0})"},
     {P11, R"(\lambda)"},
-    {P12, R"(\mathrm{T}_S)"},
-    {P13, R"(\mathrm{T}_\alpha)"},
+    {P12, R"(T_\mathrm{S})"},
+    {P13, R"(T_\alpha)"},
     {P14, R"(\alpha)"},
     {P15, R"(\lambda = -\frac{1}{t} \cdot \ln(1 - F(t)))"},
-    {P16, R"(\lambda = \frac{1}{T_S})"},
-    {P17, R"(\lambda_S(t) = N_1 \cdot \lambda_1 + N_2 \cdot \lambda_2)"},
-    {P18, R"(R_S(t) = e^{-\lambda_s \cdot t})"},
-    {P19, R"(R_S(t) = 1 - (F_0(t))^N)"},
+    {P16, R"(\lambda = \frac{1}{T_\mathrm{S}})"},
+    {P17, R"(\lambda_\mathrm{S}(t) = N_1 \cdot \lambda_1 + N_2 \cdot \lambda_2)"},
+    {P18, R"(R_\mathrm{S}(t) = \mathrm{e}^{-\lambda_\mathrm{S} \cdot t})"},
+    {P19, R"(R_\mathrm{S}(t) = 1 - (F_0(t))^N)"},
     {P20, R"(\rho)"},
     {P21, R"(\mu)"},
     {P22, R"(T_\alpha = \frac{1}{\lambda} \cdot \ln\frac{1}{\alpha})"},
-    {P23, R"(T_S = \frac{1}{\lambda})"},
+    {P23, R"(T_\mathrm{S} = \frac{1}{\lambda})"},
     {P24, R"(\lambda = \frac{\ln\dfrac{1}{\alpha}}{T_\alpha})"},
-    {P25, R"(f(t) = \lambda \cdot e^{-\lambda \cdot t})"},
-    {P26, R"(F(t) = 1 - e^{-\lambda t})"},
-    {P27, R"(t = T_S)"},
-    {P28, R"(\lambda = \frac{f}{e^{-\lambda t}})"},
-    {P29, R"(R(t) = e^{-\lambda t})"},
-    {P30, R"(\lambda = \frac{1}{T_S})"},
+    {P25, R"(f(t) = \lambda \cdot \mathrm{e}^{-\lambda t})"},
+    {P26, R"(F(t) = 1 - \mathrm{e}^{-\lambda t})"},
+    {P27, R"(t = T_\mathrm{S})"},
+    {P28, R"(\lambda = \frac{f}{\mathrm{e}^{-\lambda t}})"},
+    {P29, R"(R(t) = \mathrm{e}^{-\lambda t})"},
+    {P30, R"(\lambda = \frac{1}{T_\mathrm{S}})"},
     {P31, R"(t = \frac{-\ln[R(t)]}{\lambda})"},
 }};
 

@@ -15,7 +15,7 @@ std::string WithNonBreakingSpaces(std::string_view text);
 
 // A text in the course's written notation as rich text (HTML) for a label or tooltip: "_"
 // makes the one character after it a subscript ("T_α", "λ_S"), "^" the character after it or
-// the bracket it opens a superscript ("(F_0(t))^N", "e^(−λ_s · t)", brackets dropped); "<",
+// the bracket it opens a superscript ("(F_0(t))^N", "e^(−λ_S · t)", brackets dropped); "<",
 // ">" and "&" are escaped. Anything else stays as it is.
 std::string AsRichText(std::string_view text);
 

@@ -23,13 +23,8 @@ using enum TPictureId;
 
 constexpr const char* kRight = "SPRÁVNĚ";
 
-// Letters beside value boxes: 13 px regular unless the row makes them stand out.
-constexpr TLetter N13{'N', 13, false}, N15{'N', 15, false};
-constexpr TLetter t13{'t', 13, false}, t15{'t', 15, false};
-constexpr TLetter R13{'R', 13, false}, R15Bold{'R', 15, true};
-constexpr TLetter F13{'F', 13, false};
-constexpr TLetter f13{'f', 13, false}, f15Bold{'f', 15, true};
-constexpr TLetter g13{'g', 13, false};
+// The letters beside value boxes that are no catalogue picture.
+constexpr TLetter N{'N'}, t{'t'}, R{'R'}, F{'F'}, f{'f'}, g{'g'};
 
 const char* const kStepCaptions[] = {"1. krok", "2. krok", "3. krok"};
 
@@ -194,9 +189,9 @@ TExercise Task1(const TTask1Numbers& n) {
             system + " v případě, že počet prvků tohoto |systému je " + elements + ".",
         {
             .ValueRows = {Value(
-                              0, system, {P02, N15, P03, P04, P05}, 5,
+                              0, system, {P02, N, P03, P04, P05}, 5,
                               "pravděpodobnost bezporuchového provozu požadovaná pro celý systém"),
-                          Value(1, elements, {P05, P03, N13, P02, P04}, 8, "počet prvků systému")},
+                          Value(1, elements, {P05, P03, N, P02, P04}, 8, "počet prvků systému")},
             .StepRows = {Step(0, {P06, P07, P08, P09, P10}, 19,
                               "pravděpodobnost bezporuchového provozu jednoho prvku, když je dána "
                               "pravděpodobnost bezporuchového provozu celého systému",
@@ -246,7 +241,7 @@ TExercise Task2(const TTask2Numbers& n) {
     const std::string rateTimesHours = Tex(rate) + R"( \cdot )" + hours;
     const TGivenNumber exponent = rate.Exact() * Given(n.Hours);
     const std::string reliability =
-        "R_S(" + hours + R"(\,\mathrm{h}) = e^{-)" + rateTimesHours + "}";
+        R"(R_\mathrm{S}()" + hours + R"(\,\mathrm{h}) = \mathrm{e}^{-)" + rateTimesHours + "}";
     return WithText(
         "Určete spolehlivostní ukazatele bezporuchovosti – pravděpodobnost bezporuchového provozu "
         "jednotky řídicího systému pro čas |" +
@@ -262,30 +257,27 @@ TExercise Task2(const TTask2Numbers& n) {
             "prvků neuvažujeme.",
         {
             .ValueRows =
-                {Value(0, hours + " hodin", {P11, t15, P12, P13, P14}, 2, "čas"),
-                 Indexed(
-                     Value(1, count1, {P14, N13, R15Bold, P11, F13}, 7, "počet obvodů typu TS1"),
-                     "1"),
-                 Indexed(SpokenAs(Value(2, Written(n.Ts1Rate) + " [1/h]", {P11, f13, P12, P20, P21},
+                {Value(0, hours + " hodin", {P11, t, P12, P13, P14}, 2, "čas"),
+                 Indexed(Value(1, count1, {P14, N, R, P11, F}, 7, "počet obvodů typu TS1"), "1"),
+                 Indexed(SpokenAs(Value(2, Written(n.Ts1Rate) + " [1/h]", {P11, f, P12, P20, P21},
                                         11, "intenzita poruch jednoho obvodu typu TS1"),
                                   SpokenDigits(n.Ts1Rate) + " za hodinu"),
                          "1"),
-                 Indexed(Value(3, count2, {N13, t13, F13, P14, R13}, 26, "počet obvodů typu TS2"),
-                         "2"),
-                 Indexed(SpokenAs(Value(4, Written(n.Ts2Rate) + " [1/h]", {P20, N13, g13, P11, f13},
-                                        34, "intenzita poruch jednoho obvodu typu TS2"),
+                 Indexed(Value(3, count2, {N, t, F, P14, R}, 26, "počet obvodů typu TS2"), "2"),
+                 Indexed(SpokenAs(Value(4, Written(n.Ts2Rate) + " [1/h]", {P20, N, g, P11, f}, 34,
+                                        "intenzita poruch jednoho obvodu typu TS2"),
                                   SpokenDigits(n.Ts2Rate) + " za hodinu"),
                          "2")},
-            .StepRows = {Step(0, {P10, P15, P16, P09, P17}, 20,
-                              "intenzita poruch celé jednotky složené ze dvou skupin obvodů",
-                              {R"(\lambda_S = )" + count1 + R"( \cdot )" + Tex(n.Ts1Rate) + " + " +
-                                   count2 + R"( \cdot )" + Tex(n.Ts2Rate) + " = " + Tex(rate) +
-                                   R"(\ \mathrm{[1/h]})",
-                               std::nullopt}),
-                         Step(1, {P07, P09, P18, P19, P06}, 23,
-                              "pravděpodobnost bezporuchového provozu jednotky do času " + hours +
-                                  " hodin",
-                              {reliability + " = e^{-" + Tex(exponent) + "}", 0, reliability})},
+            .StepRows =
+                {Step(0, {P10, P15, P16, P09, P17}, 20,
+                      "intenzita poruch celé jednotky složené ze dvou skupin obvodů",
+                      {R"(\lambda_\mathrm{S} = )" + count1 + R"( \cdot )" + Tex(n.Ts1Rate) + " + " +
+                           count2 + R"( \cdot )" + Tex(n.Ts2Rate) + " = " + Tex(rate) +
+                           R"(\ \mathrm{[1/h]})",
+                       std::nullopt}),
+                 Step(1, {P07, P09, P18, P19, P06}, 23,
+                      "pravděpodobnost bezporuchového provozu jednotky do času " + hours + " hodin",
+                      {reliability + R"( = \mathrm{e}^{-)" + Tex(exponent) + "}", 0, reliability})},
             // The rates are as the task text and the row captions state them.
             .Results = {Result(
                 "Pravděpodobnost bezporuchového provozu = ",
@@ -330,19 +322,20 @@ TExercise Task3(const TTask3Numbers& n) {
         "čas rovný střední hodnotě mezi poruchami je hustota poruch tohoto objektu rovna " +
             density + " [1/h].",
         {
-            .ValueRows = {SpokenAs(Value(0, density + " [1/h]", {P11, t15, P12, P13, f15Bold}, 5,
+            .ValueRows = {SpokenAs(Value(0, density + " [1/h]", {P11, t, P12, P13, f}, 5,
                                          "hustota pravděpodobnosti poruch v čase rovném střední "
                                          "době bezporuchového provozu"),
                                    density + " za hodinu")},
             .StepRows = {Step(0, {P22, P27, P23, P24, P25}, 18,
                               "vztah mezi střední dobou bezporuchového provozu a intenzitou poruch",
-                              {R"(\lambda \cdot T_S = 1)", std::nullopt}),
+                              {R"(\lambda \cdot T_\mathrm{S} = 1)", std::nullopt}),
                          Step(1, {P25, P23, P26, P16, P27}, 25,
                               "čas, pro který je hustota pravděpodobnosti poruch zadána",
-                              {R"(\lambda t = \lambda \cdot T_S = 1)", std::nullopt}),
+                              {R"(\lambda t = \lambda \cdot T_\mathrm{S} = 1)", std::nullopt}),
                          Step(2, {P28, P25, P22, P29, P30}, 26,
                               "intenzita poruch z hustoty pravděpodobnosti poruch v tomto čase",
-                              {R"(\lambda = \frac{)" + Tex(n.Density) + "}{e^{-1}}", 0})},
+                              {R"(\lambda = \frac{)" + Tex(n.Density) + R"(}{\mathrm{e}^{-1}})",
+                               0})},
             // With t = T_S = 1/λ the exponent -λt is exactly -1.
             .Results = {Result(
                 "Intenzita poruch = ", [n] { return Stored(n.Density.Value() / std::exp(-1.0L)); },
@@ -389,10 +382,10 @@ TExercise Task4(const TTask4Numbers& n) {
             meanHours + " hodin, určete dobu, po kterou se " + share +
             " objektů souboru neporouchá.",
         {
-            .ValueRows = {Value(0, meanHours + " hodin", {P11, t15, P12, P13, P14}, 3,
+            .ValueRows = {Value(0, meanHours + " hodin", {P11, t, P12, P13, P14}, 3,
                                 "střední doba bezporuchového provozu"),
                           AlsoTrue(
-                              Value(1, share, {P14, R13, f15Bold, P11, F13}, 7,
+                              Value(1, share, {P14, R, f, P11, F}, 7,
                                     "podíl objektů, které se neporouchají (pravděpodobnost "
                                     "bezporuchového provozu)"),
                               6,
@@ -476,12 +469,12 @@ TExercise Task5(const TTask5Numbers& n) {
             "exponenciální zákon rozdělení dob do poruchy, určete hodnotu intenzity poruch a "
             "střední dobu bezporuchového provozu.",
         {
-            .ValueRows = {AlsoTrue(Value(0, hours + " hodin", {P11, t15, P12, P13, P14}, 4,
+            .ValueRows = {AlsoTrue(Value(0, hours + " hodin", {P11, t, P12, P13, P14}, 4,
                                          "zaručená doba bezporuchového provozu"),
                                    2, "R(t) = " + alpha + " v čase t = " + hours + " h",
                                    "R od t je " + Words(n.Alpha) + " v čase t rovném " +
                                        hoursWords + " hodin"),
-                          AlsoTrue(Value(1, alpha, {P14, R13, f15Bold, P11, F13}, 6,
+                          AlsoTrue(Value(1, alpha, {P14, R, f, P11, F}, 6,
                                          "pravděpodobnost, se kterou je zaručena doba "
                                          "bezporuchového provozu " +
                                              hours + " hodin"),
@@ -494,7 +487,8 @@ TExercise Task5(const TTask5Numbers& n) {
                       {R"(\lambda = \frac{\ln\dfrac{1}{)" + Tex(n.Alpha) + "}}{" + hours + "}", 0}),
                  Step(1, {P25, P23, P26, P29, P15}, 22,
                       "střední doba bezporuchového provozu z intenzity poruch",
-                      {R"(T_S = \frac{1}{\lambda} = \frac{)" + hours + "}{" + logTex + "}", 1})},
+                      {R"(T_\mathrm{S} = \frac{1}{\lambda} = \frac{)" + hours + "}{" + logTex + "}",
+                       1})},
             .Results = {Result(
                             "Intenzita poruch = ", [n] { return Task5Rate(n); }, "%4.6f",
                             " [1/hodina]", Task5RateMistakes(n)),
@@ -532,8 +526,8 @@ std::vector<TTypicalMistake> Task6ReliabilityMistakes(const TTask6Numbers& n) {
 TExercise Task6(const TTask6Numbers& n) {
     const std::string rate = Written(n.Rate), hours = std::to_string(n.Hours);
     const TGivenNumber exponent = n.Rate * Given(n.Hours);
-    const std::string reliability =
-        "R(" + hours + R"(\,\mathrm{h}) = e^{-)" + Tex(n.Rate) + R"( \cdot )" + hours + "}";
+    const std::string reliability = "R(" + hours + R"(\,\mathrm{h}) = \mathrm{e}^{-)" +
+                                    Tex(n.Rate) + R"( \cdot )" + hours + "}";
     return WithText(
         "Pro technologický objekt, pro který platí exponenciální zákon rozdělení doby do poruchy "
         "s intenzitou poruch " +
@@ -544,24 +538,23 @@ TExercise Task6(const TTask6Numbers& n) {
             " hodin a střední dobu bezporuchového \n"
             "provozu.\n",
         {
-            .ValueRows = {SpokenAs(Value(0, rate + " [1/h]", {P11, t15, P12, P13, P14}, 1,
+            .ValueRows = {SpokenAs(Value(0, rate + " [1/h]", {P11, t, P12, P13, P14}, 1,
                                          "intenzita poruch"),
                                    rate + " za hodinu"),
-                          SpokenAs(
-                              Value(1, hours + " [h]", {P14, R13, f15Bold, P11, t13}, 10, "čas"),
-                              hours + " hodin")},
+                          SpokenAs(Value(1, hours + " [h]", {P14, R, f, P11, t}, 10, "čas"),
+                                   hours + " hodin")},
             .StepRows =
                 {Step(0, {P22, P29, P23, P24, P25}, 17,
                       "pravděpodobnost bezporuchového provozu do času " + hours + " hodin",
-                      {reliability + " = e^{-" + Tex(exponent) + "}", 0, reliability}),
+                      {reliability + R"( = \mathrm{e}^{-)" + Tex(exponent) + "}", 0, reliability}),
                  Step(1, {P25, P23, P26, P29, P15}, 21,
                       "hustota pravděpodobnosti poruch v čase " + hours + " hodin",
-                      {"f(" + hours + R"(\,\mathrm{h}) = )" + Tex(n.Rate) + R"( \cdot e^{-)" +
-                           Tex(exponent) + "}",
+                      {"f(" + hours + R"(\,\mathrm{h}) = )" + Tex(n.Rate) +
+                           R"( \cdot \mathrm{e}^{-)" + Tex(exponent) + "}",
                        1}),
                  Step(2, {P26, P23, P22, P29, P30}, 27,
                       "střední doba bezporuchového provozu z intenzity poruch",
-                      {R"(T_S = \frac{1}{)" + Tex(n.Rate) + "}", 2})},
+                      {R"(T_\mathrm{S} = \frac{1}{)" + Tex(n.Rate) + "}", 2})},
             // R takes -λt as the product rounds in extended precision, f the exact decimal
             // exponent, as the course's own answers were computed.
             .Results =

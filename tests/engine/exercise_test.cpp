@@ -236,8 +236,7 @@ class RightBoxTest : public ::testing::TestWithParam<RightBoxCase> {};
 TEST_P(RightBoxTest, RightBoxMustBeInItsRow) {
     const RightBoxCase& c = GetParam();
     const std::array<TSymbol, kCellsPerRow> symbols{TPictureId::P02, TPictureId::P03,
-                                                    TPictureId::P04, TPictureId::P05,
-                                                    TLetter{'N', 13, false}};
+                                                    TPictureId::P04, TPictureId::P05, TLetter{'N'}};
     if (c.expectedCell < 0) {
         EXPECT_THROW(MakeChoiceRow(c.kind, c.index, "x", symbols, c.rightBox, "SPRÁVNĚ"),
                      std::invalid_argument);

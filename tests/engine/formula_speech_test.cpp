@@ -41,7 +41,7 @@ const std::map<std::string, std::string> kExpectedWords = {
     {"P22", "T alfa se rovná jedna lomeno lambda krát přirozený logaritmus zlomku jedna lomeno alfa"},
     {"P23", "T s se rovná jedna lomeno lambda"},
     {"P24", "lambda se rovná přirozený logaritmus zlomku jedna lomeno alfa, to celé lomeno T alfa"},
-    {"P25", "f od t se rovná lambda krát e na minus lambda krát t"},
+    {"P25", "f od t se rovná lambda krát e na minus lambda t"},
     {"P26", "F od t se rovná jedna minus e na minus lambda t"},
     {"P27", "t se rovná T s"},
     {"P28", "lambda se rovná f lomeno e na minus lambda t"},
@@ -136,7 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "přirozený logaritmus výrazu jedna minus F od t"},
         TSpoken{"LogarithmOfANumber", R"(\ln 0{,}96)", "přirozený logaritmus z nula celá devadesát šest"},
         TSpoken{"LogarithmOfAValueInBrackets", R"(\ln[R(t)])", "přirozený logaritmus z R od t"},
-        TSpoken{"LogarithmBeforeASum", R"(\ln 2 + 1)", "přirozený logaritmus z dva plus jedna"}),
+        TSpoken{"LogarithmBeforeASum", R"(\ln 2 + 1)", "přirozený logaritmus z dva plus jedna"},
+        // Upright, as the pictures set the constant and a naming subscript, they read alike.
+        TSpoken{"UprightEAsExpression", R"(\mathrm{e}^{-\lambda t})", "e na minus lambda t"},
+        TSpoken{"BracketAfterUprightEIsNoArgument", R"(\mathrm{e}(t))", "e t"},
+        TSpoken{"UprightSubscript", R"(R_\mathrm{S}(t))", "R s od t"}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 struct TNumber {

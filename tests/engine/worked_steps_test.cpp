@@ -84,7 +84,7 @@ TEST(WorkedStepsTest, Task2UsesTheRatesOfTheTaskText) {
     const TExercise two = MakeExercise(2);
     EXPECT_EQ(ResultText(two.Results.at(0), TNumberFormat{","}), "0,9608 [1]");
     EXPECT_NE(two.StepRows.at(0).Worked.Tex.find(R"(= 4 \cdot 10^{-5})"), std::string::npos);
-    EXPECT_NE(two.StepRows.at(1).Worked.Tex.find("e^{-0{,}04}"), std::string::npos);
+    EXPECT_NE(two.StepRows.at(1).Worked.Tex.find(R"(\mathrm{e}^{-0{,}04})"), std::string::npos);
 }
 
 // A variant's value that its digits hold exactly is written without trailing zeros; one they

@@ -26,6 +26,7 @@ public:
 
     QSize sizeHint() const override;
     const std::string& tex() const { return Tex; }  // what it was made from, whole
+    qreal typeSize() const { return TypeSize; }
     int lineCount() const { return static_cast<int>(Lines.size()); }
 
 protected:

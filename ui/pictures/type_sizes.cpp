@@ -4,9 +4,9 @@
 
 namespace drill {
 
-std::optional<qreal> TypeSize(TPictureId id) {
+std::optional<qreal> TypeSize(TTermKey key) {
     // The glossary alone says what a picture shows, so that its size and its words agree.
-    const TTerm* term = FindTerm(id);
+    const TTerm* term = FindTerm(key);
     if (!term) return std::nullopt;
     return term->Kind == TTermKind::Quantity ? kSymbolTypeSize : kFormulaTypeSize;
 }

@@ -1,10 +1,11 @@
 #include "ui/widgets/symbol_view.h"
 
-#include <QLabel>
-
-#include "ui/look/look.h"
+#include "engine/glossary.h"
+#include "engine/symbol_tex.h"
+#include "ui/pictures/formula_view.h"
 #include "ui/pictures/picture_box.h"
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/type_sizes.h"
 
 namespace drill {
 
@@ -16,9 +17,12 @@ QWidget* MakeSymbolView(QWidget* parent, const TSymbol& symbol, const QString& n
         box->resize(info.Width, info.Height);
         return box;
     }
-    const TLetter& letter = std::get<TLetter>(symbol);
-    return MakeLabel(parent, name, QString(QChar::fromLatin1(letter.Letter)),
-                     {letter.PixelSize, letter.Bold, kWhite}, {});
+    // A letter has no catalogue box: it takes the whole pixels of its glyph, at the size of
+    // the pictures of symbols beside it.
+    auto* view = new TFormulaView(SymbolTex(symbol),
+                                  TypeSize(TermKey(symbol)).value_or(kSymbolTypeSize), parent);
+    view->setObjectName(name);
+    return view;
 }
 
 }  // namespace drill

@@ -9,6 +9,7 @@
 #include "engine/figure_words.h"
 #include "engine/glossary.h"
 #include "engine/picture_tex.h"
+#include "engine/symbol_tex.h"
 #include "ui/look/look.h"
 #include "ui/look/screen_fit.h"
 #include "ui/pictures/formula_view.h"
@@ -30,7 +31,6 @@ constexpr TTextLook kTitleLook{16, true, kYellow};
 constexpr TTextLook kSectionLook{kTextPixels, true, kYellow};
 constexpr TTextLook kTextLook{kTextPixels, false, kWhite};
 constexpr TTextLook kValueLook{kTextPixels, true, kWhite};
-constexpr TTextLook kIndexLook{10, false, kWhite};
 constexpr int kMargin = 16;
 constexpr QSize kCloseButtonSize{113, 33};
 constexpr int kColumnGap = 16;
@@ -77,25 +77,19 @@ QLabel* Meaning(QWidget* parent, const QString& name, const QString& text) {
     return label;
 }
 
-// A given value's symbol, with the index its formula gives it (λ_1 of circuits TS1) set as a
-// subscript beside it.
+// A given value's symbol, with the index its formula gives it (λ_1 of circuits TS1) as that
+// formula's subscript: composed from the symbol's TeX and the index, at the symbol's size.
 QWidget* GivenSymbol(QWidget* parent, const TChoiceRow& row, const QString& name) {
     const TSymbol& symbol = row.Cells[row.Correct].Symbol;
     if (row.SymbolIndex.empty()) return MakeSymbolView(parent, symbol, name);
-    auto* holder = new QWidget(parent);
-    holder->setObjectName(name);
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(1);
-    QWidget* view = MakeSymbolView(holder, symbol, PartName(name, "letter"));
-    view->setAccessibleName(Text(std::string(Term(symbol).Spoken) + " " + row.SymbolIndex));
-    layout->addWidget(view, 0, Qt::AlignTop);
-    // Lowered by half the symbol's height, so that it stands below the symbol's baseline.
-    QLabel* index = Label(holder, PartName(name, "index"), Text(row.SymbolIndex), kIndexLook);
-    index->setContentsMargins(0, view->height() / 2, 0, 0);
-    index->adjustSize();
-    layout->addWidget(index, 0, Qt::AlignTop);
-    return holder;
+    auto* view = new TFormulaView(IndexedSymbolTex(symbol, row.SymbolIndex),
+                                  TypeSize(TermKey(symbol)).value_or(kSymbolTypeSize), parent);
+    view->setObjectName(name);
+    // Said as the exercise window's box says the symbol, with the index after it.
+    const QString spoken = Text(std::string(Term(symbol).Spoken) + " " + row.SymbolIndex);
+    view->setAccessibleName(spoken);
+    view->setAccessibleDescription(spoken);
+    return view;
 }
 
 // A step's general formula, drawn like the formula with the numbers beside it.

@@ -9,9 +9,15 @@
 #include <QTest>
 #include <memory>
 
+#include "engine/glossary.h"
+#include "engine/symbol_tex.h"
 #include "exercises/exercises.h"
 #include "ui/look/look.h"
+#include "ui/pictures/formula_view.h"
+#include "ui/pictures/picture_box.h"
 #include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/picture_render.h"
+#include "ui/pictures/type_sizes.h"
 #include "window_probe.h"
 
 using namespace drill;
@@ -115,7 +121,7 @@ private slots:
         QTest::newRow("picture in a value row")
             << 1 << 5 << "0,9: " + PictureSpokenText(TPictureId::P05);
         QTest::newRow("letter in a value row") << 1 << 8 << "10: N";
-        QTest::newRow("bold letter") << 2 << 8 << "30: R";
+        QTest::newRow("another letter") << 2 << 8 << "30: R";
         QTest::newRow("formula in a step row")
             << 1 << 19 << "1. krok: " + PictureSpokenText(TPictureId::P09);
         QTest::newRow("squeezed box")
@@ -131,6 +137,36 @@ private slots:
         QFETCH(QString, name);
         Open(task);
         QCOMPARE(QAccessible::queryAccessibleInterface(Box(box))->text(QAccessible::Name), name);
+    }
+
+    // Every symbol beside a value box is composed by the formulas' composer at the one type
+    // size of symbols, a letter from the TeX it has in the formulas, and is said as before:
+    // the letter itself, a picture's glossary words.
+    void valueRowSymbolsAreComposedAlike_data() {
+        QTest::addColumn<int>("task");
+        for (int task = 1; task <= kExerciseCount; ++task) QTest::addRow("task %d", task) << task;
+    }
+    void valueRowSymbolsAreComposedAlike() {
+        QFETCH(int, task);
+        Open(task);
+        const TExercise& exercise = Window->exercise();
+        for (std::size_t r = 0; r < exercise.ValueRows.size(); ++r)
+            for (std::size_t c = 0; c < kCellsPerRow; ++c) {
+                const TSymbol& symbol = exercise.Row(r).Cells[c].Symbol;
+                QWidget* view = Child(*Window, RowPartName(exercise, r, "symbol", c));
+                const QString where = view->objectName();
+                QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name),
+                         QString::fromUtf8(Term(symbol).Spoken));
+                if (const auto* picture = std::get_if<TPictureId>(&symbol)) {
+                    QVERIFY2(qobject_cast<TPictureBox*>(view), qPrintable(where));
+                    QCOMPARE(FormulaPlace(*picture)->TypeSize, kSymbolTypeSize);
+                    continue;
+                }
+                const auto* letter = qobject_cast<TFormulaView*>(view);
+                QVERIFY2(letter, qPrintable(where + " is no composed symbol"));
+                QCOMPARE(letter->tex(), SymbolTex(symbol));
+                QCOMPARE(letter->typeSize(), kSymbolTypeSize);
+            }
     }
 
     // Labels, boxes and pictures are found by name; two controls of one name would hide one.

@@ -13,10 +13,12 @@
 #include <QToolTip>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "engine/explanation.h"
 #include "exercises/exercises.h"
 #include "ui/look/look.h"
+#include "ui/pictures/formula_view.h"
 #include "ui/windows/exercise_window.h"
 #include "ui/windows/worked_solution_window.h"
 #include "window_probe.h"
@@ -313,11 +315,17 @@ private slots:
         QCOMPARE(
             Child<QLabel>(*solution, "given[3].meaning")->text(),
             Typeset(QStringLiteral("intenzita poruch jednoho obvodu typu TS1; jednotka [1/h]")));
-        // Named as the formula of the first step names them: N_1, λ_1, N_2, λ_2.
-        for (const auto& [line, index] : {std::pair{"given[2]", "1"}, std::pair{"given[3]", "1"},
-                                          std::pair{"given[4]", "2"}, std::pair{"given[5]", "2"}})
-            QCOMPARE(Child<QLabel>(*solution, QString(line) + ".symbol.index")->text(),
-                     QString(index));
+        // Named as the formula of the first step names them: N_1, λ_1, N_2, λ_2, and said as
+        // the boxes say the symbol, the index after it.
+        for (const auto& [line, tex, spoken] :
+             {std::tuple{"given[2]", "N_{1}", "N 1"},
+              std::tuple{"given[3]", R"(\lambda_{1})", "lambda 1"},
+              std::tuple{"given[4]", "N_{2}", "N 2"},
+              std::tuple{"given[5]", R"(\lambda_{2})", "lambda 2"}}) {
+            auto* symbol = Child<TFormulaView>(*solution, QString(line) + ".symbol");
+            QCOMPARE(symbol->tex(), std::string(tex));
+            QCOMPARE(symbol->accessibleName(), QString(spoken));
+        }
         solution->close();
     }
 

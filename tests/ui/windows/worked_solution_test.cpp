@@ -124,8 +124,11 @@ private slots:
         QFETCH(int, task);
         Open(task);
         const TExercise& exercise = Window->exercise();
-        QCOMPARE(Solution->findChildren<TFormulaView*>().size(),
-                 2 * qsizetype(exercise.StepRows.size()));
+        // The given values' letters are composed too, at the symbols' size.
+        qsizetype steps = 0;
+        for (const TFormulaView* formula : Solution->findChildren<TFormulaView*>())
+            steps += formula->objectName().startsWith(QStringLiteral("step["));
+        QCOMPARE(steps, 2 * qsizetype(exercise.StepRows.size()));
         for (std::size_t s = 0; s < exercise.StepRows.size(); ++s) {
             const TChoiceRow& row = exercise.StepRows[s];
             const auto* general = std::get_if<TPictureId>(&row.Cells[row.Correct].Symbol);

@@ -1,0 +1,182 @@
+// One quantity, one look: a symbol beside a value box is composed from the very TeX the same
+// quantity is written in inside the formulas, and the formulas set the constant e, the
+// system's subscript S and the time T as the national standard for mathematical signs does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/glossary.h"
+#include "engine/picture_tex.h"
+#include "engine/symbol_tex.h"
+#include "engine/tex_parser.h"
+#include "exercises/exercises.h"
+#include "support/data_formulas.h"
+
+namespace drill {
+namespace {
+
+using enum TPictureId;
+
+// Two nodes set alike: the same kinds, glyphs and texts all the way down, wherever they stand.
+bool SetAlike(const TFormulaNode& a, const TFormulaNode& b) {
+    return a.Kind == b.Kind && a.Class == b.Class && a.CodePoint == b.CodePoint &&
+           a.Text == b.Text && a.Display == b.Display && a.Open == b.Open && a.Close == b.Close &&
+           a.Width == b.Width &&
+           std::equal(a.Children.begin(), a.Children.end(), b.Children.begin(), b.Children.end(),
+                      SetAlike);
+}
+
+// Whether some row of `formula` holds the atoms of the row `symbol` side by side.
+bool Holds(const TFormulaNode& formula, const TFormulaNode& symbol) {
+    const auto& row = formula.Children;
+    const auto& atoms = symbol.Children;
+    if (formula.Kind == TFormulaKind::Row &&
+        std::search(row.begin(), row.end(), atoms.begin(), atoms.end(), SetAlike) != row.end())
+        return true;
+    return std::any_of(row.begin(), row.end(),
+                       [&](const TFormulaNode& child) { return Holds(child, symbol); });
+}
+
+void Walk(const TFormulaNode& node, const std::function<void(const TFormulaNode&)>& visit) {
+    visit(node);
+    for (const TFormulaNode& child : node.Children) Walk(child, visit);
+}
+
+std::string WorkedTex(int task, std::size_t step) {
+    return MakeExercise(task).StepRows.at(step).Worked.Tex;
+}
+
+struct TSameQuantity {
+    const char* Name;
+    std::string SymbolTex;   // as a box's symbol is composed
+    std::string FormulaTex;  // a formula that writes the same quantity
+};
+
+void PrintTo(const TSameQuantity& c, std::ostream* os) { *os << c.Name; }
+
+std::vector<TSameQuantity> SameQuantities() {
+    const auto symbol = [](const TSymbol& s) { return SymbolTex(s); };
+    return {
+        {"N_in_P07", symbol(TLetter{'N'}), PictureTex(P07)},
+        {"t_in_P15", symbol(TLetter{'t'}), PictureTex(P15)},
+        {"t_in_P29", symbol(TLetter{'t'}), PictureTex(P29)},
+        {"R_in_P29", symbol(TLetter{'R'}), PictureTex(P29)},
+        {"F_in_P26", symbol(TLetter{'F'}), PictureTex(P26)},
+        {"f_in_P25", symbol(TLetter{'f'}), PictureTex(P25)},
+        {"f_in_P28", symbol(TLetter{'f'}), PictureTex(P28)},
+        {"F0_in_P06", symbol(P02), PictureTex(P06)},
+        {"R0_in_P08", symbol(P03), PictureTex(P08)},
+        {"FS_in_P06", symbol(P04), PictureTex(P06)},
+        {"RS_in_P10", symbol(P05), PictureTex(P10)},
+        {"RS_in_P18", symbol(P05), PictureTex(P18)},
+        {"RS_in_P19", symbol(P05), PictureTex(P19)},
+        {"RS_in_task_2", symbol(P05), WorkedTex(2, 1)},
+        {"lambda_in_P15", symbol(P11), PictureTex(P15)},
+        {"TS_in_P16", symbol(P12), PictureTex(P16)},
+        {"TS_in_P23", symbol(P12), PictureTex(P23)},
+        {"TS_in_P27", symbol(P12), PictureTex(P27)},
+        {"TS_in_task_3", symbol(P12), WorkedTex(3, 0)},
+        {"TS_in_task_5", symbol(P12), WorkedTex(5, 1)},
+        {"TS_in_task_6", symbol(P12), WorkedTex(6, 2)},
+        {"Talpha_in_P22", symbol(P13), PictureTex(P22)},
+        {"Talpha_in_P24", symbol(P13), PictureTex(P24)},
+        {"alpha_in_P22", symbol(P14), PictureTex(P22)},
+        // The worked solution's N_1 and λ_1 of task 2 are the first step's.
+        {"N1_in_P17", IndexedSymbolTex(TLetter{'N'}, "1"), PictureTex(P17)},
+        {"lambda2_in_P17", IndexedSymbolTex(P11, "2"), PictureTex(P17)},
+        // λ_S of the system is one symbol in both formulas that have it and in task 2's step.
+        {"lambdaS_of_P17_in_P18", R"(\lambda_\mathrm{S})", PictureTex(P18)},
+        {"lambdaS_of_P17_in_task_2", R"(\lambda_\mathrm{S})", WorkedTex(2, 0)},
+        {"lambdaS_in_P17", R"(\lambda_\mathrm{S})", PictureTex(P17)},
+    };
+}
+
+class SameQuantityTest : public ::testing::TestWithParam<TSameQuantity> {};
+
+TEST_P(SameQuantityTest, IsComposedFromTheSameTex) {
+    const TSameQuantity& c = GetParam();
+    const TParsedFormula symbol = ParseTex(c.SymbolTex);
+    const TParsedFormula formula = ParseTex(c.FormulaTex);
+    ASSERT_FALSE(symbol.Error) << c.SymbolTex;
+    ASSERT_FALSE(formula.Error) << c.FormulaTex;
+    EXPECT_TRUE(Holds(formula.Root, symbol.Root)) << c.SymbolTex << " in " << c.FormulaTex;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SameQuantityTest, ::testing::ValuesIn(SameQuantities()),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
+// A new symbol in a value row joins the table above, unless no formula writes its quantity.
+TEST(SameQuantityTest, TableHasEveryValueRowSymbol) {
+    const std::set<TTermKey> inNoFormula{TTermKey('g'), TTermKey(P20), TTermKey(P21)};
+    std::set<std::string> compared;
+    for (const TSameQuantity& c : SameQuantities()) compared.insert(c.SymbolTex);
+    for (int task = 1; task <= kExerciseCount; ++task)
+        for (const TChoiceRow& row : MakeExercise(task).ValueRows)
+            for (const TChoiceCell& cell : row.Cells)
+                EXPECT_TRUE(compared.contains(SymbolTex(cell.Symbol)) ||
+                            inNoFormula.contains(TermKey(cell.Symbol)))
+                    << "task " << task << ": " << SymbolTex(cell.Symbol);
+}
+
+struct TNotationRule {
+    const char* Name;
+    // Whether a node breaks the rule.
+    std::function<bool(const TFormulaNode&)> Breaks;
+};
+
+void PrintTo(const TNotationRule& c, std::ostream* os) { *os << c.Name; }
+
+bool IsItalic(const TFormulaNode& node, char letter) {
+    return node.Kind == TFormulaKind::Glyph && node.Text == std::string(1, letter) &&
+           node.CodePoint != static_cast<char32_t>(letter);
+}
+
+class NotationRuleTest : public ::testing::TestWithParam<TNotationRule> {};
+
+TEST_P(NotationRuleTest, HoldsInEveryFormulaOfTheData) {
+    for (const auto& formula : test::DataFormulas()) {
+        const TParsedFormula parsed = ParseTex(formula.Tex);
+        ASSERT_FALSE(parsed.Error) << formula.Name;
+        bool broken = false;
+        Walk(parsed.Root,
+             [&](const TFormulaNode& node) { broken = broken || GetParam().Breaks(node); });
+        EXPECT_FALSE(broken) << formula.Name << ": " << formula.Tex;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NotationRuleTest,
+    ::testing::Values(
+        // The constant e is upright; no quantity of the course is called e.
+        TNotationRule{"ConstantEUpright", [](const TFormulaNode& n) { return IsItalic(n, 'e'); }},
+        // S names the system: upright, as a subscript that names rather than counts.
+        TNotationRule{"SubscriptSUpright",
+                      [](const TFormulaNode& n) {
+                          return n.Kind == TFormulaKind::Scripts &&
+                                 std::any_of(
+                                     n.Children[1].Children.begin(), n.Children[1].Children.end(),
+                                     [](const TFormulaNode& s) { return IsItalic(s, 'S'); });
+                      }},
+        // T is a quantity, a time: italic like every other.
+        TNotationRule{
+            "TimeTItalic",
+            [](const TFormulaNode& n) { return n.Kind == TFormulaKind::Upright && n.Text == "T"; }},
+        // λt in an exponent is one product, written alike in every formula: without a dot.
+        TNotationRule{"LambdaTInAnExponentWithoutDot",
+                      [](const TFormulaNode& n) {
+                          if (n.Kind != TFormulaKind::Scripts) return false;
+                          const auto& power = n.Children[2].Children;
+                          for (std::size_t i = 0; i + 2 < power.size(); ++i)
+                              if (power[i].Text == "λ" && power[i + 1].Text == "·" &&
+                                  power[i + 2].Text == "t")
+                                  return true;
+                          return false;
+                      }}),
+    [](const auto& row) { return std::string(row.param.Name); });
+
+}  // namespace
+}  // namespace drill
