@@ -117,10 +117,10 @@ private:
 
     TBox GlyphBox(quint32 glyph, qreal size) {
         TBox box;
-        const QRawFont& face = Font.at(size);
-        const QList<QPointF> advances = face.advancesForGlyphIndexes(QList<quint32>{glyph}, QRawFont::UseDesignMetrics);
-        const QRectF ink = face.boundingRect(glyph);
-        box.Width = advances.isEmpty() ? 0 : advances[0].x();
+        const qreal scale = size / Font.unitsPerEm();
+        const QRectF design = Font.ink(glyph);
+        const QRectF ink(design.topLeft() * scale, design.size() * scale);
+        box.Width = Font.advance(glyph) * scale;
         box.Height = std::max<qreal>(0, -ink.top());
         box.Depth = std::max<qreal>(0, ink.bottom());
         box.Italic = Font.italicsCorrection(glyph) * size / Font.unitsPerEm();

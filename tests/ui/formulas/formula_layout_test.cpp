@@ -106,10 +106,8 @@ qreal Pixels(int units, int level, qreal size) {
 }
 
 qreal Advance(const TPlacedGlyph& glyph) {
-    const QRawFont& face = TFormulaFont::Instance().at(glyph.PixelSize);
-    return face.advancesForGlyphIndexes(QList<quint32>{glyph.Glyph}, QRawFont::UseDesignMetrics)
-        .at(0)
-        .x();
+    const TFormulaFont& font = TFormulaFont::Instance();
+    return font.advance(glyph.Glyph) * glyph.PixelSize / font.unitsPerEm();
 }
 
 // The room between each glyph's advance and the next glyph, for a row of lone glyphs.
