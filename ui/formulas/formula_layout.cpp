@@ -24,6 +24,13 @@ constexpr qreal kDelimiterShortfall = 0.5;
 // past the wider part as the course's formulas show it.
 constexpr qreal kFractionOverhang = 0.1;
 
+// The letters of the Mathematical Italic alphabets, which TeX follows by their italic
+// correction; upright letters, digits and signs get none.
+bool Slanted(char32_t c) {
+    return (c >= U'\U0001D434' && c <= U'\U0001D467') || c == U'\u210E' ||
+           (c >= U'\U0001D6FC' && c <= U'\U0001D714');
+}
+
 // TeX's styles: display, text, script and scriptscript, each also cramped (exponents lower).
 struct TStyle {
     int Level = 0;  // 0 display and text, 1 script, 2 scriptscript
@@ -123,7 +130,6 @@ private:
         box.Width = Font.advance(glyph) * scale;
         box.Height = std::max<qreal>(0, -ink.top());
         box.Depth = std::max<qreal>(0, ink.bottom());
-        box.Italic = Font.italicsCorrection(glyph) * size / Font.unitsPerEm();
         box.LoneGlyph = true;
         box.Content.Glyphs.push_back({glyph, size, QPointF(0, 0), ink});
         return box;
@@ -136,7 +142,10 @@ private:
             missing.Content.Missing.push_back(codePoint);
             return missing;
         }
-        return GlyphBox(glyph, Size(style));
+        TBox box = GlyphBox(glyph, Size(style));
+        if (Slanted(codePoint))
+            box.Italic = Font.italicsCorrection(glyph) * Size(style) / Font.unitsPerEm();
+        return box;
     }
 
     TBox Sequence(const std::vector<char32_t>& codePoints, TStyle style) {
@@ -169,20 +178,23 @@ private:
     TBox RowOf(const std::vector<TFormulaNode>& children, TStyle style) {
         const std::vector<int> spaces = RowSpaces(children, style.Level > 0);
         TBox row;
+        qreal italic = 0;
         for (std::size_t i = 0; i < children.size(); ++i) {
             row.Width += spaces[i] * Size(style) / 18;
             TBox child = Node(children[i], style);
-            const qreal width = child.Width;
+            // A slanted letter with something after it keeps that off its overhang, as TeX's
+            // italic correction does; the last one of a row gets none (a numerator's f is
+            // centred by its advance).
+            const qreal correction =
+                children[i].Kind == Glyph && i + 1 < children.size() ? child.Italic : 0;
+            const qreal width = child.Width + correction;
+            italic = child.Italic;
             row.Put(std::move(child), row.Width, 0);
             row.Width += width;
         }
-        if (children.size() == 1) {
-            const TFormulaNode& only = children[0];
-            row.LoneGlyph = only.Kind == Glyph;
-            if (row.LoneGlyph) {
-                row.Italic = Font.italicsCorrection(row.Content.Glyphs.empty() ? 0 : row.Content.Glyphs[0].Glyph) *
-                             Size(style) / Font.unitsPerEm();
-            }
+        if (children.size() == 1 && children[0].Kind == Glyph) {
+            row.LoneGlyph = true;
+            row.Italic = italic;
         }
         return row;
     }
@@ -225,9 +237,8 @@ private:
                 }
             }
         }
-        // An OpenType math face's italic letter is as wide as its slant reaches, italics
-        // correction included (unlike TeX's own fonts): the superscript follows the advance,
-        // the subscript tucks under the slant by the correction.
+        // As LuaTeX sets an OpenType math face: the subscript at the base's advance, the
+        // superscript past its italic correction, clear of the slant's top.
         TBox box;
         const qreal italic = base.LoneGlyph ? base.Italic : 0;
         const qreal baseWidth = base.Width;
@@ -236,13 +247,13 @@ private:
         const qreal after = Units(Math.SpaceAfterScript, style);
         if (hasSup) {
             box.Content.Scripts.push_back({0, -up, true});
-            width = std::max(width, baseWidth + sup.Width + after);
-            box.Put(std::move(sup), baseWidth, up);
+            width = std::max(width, baseWidth + italic + sup.Width + after);
+            box.Put(std::move(sup), baseWidth + italic, up);
         }
         if (hasSub) {
             box.Content.Scripts.push_back({0, down, false});
-            width = std::max(width, baseWidth - italic + sub.Width + after);
-            box.Put(std::move(sub), baseWidth - italic, -down);
+            width = std::max(width, baseWidth + sub.Width + after);
+            box.Put(std::move(sub), baseWidth, -down);
         }
         box.Width = width;
         return box;
