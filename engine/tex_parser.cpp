@@ -289,7 +289,9 @@ private:
             }
         }
         if (name == "frac" || name == "dfrac") {
-            TFormulaNode fraction = Node(Fraction, at, TAtomClass::Inner);
+            // LaTeX's \frac is a group around TeX's \over: an ordinary atom, so a minus before
+            // it is a sign set close, with no thin space as an Inner atom would get.
+            TFormulaNode fraction = Node(Fraction, at, TAtomClass::Ord);
             fraction.Display = name == "dfrac";
             fraction.Children.push_back(Argument("the numerator of \\" + name));
             fraction.Children.push_back(Argument("the denominator of \\" + name));

@@ -19,10 +19,10 @@ constexpr char32_t kRadicalSign = U'\u221A';
 // holds, and comes short of it by at most half an em.
 constexpr qreal kDelimiterFactor = 0.901;
 constexpr qreal kDelimiterShortfall = 0.5;
-// How far a fraction bar reaches past the wider of numerator and denominator, in ems, on
-// each side: TeX's \nulldelimiterspace keeps the neighbours off, this keeps the bar visible
-// past the wider part as the course's formulas show it.
-constexpr qreal kFractionOverhang = 0.1;
+// TeX's \nulldelimiterspace, 1.2 pt at 10 pt, in ems of the formula's size: the empty
+// delimiters either side of a fraction keep its neighbours off the bar, which is exactly as
+// long as the wider of numerator and denominator. It is a length, the same in scripts.
+constexpr qreal kNullDelimiterSpace = 0.12;
 
 // The letters of the Mathematical Italic alphabets, which TeX follows by their italic
 // correction; upright letters, digits and signs get none.
@@ -273,12 +273,13 @@ private:
         up += std::max<qreal>(0, numGap - ((up - num.Depth) - (axis + rule / 2)));
         down += std::max<qreal>(0, denGap - ((axis - rule / 2) - (den.Height - down)));
 
-        const qreal overhang = kFractionOverhang * Size(style);
-        const qreal width = std::max(num.Width, den.Width) + 2 * overhang;
+        const qreal delimiter = kNullDelimiterSpace * PixelSize;
+        const qreal width = std::max(num.Width, den.Width);
         TBox box;
-        box.Width = width;
-        const QRectF bar(0, -axis - rule / 2, width, rule);
-        const qreal numX = (width - num.Width) / 2, denX = (width - den.Width) / 2;
+        box.Width = width + 2 * delimiter;
+        const QRectF bar(delimiter, -axis - rule / 2, width, rule);
+        const qreal numX = delimiter + (width - num.Width) / 2,
+                    denX = delimiter + (width - den.Width) / 2;
         const TComposedFormula::TFractionPlace place{bar, num.Rect(numX, up), den.Rect(denX, -down), -axis};
         box.Put(std::move(num), numX, up);
         box.Put(std::move(den), denX, -down);

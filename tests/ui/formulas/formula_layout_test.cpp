@@ -340,10 +340,13 @@ private slots:
             }
         }
         for (const auto& fraction : formula.Fractions) {
-            QVERIFY(fraction.Rule.width() > fraction.Numerator.width());
-            QVERIFY(fraction.Rule.width() > fraction.Denominator.width());
-            QVERIFY(fraction.Rule.left() < fraction.Numerator.left() && fraction.Rule.right() > fraction.Numerator.right());
-            QVERIFY(fraction.Rule.left() < fraction.Denominator.left() && fraction.Rule.right() > fraction.Denominator.right());
+            const QRectF rule = fraction.Rule.adjusted(-1e-9, 0, 1e-9, 0);
+            QVERIFY(rule.left() <= fraction.Numerator.left() &&
+                    rule.right() >= fraction.Numerator.right());
+            QVERIFY(rule.left() <= fraction.Denominator.left() &&
+                    rule.right() >= fraction.Denominator.right());
+            const qreal wider = std::max(fraction.Numerator.width(), fraction.Denominator.width());
+            QVERIFY(qAbs(fraction.Rule.width() - wider) < 1e-9);
             QVERIFY(qAbs(fraction.Rule.center().y() - fraction.Axis) < 1e-9);
             QVERIFY(fraction.Numerator.bottom() < fraction.Rule.top());
             QVERIFY(fraction.Denominator.top() > fraction.Rule.bottom());
@@ -367,3 +370,4 @@ private slots:
 
 QTEST_MAIN(drill::TFormulaLayoutTest)
 #include "formula_layout_test.moc"
+        // The bar as long as the wider of numerator and denominator, as TeX's is.
