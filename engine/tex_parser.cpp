@@ -208,7 +208,7 @@ private:
             case '(':
             case '[': {
                 ++Pos;
-                return FencedAt(c, c == '(' ? TEnd::Paren : TEnd::Bracket, at);
+                return FencedAt(c, c == '(' ? TEnd::Paren : TEnd::Bracket, at, false);
             }
             case '+': ++Pos; return MakeGlyph(U'+', TAtomClass::Bin, "+", at);
             case '-': ++Pos; return MakeGlyph(kMinus, TAtomClass::Bin, "-", at);
@@ -221,8 +221,9 @@ private:
         Fail(at, "a letter, digit, bracket, one of + - = / , or a command");
     }
 
-    TFormulaNode FencedAt(char open, TEnd end, std::size_t at) {
+    TFormulaNode FencedAt(char open, TEnd end, std::size_t at, bool grows) {
         TFormulaNode fenced = Node(Fenced, at, TAtomClass::Inner);
+        fenced.Grows = grows;
         fenced.Open = static_cast<char32_t>(open);
         fenced.Close = open == '(' ? U')' : U']';
         fenced.Children.push_back(ReadRow(end, at));
@@ -325,7 +326,8 @@ private:
             SkipSpaces();
             if (!AtEnd() && (Peek() == '(' || Peek() == '[')) {
                 const char open = Tex[Pos++];
-                return FencedAt(open, open == '(' ? TEnd::RightParen : TEnd::RightBracket, at);
+                return FencedAt(open, open == '(' ? TEnd::RightParen : TEnd::RightBracket, at,
+                                true);
             }
             Fail(Pos, "'(' or '[' after \\left");
         }

@@ -397,6 +397,7 @@ private:
                 missing.Content.Missing.push_back(codePoint);
                 return missing;
             }
+            if (!node.Grows) return GlyphBox(glyph, Size(style));
             TBox stretched = Stretched(glyph, wanted, style);
             box.Grown = box.Grown || stretched.Grown;
             return stretched;
