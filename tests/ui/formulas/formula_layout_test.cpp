@@ -397,6 +397,18 @@ private slots:
     // correction, a fraction's bar and null delimiters, a minus before a fraction, plain
     // brackets around one), against where LuaLaTeX put each glyph and rule
     // (tools/formulas/tex-reference.sh, which writes support/tex_reference.h).
+    // A formula changed, added or dropped in the data needs TeX's positions again: run
+    // tools/formulas/tex-reference.sh.
+    void theTeXReferenceHoldsTheDataAsItIs() {
+        const auto& reference = test::TexReference();
+        const auto data = test::DataFormulas();
+        QVERIFY(reference.size() >= data.size());
+        for (std::size_t i = 0; i < data.size(); ++i) {
+            QCOMPARE(QString(reference[i].Name), QString::fromStdString(data[i].Name));
+            QCOMPARE(QString(reference[i].Tex), QString::fromStdString(data[i].Tex));
+        }
+    }
+
     void placesEveryGlyphAndRuleAsTeXDoes_data() {
         QTest::addColumn<int>("formula");
         QTest::addColumn<qreal>("size");
