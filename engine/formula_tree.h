@@ -35,6 +35,7 @@ struct TFormulaNode {
     bool Display = false;  // Fraction: \dfrac, set in display style whatever the surrounding style
     char32_t Open = 0;     // Fenced
     char32_t Close = 0;    // Fenced
+    bool Grows = false;    // Fenced: \left...\right, sized to its content; plain ones are not
     int Width = 0;         // Space, in mu
     std::size_t Offset = 0;  // where the node starts in the TeX, in bytes
 };

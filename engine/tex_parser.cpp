@@ -208,7 +208,7 @@ private:
             case '(':
             case '[': {
                 ++Pos;
-                return FencedAt(c, c == '(' ? TEnd::Paren : TEnd::Bracket, at);
+                return FencedAt(c, c == '(' ? TEnd::Paren : TEnd::Bracket, at, false);
             }
             case '+': ++Pos; return MakeGlyph(U'+', TAtomClass::Bin, "+", at);
             case '-': ++Pos; return MakeGlyph(kMinus, TAtomClass::Bin, "-", at);
@@ -221,8 +221,9 @@ private:
         Fail(at, "a letter, digit, bracket, one of + - = / , or a command");
     }
 
-    TFormulaNode FencedAt(char open, TEnd end, std::size_t at) {
+    TFormulaNode FencedAt(char open, TEnd end, std::size_t at, bool grows) {
         TFormulaNode fenced = Node(Fenced, at, TAtomClass::Inner);
+        fenced.Grows = grows;
         fenced.Open = static_cast<char32_t>(open);
         fenced.Close = open == '(' ? U')' : U']';
         fenced.Children.push_back(ReadRow(end, at));
@@ -289,7 +290,9 @@ private:
             }
         }
         if (name == "frac" || name == "dfrac") {
-            TFormulaNode fraction = Node(Fraction, at, TAtomClass::Inner);
+            // LaTeX's \frac is a group around TeX's \over: an ordinary atom, so a minus before
+            // it is a sign set close, with no thin space as an Inner atom would get.
+            TFormulaNode fraction = Node(Fraction, at, TAtomClass::Ord);
             fraction.Display = name == "dfrac";
             fraction.Children.push_back(Argument("the numerator of \\" + name));
             fraction.Children.push_back(Argument("the denominator of \\" + name));
@@ -323,7 +326,8 @@ private:
             SkipSpaces();
             if (!AtEnd() && (Peek() == '(' || Peek() == '[')) {
                 const char open = Tex[Pos++];
-                return FencedAt(open, open == '(' ? TEnd::RightParen : TEnd::RightBracket, at);
+                return FencedAt(open, open == '(' ? TEnd::RightParen : TEnd::RightBracket, at,
+                                true);
             }
             Fail(Pos, "'(' or '[' after \\left");
         }

@@ -104,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TSpacing{"MinusAtTheStartIsASign", "-b", {0, 0}},
                       TSpacing{"OperatorBeforeALetter", R"(\ln x)", {0, 3}},
                       TSpacing{"OperatorBeforeABracket", R"(\ln(x))", {0, 0}},
-                      TSpacing{"FractionIsInner", R"(a \cdot \frac{1}{t})", {0, 4, 4}},
+                      TSpacing{"FractionIsOrdinary", R"(a \cdot \frac{1}{t})", {0, 4, 4}},
+                      TSpacing{"MinusBeforeAFractionIsASign", R"(-\frac{1}{t})", {0, 0}},
+                      TSpacing{"FractionBeforeALetter", R"(\frac{1}{t} x)", {0, 0}},
                       TSpacing{"CommaIsPunctuation", "a, b", {0, 0, 3}},
                       // The space after the relation is no atom: the relation keeps its thick
                       // space before the fraction, which gets no space of an ordinary atom's.

@@ -1,6 +1,7 @@
 #include "ui/formulas/formula_font.h"
 
 #include <QFile>
+#include <QPainterPath>
 #include <algorithm>
 #include <string_view>
 
@@ -44,7 +45,8 @@ TFormulaFont::TFormulaFont() : Hinting(kHinting) {
     Math = *math;
     ScriptForms = ReadScriptStyleAlternates(View(probe.fontTable("GSUB")));
     UnitsPerEm = static_cast<int>(probe.unitsPerEm());
-    Valid = UnitsPerEm > 0;
+    Design = QRawFont(Bytes, UnitsPerEm, QFont::PreferNoHinting);
+    Valid = UnitsPerEm > 0 && Design.isValid();
 }
 
 const QRawFont& TFormulaFont::at(qreal pixelSize) const {
@@ -71,6 +73,23 @@ quint32 TFormulaFont::glyph(char32_t codePoint, int scriptLevel) const {
 qreal TFormulaFont::italicsCorrection(quint32 glyph) const {
     const auto found = Math.ItalicsCorrection.find(static_cast<std::uint16_t>(glyph));
     return found == Math.ItalicsCorrection.end() ? 0 : found->second;
+}
+
+qreal TFormulaFont::advance(quint32 glyph) const {
+    auto found = Measures.find(glyph);
+    if (found == Measures.end()) {
+        const QList<QPointF> advances =
+            Design.advancesForGlyphIndexes(QList<quint32>{glyph}, QRawFont::UseDesignMetrics);
+        const qreal width = advances.isEmpty() ? 0 : advances[0].x();
+        found = Measures.emplace(glyph, std::pair(width, Design.pathForGlyph(glyph).boundingRect()))
+                    .first;
+    }
+    return found->second.first;
+}
+
+QRectF TFormulaFont::ink(quint32 glyph) const {
+    advance(glyph);
+    return Measures.at(glyph).second;
 }
 
 }  // namespace drill

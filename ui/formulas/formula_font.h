@@ -25,6 +25,10 @@ public:
     // The glyph of `codePoint`, in its form for script level 0, 1 or 2; 0 if the font has none.
     quint32 glyph(char32_t codePoint, int scriptLevel) const;
     qreal italicsCorrection(quint32 glyph) const;  // in design units
+    // Its advance and its outline's bounding box (y down from the baseline) in design units,
+    // as TeX measures a glyph: hinted bounds at a pixel size are off by fractions of a pixel.
+    qreal advance(quint32 glyph) const;
+    QRectF ink(quint32 glyph) const;
 
 private:
     TFormulaFont();
@@ -36,6 +40,8 @@ private:
     TMathTable Math;
     std::map<std::uint16_t, std::vector<std::uint16_t>> ScriptForms;
     mutable std::map<qreal, QRawFont> Sizes;
+    QRawFont Design;  // unhinted, one pixel to the design unit
+    mutable std::map<quint32, std::pair<qreal, QRectF>> Measures;
 };
 
 }  // namespace drill

@@ -19,10 +19,17 @@ constexpr char32_t kRadicalSign = U'\u221A';
 // holds, and comes short of it by at most half an em.
 constexpr qreal kDelimiterFactor = 0.901;
 constexpr qreal kDelimiterShortfall = 0.5;
-// How far a fraction bar reaches past the wider of numerator and denominator, in ems, on
-// each side: TeX's \nulldelimiterspace keeps the neighbours off, this keeps the bar visible
-// past the wider part as the course's formulas show it.
-constexpr qreal kFractionOverhang = 0.1;
+// TeX's \nulldelimiterspace, 1.2 pt at 10 pt, in ems of the formula's size: the empty
+// delimiters either side of a fraction keep its neighbours off the bar, which is exactly as
+// long as the wider of numerator and denominator. It is a length, the same in scripts.
+constexpr qreal kNullDelimiterSpace = 0.12;
+
+// The letters of the Mathematical Italic alphabets, which TeX follows by their italic
+// correction; upright letters, digits and signs get none.
+bool Slanted(char32_t c) {
+    return (c >= U'\U0001D434' && c <= U'\U0001D467') || c == U'\u210E' ||
+           (c >= U'\U0001D6FC' && c <= U'\U0001D714');
+}
 
 // TeX's styles: display, text, script and scriptscript, each also cramped (exponents lower).
 struct TStyle {
@@ -117,13 +124,12 @@ private:
 
     TBox GlyphBox(quint32 glyph, qreal size) {
         TBox box;
-        const QRawFont& face = Font.at(size);
-        const QList<QPointF> advances = face.advancesForGlyphIndexes(QList<quint32>{glyph}, QRawFont::UseDesignMetrics);
-        const QRectF ink = face.boundingRect(glyph);
-        box.Width = advances.isEmpty() ? 0 : advances[0].x();
+        const qreal scale = size / Font.unitsPerEm();
+        const QRectF design = Font.ink(glyph);
+        const QRectF ink(design.topLeft() * scale, design.size() * scale);
+        box.Width = Font.advance(glyph) * scale;
         box.Height = std::max<qreal>(0, -ink.top());
         box.Depth = std::max<qreal>(0, ink.bottom());
-        box.Italic = Font.italicsCorrection(glyph) * size / Font.unitsPerEm();
         box.LoneGlyph = true;
         box.Content.Glyphs.push_back({glyph, size, QPointF(0, 0), ink});
         return box;
@@ -136,7 +142,10 @@ private:
             missing.Content.Missing.push_back(codePoint);
             return missing;
         }
-        return GlyphBox(glyph, Size(style));
+        TBox box = GlyphBox(glyph, Size(style));
+        if (Slanted(codePoint))
+            box.Italic = Font.italicsCorrection(glyph) * Size(style) / Font.unitsPerEm();
+        return box;
     }
 
     TBox Sequence(const std::vector<char32_t>& codePoints, TStyle style) {
@@ -169,20 +178,23 @@ private:
     TBox RowOf(const std::vector<TFormulaNode>& children, TStyle style) {
         const std::vector<int> spaces = RowSpaces(children, style.Level > 0);
         TBox row;
+        qreal italic = 0;
         for (std::size_t i = 0; i < children.size(); ++i) {
             row.Width += spaces[i] * Size(style) / 18;
             TBox child = Node(children[i], style);
-            const qreal width = child.Width;
+            // A slanted letter with something after it keeps that off its overhang, as TeX's
+            // italic correction does; the last one of a row gets none (a numerator's f is
+            // centred by its advance).
+            const qreal correction =
+                children[i].Kind == Glyph && i + 1 < children.size() ? child.Italic : 0;
+            const qreal width = child.Width + correction;
+            italic = child.Italic;
             row.Put(std::move(child), row.Width, 0);
             row.Width += width;
         }
-        if (children.size() == 1) {
-            const TFormulaNode& only = children[0];
-            row.LoneGlyph = only.Kind == Glyph;
-            if (row.LoneGlyph) {
-                row.Italic = Font.italicsCorrection(row.Content.Glyphs.empty() ? 0 : row.Content.Glyphs[0].Glyph) *
-                             Size(style) / Font.unitsPerEm();
-            }
+        if (children.size() == 1 && children[0].Kind == Glyph) {
+            row.LoneGlyph = true;
+            row.Italic = italic;
         }
         return row;
     }
@@ -225,9 +237,8 @@ private:
                 }
             }
         }
-        // An OpenType math face's italic letter is as wide as its slant reaches, italics
-        // correction included (unlike TeX's own fonts): the superscript follows the advance,
-        // the subscript tucks under the slant by the correction.
+        // As LuaTeX sets an OpenType math face: the subscript at the base's advance, the
+        // superscript past its italic correction, clear of the slant's top.
         TBox box;
         const qreal italic = base.LoneGlyph ? base.Italic : 0;
         const qreal baseWidth = base.Width;
@@ -236,13 +247,13 @@ private:
         const qreal after = Units(Math.SpaceAfterScript, style);
         if (hasSup) {
             box.Content.Scripts.push_back({0, -up, true});
-            width = std::max(width, baseWidth + sup.Width + after);
-            box.Put(std::move(sup), baseWidth, up);
+            width = std::max(width, baseWidth + italic + sup.Width + after);
+            box.Put(std::move(sup), baseWidth + italic, up);
         }
         if (hasSub) {
             box.Content.Scripts.push_back({0, down, false});
-            width = std::max(width, baseWidth - italic + sub.Width + after);
-            box.Put(std::move(sub), baseWidth - italic, -down);
+            width = std::max(width, baseWidth + sub.Width + after);
+            box.Put(std::move(sub), baseWidth, -down);
         }
         box.Width = width;
         return box;
@@ -262,12 +273,13 @@ private:
         up += std::max<qreal>(0, numGap - ((up - num.Depth) - (axis + rule / 2)));
         down += std::max<qreal>(0, denGap - ((axis - rule / 2) - (den.Height - down)));
 
-        const qreal overhang = kFractionOverhang * Size(style);
-        const qreal width = std::max(num.Width, den.Width) + 2 * overhang;
+        const qreal delimiter = kNullDelimiterSpace * PixelSize;
+        const qreal width = std::max(num.Width, den.Width);
         TBox box;
-        box.Width = width;
-        const QRectF bar(0, -axis - rule / 2, width, rule);
-        const qreal numX = (width - num.Width) / 2, denX = (width - den.Width) / 2;
+        box.Width = width + 2 * delimiter;
+        const QRectF bar(delimiter, -axis - rule / 2, width, rule);
+        const qreal numX = delimiter + (width - num.Width) / 2,
+                    denX = delimiter + (width - den.Width) / 2;
         const TComposedFormula::TFractionPlace place{bar, num.Rect(numX, up), den.Rect(denX, -down), -axis};
         box.Put(std::move(num), numX, up);
         box.Put(std::move(den), denX, -down);
@@ -385,6 +397,7 @@ private:
                 missing.Content.Missing.push_back(codePoint);
                 return missing;
             }
+            if (!node.Grows) return GlyphBox(glyph, Size(style));
             TBox stretched = Stretched(glyph, wanted, style);
             box.Grown = box.Grown || stretched.Grown;
             return stretched;

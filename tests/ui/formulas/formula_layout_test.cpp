@@ -3,7 +3,7 @@
 // a fraction's bar on the axis and longer than what it divides, no glyph over another, all of
 // it inside the formula's box, and no character the compiled-in face lacks. Beside those, the
 // measures TeX sets by: the spaces between atoms, how high a superscript stands and how much
-// of its content a grown bracket covers.
+// of its content a grown bracket covers. And every glyph and rule where LuaLaTeX puts it.
 #include <QPainterPath>
 #include <QtTest>
 #include <algorithm>
@@ -14,6 +14,7 @@
 
 #include "engine/tex_parser.h"
 #include "support/data_formulas.h"
+#include "support/tex_reference.h"
 #include "ui/formulas/formula_font.h"
 #include "ui/formulas/formula_layout.h"
 
@@ -106,10 +107,8 @@ qreal Pixels(int units, int level, qreal size) {
 }
 
 qreal Advance(const TPlacedGlyph& glyph) {
-    const QRawFont& face = TFormulaFont::Instance().at(glyph.PixelSize);
-    return face.advancesForGlyphIndexes(QList<quint32>{glyph.Glyph}, QRawFont::UseDesignMetrics)
-        .at(0)
-        .x();
+    const TFormulaFont& font = TFormulaFont::Instance();
+    return font.advance(glyph.Glyph) * glyph.PixelSize / font.unitsPerEm();
 }
 
 // The room between each glyph's advance and the next glyph, for a row of lone glyphs.
@@ -126,6 +125,101 @@ QString Numbers(const std::vector<qreal>& values) {
     QStringList texts;
     for (qreal v : values) texts << QString::number(v, 'f', 3);
     return texts.join(' ');
+}
+
+// How far TeX's positions may be missed, in ems: a tenth of a pixel at the worked solution's
+// size, far under the italic corrections and null delimiters (0.1 em and more) it tells apart.
+constexpr qreal kTexTolerance = 0.005;
+
+// The glyph the composer draws for a glyph of the reference, and at what size.
+std::pair<quint32, qreal> ComposedGlyph(const test::TTexGlyph& glyph, qreal size) {
+    const TFormulaFont& font = TFormulaFont::Instance();
+    quint32 id = font.glyph(glyph.CodePoint, glyph.Level);
+    if (glyph.Variant > 0) {
+        const auto variants = font.math().VerticalVariants.find(static_cast<std::uint16_t>(id));
+        const bool listed = variants != font.math().VerticalVariants.end() &&
+                            static_cast<std::size_t>(glyph.Variant) < variants->second.size();
+        id = listed ? variants->second[static_cast<std::size_t>(glyph.Variant)].Glyph : 0;
+    }
+    return {id, LevelSize(glyph.Level, size)};
+}
+
+// How far the composer's glyphs and rules lie from TeX's, in ems: each of TeX's glyphs paired
+// with the nearest one the composer drew in the same glyph and size, each rule with the
+// nearest rule. Both are measured from the first glyph, as the composer moves a formula whose
+// ink reaches left of its origin. Empty if something of TeX's has no counterpart.
+struct TTexDeviation {
+    qreal Worst = 0;
+    QString Where;  // what lies worst, and by how much in x and y
+};
+
+std::optional<TTexDeviation> DeviationFromTex(const test::TTexFormula& tex,
+                                              const TComposedFormula& formula, qreal size) {
+    if (tex.Glyphs.size() != formula.Glyphs.size() || tex.Rules.size() != formula.Rules.size())
+        return std::nullopt;
+    std::vector<bool> used(formula.Glyphs.size(), false);
+    const auto [firstId, firstSize] = ComposedGlyph(tex.Glyphs[0], size);
+    const auto first = std::find_if(
+        formula.Glyphs.begin(), formula.Glyphs.end(),
+        [&](const TPlacedGlyph& g) { return g.Glyph == firstId && g.PixelSize == firstSize; });
+    if (first == formula.Glyphs.end()) return std::nullopt;
+    const QPointF origin = first->Origin / size - QPointF(tex.Glyphs[0].X, tex.Glyphs[0].Y);
+    TTexDeviation deviation;
+    const auto note = [&](const QString& what, QPointF off) {
+        const qreal worst = std::max(qAbs(off.x()), qAbs(off.y()));
+        if (worst < deviation.Worst && !deviation.Where.isEmpty()) return;
+        deviation.Worst = worst;
+        deviation.Where = QString("%1 off by %2, %3 em")
+                              .arg(what)
+                              .arg(off.x(), 0, 'f', 4)
+                              .arg(off.y(), 0, 'f', 4);
+    };
+    for (std::size_t i = 0; i < tex.Glyphs.size(); ++i) {
+        const test::TTexGlyph& glyph = tex.Glyphs[i];
+        const auto [id, pixels] = ComposedGlyph(glyph, size);
+        const QPointF at(glyph.X, glyph.Y);
+        std::optional<std::size_t> nearest;
+        for (std::size_t j = 0; j < formula.Glyphs.size(); ++j) {
+            const TPlacedGlyph& placed = formula.Glyphs[j];
+            if (used[j] || placed.Glyph != id || placed.PixelSize != pixels) continue;
+            const auto distance = [&](std::size_t k) {
+                const QPointF off = formula.Glyphs[k].Origin / size - origin - at;
+                return std::max(qAbs(off.x()), qAbs(off.y()));
+            };
+            if (!nearest || distance(j) < distance(*nearest)) nearest = j;
+        }
+        if (!nearest) return std::nullopt;
+        used[*nearest] = true;
+        note(QString("glyph %1 (U+%2)")
+                 .arg(i)
+                 .arg(static_cast<uint>(glyph.CodePoint), 4, 16, QChar('0')),
+             formula.Glyphs[*nearest].Origin / size - origin - at);
+    }
+    std::vector<bool> ruleUsed(formula.Rules.size(), false);
+    for (std::size_t i = 0; i < tex.Rules.size(); ++i) {
+        const test::TTexRule& rule = tex.Rules[i];
+        std::optional<std::size_t> nearest;
+        qreal nearestDistance = 0;
+        QPointF nearestOff;
+        for (std::size_t j = 0; j < formula.Rules.size(); ++j) {
+            if (ruleUsed[j]) continue;
+            const QRectF r = formula.Rules[j];
+            const QPointF left = r.topLeft() / size - origin - QPointF(rule.X, rule.Y);
+            const QPointF right = QPointF(r.right(), r.bottom()) / size - origin -
+                                  QPointF(rule.X + rule.Width, rule.Y + rule.Height);
+            const QPointF off(qAbs(left.x()) > qAbs(right.x()) ? left.x() : right.x(),
+                              qAbs(left.y()) > qAbs(right.y()) ? left.y() : right.y());
+            const qreal distance = std::max(qAbs(off.x()), qAbs(off.y()));
+            if (!nearest || distance < nearestDistance) {
+                nearest = j;
+                nearestDistance = distance;
+                nearestOff = off;
+            }
+        }
+        ruleUsed[*nearest] = true;
+        note(QString("rule %1").arg(i), nearestOff);
+    }
+    return deviation;
 }
 
 }  // namespace
@@ -298,6 +392,51 @@ private slots:
         }
     }
 
+    // Every formula of the data, and the small cases of one rule each that formula_list adds
+    // (a subscript and a superscript beside F, F( and f( with and without an italic
+    // correction, a fraction's bar and null delimiters, a minus before a fraction, plain
+    // brackets around one), against where LuaLaTeX put each glyph and rule
+    // (tools/formulas/tex-reference.sh, which writes support/tex_reference.h).
+    // A formula changed, added or dropped in the data needs TeX's positions again: run
+    // tools/formulas/tex-reference.sh.
+    void theTeXReferenceHoldsTheDataAsItIs() {
+        const auto& reference = test::TexReference();
+        const auto data = test::DataFormulas();
+        QVERIFY(reference.size() >= data.size());
+        for (std::size_t i = 0; i < data.size(); ++i) {
+            QCOMPARE(QString(reference[i].Name), QString::fromStdString(data[i].Name));
+            QCOMPARE(QString(reference[i].Tex), QString::fromStdString(data[i].Tex));
+        }
+    }
+
+    void placesEveryGlyphAndRuleAsTeXDoes_data() {
+        QTest::addColumn<int>("formula");
+        QTest::addColumn<qreal>("size");
+        const auto& formulas = test::TexReference();
+        for (std::size_t i = 0; i < formulas.size(); ++i) {
+            for (qreal size : kSizes) {
+                QTest::newRow(qPrintable(QString("%1 at %2").arg(formulas[i].Name).arg(size)))
+                    << static_cast<int>(i) << size;
+            }
+        }
+    }
+
+    void placesEveryGlyphAndRuleAsTeXDoes() {
+        QFETCH(int, formula);
+        QFETCH(qreal, size);
+        const test::TTexFormula& tex = test::TexReference().at(static_cast<std::size_t>(formula));
+        const TComposedFormula composed = Compose(tex.Tex, size);
+        const auto deviation = DeviationFromTex(tex, composed, size);
+        QVERIFY2(deviation, qPrintable(QString("%1: %2 glyphs and %3 rules, TeX %4 and %5")
+                                           .arg(tex.Tex)
+                                           .arg(composed.Glyphs.size())
+                                           .arg(composed.Rules.size())
+                                           .arg(tex.Glyphs.size())
+                                           .arg(tex.Rules.size())));
+        QVERIFY2(deviation->Worst <= kTexTolerance,
+                 qPrintable(QString("%1: %2").arg(tex.Tex).arg(deviation->Where)));
+    }
+
     void keepsTheRulesOfTypesetting_data() {
         QTest::addColumn<QString>("tex");
         QTest::addColumn<qreal>("size");
@@ -341,11 +480,15 @@ private slots:
                 QVERIFY2(place.ScriptBaseline > place.BaseBaseline + em * 0.1, qPrintable(where));
             }
         }
+        // The bar as long as the wider of numerator and denominator, as TeX's is.
         for (const auto& fraction : formula.Fractions) {
-            QVERIFY(fraction.Rule.width() > fraction.Numerator.width());
-            QVERIFY(fraction.Rule.width() > fraction.Denominator.width());
-            QVERIFY(fraction.Rule.left() < fraction.Numerator.left() && fraction.Rule.right() > fraction.Numerator.right());
-            QVERIFY(fraction.Rule.left() < fraction.Denominator.left() && fraction.Rule.right() > fraction.Denominator.right());
+            const QRectF rule = fraction.Rule.adjusted(-1e-9, 0, 1e-9, 0);
+            QVERIFY(rule.left() <= fraction.Numerator.left() &&
+                    rule.right() >= fraction.Numerator.right());
+            QVERIFY(rule.left() <= fraction.Denominator.left() &&
+                    rule.right() >= fraction.Denominator.right());
+            const qreal wider = std::max(fraction.Numerator.width(), fraction.Denominator.width());
+            QVERIFY(qAbs(fraction.Rule.width() - wider) < 1e-9);
             QVERIFY(qAbs(fraction.Rule.center().y() - fraction.Axis) < 1e-9);
             QVERIFY(fraction.Numerator.bottom() < fraction.Rule.top());
             QVERIFY(fraction.Denominator.top() > fraction.Rule.bottom());
