@@ -208,8 +208,21 @@ private:
         Node(radical.Children[0]);
     }
 
+    // A unit to the power −1 after a number, "4 · 10⁻⁵ h⁻¹": "za hodinu".
+    static bool PerHour(const TFormulaNode& scripts) {
+        const TFormulaNode& base = scripts.Children[0];
+        const auto& power = scripts.Children[2].Children;
+        return base.Kind == Upright && base.Text == "h" && IsEmpty(scripts.Children[1]) &&
+               power.size() == 2 && power[0].Kind == Glyph && power[0].CodePoint == U'\u2212' &&
+               power[1].Kind == Number && power[1].Text == "1";
+    }
+
     void ScriptsOf(const TFormulaNode& scripts) {
         const TFormulaNode& base = scripts.Children[0];
+        if (PerHour(scripts)) {
+            Say("za hodinu");
+            return;
+        }
         Node(base);
         if (!IsEmpty(scripts.Children[1])) {
             const bool outer = std::exchange(LowerCase, true);

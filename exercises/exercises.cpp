@@ -273,7 +273,7 @@ TExercise Task2(const TTask2Numbers& n) {
                       "intenzita poruch celé jednotky složené ze dvou skupin obvodů",
                       {R"(\lambda_\mathrm{S} = )" + count1 + R"( \cdot )" + Tex(n.Ts1Rate) + " + " +
                            count2 + R"( \cdot )" + Tex(n.Ts2Rate) + " = " + Tex(rate) +
-                           R"(\ \mathrm{[1/h]})",
+                           R"(\,\mathrm{h}^{-1})",
                        std::nullopt}),
                  Step(1, {P07, P09, P18, P19, P06}, 23,
                       "pravděpodobnost bezporuchového provozu jednotky do času " + hours + " hodin",
