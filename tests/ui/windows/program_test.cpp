@@ -558,6 +558,7 @@ private slots:
     // with none chosen it stays.
     void enterOnAChosenTaskOpensIt() {
         Click(MainWindow(), "practiceButton");
+        QVERIFY(Child<QPushButton>(SelectionWindow(), "openTaskButton")->isDefault());
         QWidget* first = SelectionWindow().focusWidget();
         QCOMPARE(first->objectName(), "taskChoice[1]");
         QTest::keyClick(first, Qt::Key_Return);
