@@ -178,17 +178,15 @@ TExpectedResult ExpectedResult(const TResultLine& line, const TNumberFormat& for
                                TExampleTexts& example) {
     const TUnit unit = ResultUnit(line);
     example = ExampleNumber(unit, format);
-    const bool hours = unit == TUnit::Hours;
+    const TUnitName name = UnitNameFor(unit);
     return {.Exact = line.Compute(),
             .Kind = unit == TUnit::None ? TQuantityKind::Probability : TQuantityKind::Other,
             .Units = UnitWordsFor(unit),
             .Mistakes = line.Mistakes,
             .Example = {.Written = example.Written,
                         .Spoken = example.Spoken,
-                        .Unit = unit == TUnit::None ? "" : hours ? "h" : "1/h",
-                        .UnitSpoken = unit == TUnit::None ? ""
-                                      : hours             ? "hodina"
-                                                          : "jedna lomeno hodina",
+                        .Unit = name.Written,
+                        .UnitSpoken = name.Spoken,
                         .Power = example.Power,
                         .PowerSpoken = example.PowerSpoken}};
 }

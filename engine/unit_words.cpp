@@ -31,4 +31,16 @@ std::span<const TUnitWord> UnitWordsFor(TUnit unit) {
     return kProbabilityWords;
 }
 
+TUnitName UnitNameFor(TUnit unit) {
+    switch (unit) {
+        case TUnit::Hours:
+            return {kHourWords.front().Word, "hodina"};
+        case TUnit::PerHour:
+            return {kPerHourWords.front().Word, "jedna lomeno hodina"};
+        case TUnit::None:
+            break;
+    }
+    return {};
+}
+
 }  // namespace drill

@@ -12,4 +12,13 @@ namespace drill {
 // per cent ("98,95 %").
 std::span<const TUnitWord> UnitWordsFor(TUnit unit);
 
+struct TUnitName {
+    std::string_view Written;
+    std::string_view Spoken;
+};
+
+// The unit as the reader's messages name it: the first of its words ("h", said "hodina");
+// nothing for a probability.
+TUnitName UnitNameFor(TUnit unit);
+
 }  // namespace drill
