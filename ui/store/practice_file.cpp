@@ -37,6 +37,25 @@ constexpr TOutcomeName kOutcomeNames[] = {
     {TOutcome::NotSolved, "not-solved"},
 };
 
+// The teacher's last class set, in a group that earlier versions pass over.
+const QByteArray kClassSetGroup = "ClassSet";
+const QByteArray kClassSetTasksKey = "Tasks";
+const QByteArray kClassSetVariantsKey = "Variants";
+const QByteArray kClassSetContentsKey = "Write";
+// Percent-encoded: a folder's name may hold '=', ';', blanks at its ends or a line break.
+const QByteArray kClassSetFolderKey = "Folder";
+
+struct TContentsName {
+    TClassSetContents Contents;
+    const char* Name;
+};
+constexpr TContentsName kContentsNames[] = {
+    {TClassSetContents::Sheets, "sheets"},
+    {TClassSetContents::Key, "key"},
+    {TClassSetContents::Both, "both"},
+    {TClassSetContents::BothInOneFile, "one-file"},
+};
+
 QByteArray TaskGroup(int task) { return "Task" + QByteArray::number(task); }
 // Solves with new numbers, "Task1=5", in a group of their own: earlier versions pass over a
 // group they do not know, and a task solved only with new numbers has no TaskN group.
@@ -98,6 +117,38 @@ std::optional<TTaskRecord> ReadTask(const TGroup& group) {
     return TTaskRecord{*timesSolved, TOpeningResult{known->Outcome, *checks}};
 }
 
+// The class set as stored; nothing if anything in it makes no sense.
+std::optional<TClassSetChoice> ReadClassSet(const TGroup& group) {
+    TClassSetChoice choice;
+    if (group.isEmpty()) return choice;  // never written
+    choice.Tasks.clear();
+    for (const QByteArray& word : group.value(kClassSetTasksKey).split(' ')) {
+        if (word.isEmpty()) continue;
+        bool ok = false;
+        const int task = word.toInt(&ok);
+        if (!ok || task < 1 || task > kExerciseCount ||
+            std::find(choice.Tasks.begin(), choice.Tasks.end(), task) != choice.Tasks.end())
+            return std::nullopt;
+        choice.Tasks.push_back(task);
+    }
+    const QList<QByteArray> range = group.value(kClassSetVariantsKey).split('-');
+    bool firstOk = false;
+    bool lastOk = false;
+    if (range.size() != 2) return std::nullopt;
+    choice.FirstVariant = range[0].toInt(&firstOk);
+    choice.LastVariant = range[1].toInt(&lastOk);
+    if (!firstOk || !lastOk || choice.FirstVariant < kFirstVariant ||
+        choice.LastVariant > kLastVariant || choice.FirstVariant > choice.LastVariant)
+        return std::nullopt;
+    const QByteArray contents = group.value(kClassSetContentsKey);
+    const auto known = std::find_if(std::begin(kContentsNames), std::end(kContentsNames),
+                                    [&](const TContentsName& n) { return contents == n.Name; });
+    if (known == std::end(kContentsNames)) return std::nullopt;
+    choice.Contents = known->Contents;
+    choice.Folder = QString::fromUtf8(QByteArray::fromPercentEncoding(group.value(kClassSetFolderKey)));
+    return choice;
+}
+
 QByteArray Line(const QByteArray& key, const QByteArray& value) { return key + '=' + value + '\n'; }
 
 }  // namespace
@@ -139,6 +190,9 @@ std::optional<TPracticeFile> ReadPracticeFile(const QByteArray& contents) {
         record.VariantTimesSolved =
             std::max(record.VariantTimesSolved, static_cast<int>(numbers->size()));
     }
+    const auto classSet = ReadClassSet(groups->value(kClassSetGroup));
+    if (!classSet) return std::nullopt;
+    practice.ClassSet = *classSet;
     return practice;
 }
 
@@ -172,6 +226,20 @@ QByteArray PracticeFileContents(const TPracticeFile& practice) {
     }
     if (!solvedVariants.isEmpty())
         contents += "\n[" + kSolvedVariantsGroup + "]\n" + solvedVariants;
+    if (practice.ClassSet != TClassSetChoice{}) {
+        const TClassSetChoice& choice = practice.ClassSet;
+        QByteArrayList tasks;
+        for (const int task : choice.Tasks) tasks << QByteArray::number(task);
+        const auto name =
+            std::find_if(std::begin(kContentsNames), std::end(kContentsNames),
+                         [&](const TContentsName& n) { return n.Contents == choice.Contents; });
+        contents += "\n[" + kClassSetGroup + "]\n";
+        contents += Line(kClassSetTasksKey, tasks.join(' '));
+        contents += Line(kClassSetVariantsKey, QByteArray::number(choice.FirstVariant) + '-' +
+                                                   QByteArray::number(choice.LastVariant));
+        contents += Line(kClassSetContentsKey, name->Name);
+        contents += Line(kClassSetFolderKey, choice.Folder.toUtf8().toPercentEncoding("/\\:"));
+    }
     return contents;
 }
 

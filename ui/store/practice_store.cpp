@@ -113,6 +113,11 @@ void TPracticeStore::setNewNumbers(bool on) {
     change([on](TPracticeFile& practice) { practice.NewNumbers = on; });
 }
 
+void TPracticeStore::setClassSet(const TClassSetChoice& choice) {
+    if (choice == Practice.ClassSet) return;
+    change([&choice](TPracticeFile& practice) { practice.ClassSet = choice; });
+}
+
 void TPracticeStore::clearRecord() {
     change([](TPracticeFile& practice) { practice.Records = {}; });
 }

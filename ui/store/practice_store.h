@@ -30,6 +30,7 @@ public:
     const TTaskRecord& record(int task) const { return Practice.record(task); }
     bool shuffle() const { return Practice.Shuffle; }
     bool newNumbers() const { return Practice.NewNumbers; }
+    const TClassSetChoice& classSet() const { return Practice.ClassSet; }
     // The first thing that went wrong with the file, if anything did.
     TProblem problem() const { return Problem; }
 
@@ -42,6 +43,8 @@ public:
     void setShuffle(bool on);
     // "Nová čísla", likewise.
     void setNewNumbers(bool on);
+    // The class set just written, for the next time the dialog opens.
+    void setClassSet(const TClassSetChoice& choice);
     // Forgets every task's record; the mode stays.
     void clearRecord();
 

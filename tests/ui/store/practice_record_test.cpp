@@ -78,6 +78,7 @@ TRandomIndex Rotating() {
 }  // namespace
 
 Q_DECLARE_METATYPE(TKilled)
+Q_DECLARE_METATYPE(drill::TClassSetChoice)
 
 class TPracticeRecordTest : public QObject {
     Q_OBJECT
@@ -170,6 +171,29 @@ private slots:
         QCOMPARE(QDir(Folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
                                                 QDir::Hidden),
                  QStringList{"practice.ini"});
+    }
+
+    // The class set the teacher last wrote comes back as it was, whatever the folder's name
+    // holds; clearing the record keeps it.
+    void classSetChoiceIsKept_data() {
+        QTest::addColumn<TClassSetChoice>("choice");
+        QTest::newRow("never written") << TClassSetChoice{};
+        QTest::newRow("key of three tasks")
+            << TClassSetChoice{{6, 1, 2}, 17, 46, TClassSetContents::Key, "/home/učitel/Dokumenty"};
+        QTest::newRow("folder with '=', ';' and blanks at its ends")
+            << TClassSetChoice{{3}, 1, 9999, TClassSetContents::BothInOneFile, " a=b; c "};
+        QTest::newRow("folder with a line break")
+            << TClassSetChoice{{1, 2}, 5, 5, TClassSetContents::Both, "C:\\Zadání\nnová"};
+        QTest::newRow("no task") << TClassSetChoice{{}, 1, 30, TClassSetContents::Sheets, ""};
+    }
+    void classSetChoiceIsKept() {
+        QFETCH(TClassSetChoice, choice);
+        TPracticeStore(Path()).setClassSet(choice);
+        TPracticeStore again(Path());
+        QCOMPARE(again.problem(), TPracticeStore::TProblem::None);
+        QVERIFY(again.classSet() == choice);
+        again.clearRecord();
+        QVERIFY(TPracticeStore(Path()).classSet() == choice);
     }
 
     // Files of earlier versions, also as written on Windows or touched by hand.
@@ -395,6 +419,12 @@ private slots:
              "[General]\nVersion=1\n[Task2]\nTimesSolved=1\nBest=brilliant\nBestChecks=1\n"},
             {"shuffle neither on nor off", "[General]\nVersion=1\nShuffle=maybe\n"},
             {"new numbers neither on nor off", "[General]\nVersion=1\nNewNumbers=1\n"},
+            {"class set of a task that is not there",
+             "[General]\nVersion=1\n[ClassSet]\nTasks=1 7\nVariants=1-30\nWrite=key\n"},
+            {"class set of variants the wrong way round",
+             "[General]\nVersion=1\n[ClassSet]\nTasks=1\nVariants=30-1\nWrite=key\n"},
+            {"class set written as nothing known",
+             "[General]\nVersion=1\n[ClassSet]\nTasks=1\nVariants=1-30\nWrite=all\n"},
         };
         for (const auto& [name, contents] : files) {
             QTest::addRow("%s, at start", name) << contents << false;
