@@ -17,4 +17,8 @@ struct TTexLines {
 
 std::optional<TTexLines> BreakBeforeLastEquals(std::string_view tex);
 
+// What a formula "A = B …" says is worked out: its left side A; none without "=" outside
+// braces.
+std::optional<std::string> LeftOfFirstEquals(std::string_view tex);
+
 }  // namespace drill

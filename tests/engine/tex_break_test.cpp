@@ -37,5 +37,26 @@ const TBreakCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, BreakBeforeLastEqualsTest, ::testing::ValuesIn(kCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
+struct TLeftSideCase {
+    const char* name;
+    const char* tex;
+    std::optional<std::string> left;
+};
+
+class LeftOfFirstEqualsTest : public ::testing::TestWithParam<TLeftSideCase> {};
+
+TEST_P(LeftOfFirstEqualsTest, IsWhatTheFormulaWorksOut) {
+    EXPECT_EQ(LeftOfFirstEquals(GetParam().tex), GetParam().left);
+}
+
+const TLeftSideCase kLeftSides[] = {
+    {"of_a_chain", R"(T_S = \frac{1}{\lambda} = 2000)", "T_S"},
+    {"equals_in_braces_are_inside", R"(x_{a = b} = c)", "x_{a = b}"},
+    {"no_equals", R"(\lambda \cdot T_S)", std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, LeftOfFirstEqualsTest, ::testing::ValuesIn(kLeftSides),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 }  // namespace
 }  // namespace drill

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "engine/exercise.h"
+
+namespace drill {
+
+// The quantity result line `line` gives, as TeX: the left side of the worked step that gives it
+// ("R_0", "R_\mathrm{S}(1000\,\mathrm{h})"), so that a sheet names the result as the steps
+// do. None where no step gives it.
+std::optional<std::string> ResultSymbolTex(const TExercise& exercise, std::size_t line);
+
+}  // namespace drill
