@@ -1,6 +1,6 @@
 #!/bin/sh
 # The rooms of ui/ include one another one way only: windows -> widgets -> look, windows ->
-# store, any room -> pictures, and any room -> formulas, which includes none of them (the
+# store, windows -> sheets -> widgets and look, any room -> pictures, and any room -> formulas, which includes none of them (the
 # composer of formulas stands below everything that shows one). Prints every include against
 # that direction and fails.
 root=$1
@@ -20,7 +20,8 @@ uses() {  # room, then the rooms it may include besides itself, pictures and for
   done
 }
 wrong=$(
-  uses windows widgets look store
+  uses windows widgets look store sheets
+  uses sheets widgets look
   uses widgets look
   uses look
   uses store

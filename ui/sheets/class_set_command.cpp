@@ -1,0 +1,73 @@
+#include "ui/sheets/class_set_command.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/class_set_arguments.h"
+#include "ui/sheets/class_set_writer.h"
+
+namespace drill {
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kRefused = 2;
+const char* const kSeeHelp = "Volby vypíše: " PROGRAM_COMMAND " --help";
+
+void Say(std::FILE* stream, const std::string& text) {
+    std::fputs(text.c_str(), stream);
+    if (!text.empty() && text.back() != '\n') std::fputc('\n', stream);
+}
+
+// A command needs no screen: where there is none, Qt draws offscreen rather than failing to
+// find one, unless the user chose a platform.
+void ChooseOffscreenWithoutDisplay() {
+#ifdef Q_OS_LINUX
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+}
+
+}  // namespace
+
+bool IsClassSetCommand(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).starts_with("--")) return true;
+    return false;
+}
+
+int RunClassSetCommand(int argc, char* argv[]) {
+    ChooseOffscreenWithoutDisplay();
+    QGuiApplication app(argc, argv);
+    // Qt has taken its own options out of the arguments.
+    std::vector<std::string> arguments;
+    const QStringList given = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < given.size(); ++i) arguments.push_back(given[i].toStdString());
+
+    const TClassSetCommand command = ParseClassSetArguments(arguments);
+    switch (command.Kind) {
+        case TClassSetCommand::TKind::Help:
+            Say(stdout, ClassSetHelp(PROGRAM_COMMAND));
+            return kDone;
+        case TClassSetCommand::TKind::Version:
+            Say(stdout, PROGRAM_COMMAND " " PROGRAM_VERSION);
+            return kDone;
+        case TClassSetCommand::TKind::Error:
+            Say(stderr, command.Message);
+            Say(stderr, kSeeHelp);
+            return kRefused;
+        case TClassSetCommand::TKind::Windows:
+        case TClassSetCommand::TKind::Write:
+            break;
+    }
+    const TClassSetOutcome outcome = WriteClassSet(command.Request);
+    if (outcome.Kind == TClassSetOutcome::TKind::Written) return kDone;
+    Say(stderr, outcome.Message.toStdString());
+    return kRefused;
+}
+
+}  // namespace drill
