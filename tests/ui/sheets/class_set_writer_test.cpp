@@ -1,0 +1,159 @@
+// The writer of class sets as the selection window's dialog uses it: progress up to the total,
+// a cancel or a failure that leaves every file as it was, and no character set in a face that
+// lacks it.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "exercises/exercises.h"
+#include "ui/sheets/answer_block.h"
+#include "ui/sheets/class_set_writer.h"
+#include "ui/sheets/sheet_context.h"
+#include "ui/sheets/sheet_headings.h"
+#include "ui/sheets/task_block.h"
+
+using namespace drill;
+
+namespace {
+
+const QByteArray kEarlierFile = "a file the teacher keeps";
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Keep(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(kEarlierFile) != kEarlierFile.size())
+        qFatal("could not write %s", qPrintable(path));
+}
+
+TClassSetRequest Request(const QString& sheets, const QString& key, int variants = 3) {
+    TClassSetRequest request;
+    request.LastVariant = variants;
+    request.SheetsPath = sheets.toStdString();
+    request.KeyPath = key.toStdString();
+    return request;
+}
+
+}  // namespace
+
+class TClassSetWriterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void progressCountsEveryPageUpToTheTotal_data() {
+        QTest::addColumn<bool>("oneFile");
+        QTest::newRow("two files") << false;
+        QTest::newRow("one file") << true;
+    }
+    void progressCountsEveryPageUpToTheTotal() {
+        QFETCH(bool, oneFile);
+        QTemporaryDir dir;
+        const QString sheets = dir.filePath(QStringLiteral("zadání.pdf"));
+        const QString key = oneFile ? sheets : dir.filePath(QStringLiteral("řešení.pdf"));
+        QList<int> done;
+        int total = -1;
+        const TClassSetOutcome outcome =
+            WriteClassSet(Request(sheets, key), [&](int pages, int of) {
+                if (total >= 0 && of != total) qFatal("the total changed");
+                total = of;
+                done << pages;
+                return true;
+            });
+        QCOMPARE(outcome.Kind, TClassSetOutcome::TKind::Written);
+        // A call before the first page, then one after each: 0, 1, …, total.
+        QVERIFY(total >= 2 * 3);
+        QCOMPARE(done.size(), total + 1);
+        for (int i = 0; i < done.size(); ++i) QCOMPARE(done[i], i);
+        QVERIFY(Contents(sheets).startsWith("%PDF"));
+        QVERIFY(Contents(key).startsWith("%PDF"));
+    }
+
+    // Cancelled before the first page, in the middle of the sheets or of the key: the earlier
+    // sheets stay as they were, and no key appears, nor any half-written file beside them.
+    void cancelLeavesEveryFileAsItWas_data() {
+        QTest::addColumn<int>("cancelAt");
+        QTest::newRow("before the first page") << 0;
+        QTest::newRow("within the sheets") << 2;
+        QTest::newRow("within the key") << 11;
+    }
+    void cancelLeavesEveryFileAsItWas() {
+        QFETCH(int, cancelAt);
+        QTemporaryDir dir;
+        const QString sheets = dir.filePath(QStringLiteral("zadani.pdf"));
+        const QString key = dir.filePath(QStringLiteral("reseni.pdf"));
+        Keep(sheets);
+        const TClassSetOutcome outcome = WriteClassSet(
+            Request(sheets, key), [cancelAt](int done, int) { return done < cancelAt; });
+        QCOMPARE(outcome.Kind, TClassSetOutcome::TKind::Cancelled);
+        QCOMPARE(Contents(sheets), kEarlierFile);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("zadani.pdf")});
+    }
+
+    void aFolderThatIsNotThereFailsInCzech_data() {
+        QTest::addColumn<bool>("keyMissing");
+        QTest::newRow("sheets' folder") << false;
+        QTest::newRow("key's folder, sheets' there") << true;
+    }
+    void aFolderThatIsNotThereFailsInCzech() {
+        QFETCH(bool, keyMissing);
+        QTemporaryDir dir;
+        const QString there = dir.filePath(QStringLiteral("zadani.pdf"));
+        const QString missing = dir.filePath(QStringLiteral("chybí/reseni.pdf"));
+        Keep(there);
+        int calls = 0;
+        const TClassSetOutcome outcome =
+            WriteClassSet(keyMissing ? Request(there, missing) : Request(missing, there),
+                          [&calls](int, int) { return ++calls > 0; });
+        QCOMPARE(outcome.Kind, TClassSetOutcome::TKind::Failed);
+        QCOMPARE(outcome.Message, QStringLiteral("Složka „%1“ neexistuje.")
+                                      .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("chybí")))));
+        QCOMPARE(calls, 0);
+        QCOMPARE(Contents(there), kEarlierFile);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("zadani.pdf")});
+    }
+
+    // The fault the faces guard against: a character outside the compiled-in subset is found,
+    // not set in some other font.
+    void aCharacterTheFaceLacksIsFound() {
+        QTemporaryDir dir;
+        QPdfWriter device(dir.filePath(QStringLiteral("probe.pdf")));
+        TSheetContext context(device);
+        context.line(QStringLiteral("Zadání 1: Ω ≠ 10⁻⁶"), TSheetFace::Regular, kTextPoints);
+        QCOMPARE(context.missing(), QStringLiteral("Ω≠"));
+        QCOMPARE(MissingCharacters(TSheetFace::Bold, QStringLiteral("Řešení – ŽŮ")), QString());
+    }
+
+    // Every text and formula of every variant, on the sheets and in the key, in the faces
+    // compiled in.
+    void everyVariantIsSetInTheCompiledInFaces() {
+        QTemporaryDir dir;
+        QPdfWriter device(dir.filePath(QStringLiteral("probe.pdf")));
+        device.setResolution(kSheetResolution);
+        TSheetContext context(device);
+        for (int variant = kFirstVariant; variant <= kLastVariant; ++variant) {
+            SheetHeading(context, variant);
+            KeyHeading(context, variant);
+            context.line(SheetRunningHead(variant, 2), TSheetFace::Italic, kSmallPoints);
+            context.line(KeyRunningHead(variant, 2), TSheetFace::Italic, kSmallPoints);
+            for (int task = 1; task <= kExerciseCount; ++task) {
+                const TExercise exercise = MakeVariant(task, variant);
+                TaskBlock(context, exercise);
+                AnswerBlock(context, exercise);
+            }
+            if (!context.missing().isEmpty() || !context.refusedFormulas().isEmpty())
+                QFAIL(qPrintable(QStringLiteral("variant %1: missing „%2“, refused %3")
+                                     .arg(variant)
+                                     .arg(context.missing(), context.refusedFormulas().join(' '))));
+        }
+    }
+};
+
+QTEST_MAIN(TClassSetWriterTest)
+#include "class_set_writer_test.moc"
