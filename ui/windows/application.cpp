@@ -84,6 +84,8 @@ TSelectionWindow& TDrillProgram::selectionWindow() {
             showRecord();
         });
         connect(w, &TSelectionWindow::clearRecordRequested, this, &TDrillProgram::clearRecord);
+        connect(w, &TSelectionWindow::classSetRequested, this,
+                &TDrillProgram::openClassSetDialog);
         connect(w, &TSelectionWindow::shown, this, [this] {
             Store.reload();
             showRecord();
@@ -123,6 +125,16 @@ TExerciseWindow& TDrillProgram::makeExerciseWindow(int task, TExercise exercise)
                 });
     }
     return *window;
+}
+
+void TDrillProgram::openClassSetDialog() {
+    if (ClassSet) return ClassSet->activateWindow();
+    ClassSet = new TClassSetDialog(Store.classSet(), ClassSetActions, &selectionWindow());
+    ClassSet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(ClassSet, &TClassSetDialog::chosen, this,
+            [this](const TClassSetChoice& choice) { Store.setClassSet(choice); });
+    // Window-modal: the learner's windows wait while the teacher writes.
+    ClassSet->open();
 }
 
 void TDrillProgram::go(QWidget& from, QWidget& to) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <random>
 
 #include "exercises/exercises.h"
 #include "ui/store/practice_store.h"
+#include "ui/windows/class_set_dialog.h"
 #include "ui/windows/number_format_watcher.h"
 
 class QCoreApplication;
@@ -42,6 +44,11 @@ public:
     // Made on the first call, connected and hidden.
     TSelectionWindow& selectionWindow();
     TExerciseWindow& exerciseWindow(int task);
+    // "Zadání pro třídu…" asks for files, writes and shows them through these; the
+    // desktop's own by default.
+    void setClassSetActions(TClassSetActions actions) { ClassSetActions = std::move(actions); }
+    // The dialog while it is open.
+    TClassSetDialog* classSetDialog() const { return ClassSet; }
     // As the regional settings write numbers now.
     const TNumberFormat& numberFormat() const { return NumberFormat.format(); }
 
@@ -59,6 +66,7 @@ private:
     // The selection window shows the record, the mode and any trouble with the file anew.
     void showRecord();
     void clearRecord();
+    void openClassSetDialog();
 
     TNumberFormatWatcher NumberFormat;
     TPracticeStore Store;
@@ -66,6 +74,8 @@ private:
     std::unique_ptr<TMainWindow> Main;
     std::unique_ptr<TSelectionWindow> Selection;
     std::array<std::unique_ptr<TExerciseWindow>, kExerciseCount> Exercises;
+    TClassSetActions ClassSetActions = DesktopClassSetActions();
+    QPointer<TClassSetDialog> ClassSet;
 };
 
 // Everything main() does before the event loop: Qt's texts in Czech, the program's icon,

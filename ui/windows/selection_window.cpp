@@ -44,6 +44,8 @@ constexpr int kStatusX = kTaskTextX + kTaskTextWidth + 15;
 constexpr int kStatusWidth = 136;
 constexpr TTextLook kStatusLook{kTaskTextPixels, false, kWhite};
 constexpr QRect kClearPlace{kStatusX, 432, kStatusWidth, 33};
+// The teacher's command, under the learner's record; the other buttons' bottom is its bottom.
+constexpr QRect kClassSetPlace{kStatusX, 468, kStatusWidth, 21};
 constexpr QRect kShufflePlace{16, 432, 200, 21};
 constexpr QRect kNoticePlace{16, 456, 208, 34};
 // "Nová čísla" and the variant number use the room between the buttons and "Smazat záznam".
@@ -181,6 +183,12 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
                              QStringLiteral("Smazat záznam"), kClearPlace);
     clear->setAccessibleName(QStringLiteral("Smazat záznam procvičování"));
     connect(clear, &QPushButton::clicked, this, &TSelectionWindow::askToClearRecord);
+    auto* classSet = MakeButton(this, QStringLiteral("classSetButton"),
+                                QStringLiteral("Zadání pro třídu…"), kClassSetPlace);
+    classSet->setAccessibleDescription(
+        QStringLiteral("Vytvoří zadání s jinými čísly pro každého studenta a řešení k nim (PDF)."));
+    classSet->setToolTip(classSet->accessibleDescription());
+    connect(classSet, &QPushButton::clicked, this, &TSelectionWindow::classSetRequested);
 
     Notice = MakeLabel(this, QStringLiteral("notice"), {}, kNoticeLook, kNoticePlace.topLeft());
     Notice->setWordWrap(true);
@@ -193,7 +201,7 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
     // chooses its task (eventFilter).
     for (QWidget* text : texts) text->setFocusPolicy(Qt::NoFocus);
     std::vector<QWidget*> order(Choices.begin(), Choices.end());
-    order.insert(order.end(), {open, Shuffle, NewNumbers, VariantField, back, clear});
+    order.insert(order.end(), {open, Shuffle, NewNumbers, VariantField, back, clear, classSet});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     // Enter on a chosen task opens it (keyPressEvent), as the default button of a dialog does.
     open->setDefault(true);

@@ -44,6 +44,8 @@ signals:
     void newNumbersChanged(bool on);
     // The learner confirmed that the record of every task is to go.
     void clearRecordRequested();
+    // "Zadání pro třídu…": the teacher wants sheets for a class.
+    void classSetRequested();
     // On screen, whether brought by the program or restored by the desktop.
     void shown();
 

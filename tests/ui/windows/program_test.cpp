@@ -471,7 +471,7 @@ private slots:
             << QStringList{"taskChoice[1]",  "taskChoice[2]", "taskChoice[3]",
                            "taskChoice[4]",  "taskChoice[5]", "taskChoice[6]",
                            "openTaskButton", "shuffleBox",    "newNumbersBox",
-                           "backToMainButton", "clearRecordButton"}
+                           "backToMainButton", "clearRecordButton", "classSetButton"}
             << "taskChoice[1]";
         // As the screen reads, the commands left to right.
         QStringList task2{"taskText"};

@@ -95,6 +95,11 @@ class TRandomUseTest : public QObject {
     void Start() {
         Program.reset();
         Program = std::make_unique<TDrillProgram>([this] { return Settings; });
+        // "Zadání pro třídu…" is clicked too, but no file dialog is opened: its save dialog
+        // is always left without a name.
+        TClassSetActions actions = DesktopClassSetActions();
+        actions.AskPath = [](QWidget*, const QString&, const QString&) { return QString(); };
+        Program->setClassSetActions(actions);
         Ended = std::make_unique<QSignalSpy>(Program.get(), &TDrillProgram::ended);
         Program->start();
     }
@@ -114,7 +119,8 @@ class TRandomUseTest : public QObject {
     }
 
     static QWidget* Shown() {
-        // The question before the record is cleared takes the clicks while it is open.
+        // The question before the record is cleared, and the class set's dialog, take the
+        // clicks while they are open.
         if (QWidget* question = QApplication::activeModalWidget()) return question;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) return w;
@@ -183,6 +189,7 @@ private slots:
             // A question or the worked solution stands over the one window it belongs to.
             const QStringList visible = VisibleWindows();
             const bool asking = visible == QStringList{"clearRecordQuestion", "selectionWindow"} ||
+                                visible == QStringList{"classSetDialog", "selectionWindow"} ||
                                 (visible.size() == 2 && visible[1] == "workedSolutionWindow" &&
                                  IsExerciseWindow(visible[0]));
             QVERIFY2(visible.size() == 1 || asking,
