@@ -1,5 +1,6 @@
 #include "ui/windows/class_set_dialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -55,12 +56,14 @@ QString BaseName(const TClassSetChoice& choice) {
 }
 
 QString AskPdfPath(QWidget* parent, const QString& caption, const QString& suggested) {
-    QFileDialog dialog(parent, caption, suggested, QStringLiteral("Dokumenty PDF (*.pdf)"));
+    const QFileInfo file(suggested);
+    QFileDialog dialog(parent, caption, file.absolutePath(),
+                       QStringLiteral("Dokumenty PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without ".pdf" gets it, and the question about overwriting is asked of
     // the name with it.
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(suggested);
+    dialog.selectFile(file.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
 }
@@ -72,7 +75,15 @@ TClassSetActions DesktopClassSetActions() {
             [](const TClassSetRequest& request, const TClassSetProgress& progress) {
                 return WriteClassSet(request, progress);
             },
-            [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }};
+            [](const QString& path) {
+                // A desktop without a PDF viewer still learns where the file went.
+                if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+                    QMessageBox::information(
+                        QApplication::activeWindow(), kTitle,
+                        QStringLiteral("Soubor je uložen: %1\nProgram pro PDF se nepodařilo "
+                                       "otevřít.")
+                            .arg(QDir::toNativeSeparators(path)));
+            }};
 }
 
 TClassSetDialog::TClassSetDialog(const TClassSetChoice& last, TClassSetActions actions,
@@ -117,8 +128,8 @@ TClassSetDialog::TClassSetDialog(const TClassSetChoice& last, TClassSetActions a
     variantLine->addWidget(Last);
     variantLine->addStretch();
     auto* variantsNote = new QLabel(
-        QStringLiteral("Každý student dostane svou variantu: táž čísla jako v okně zadání po "
-                       "zapsání čísla varianty."),
+        QStringLiteral("Každý student dostane jinou variantu. Táž čísla otevře v okně zadání "
+                       "„Číslo varianty“."),
         this);
     variantsNote->setWordWrap(true);
 
@@ -201,9 +212,11 @@ void TClassSetDialog::mirrorProblem() {
 }
 
 std::optional<TClassSetRequest> TClassSetDialog::askPaths(TClassSetChoice& choice) {
-    const QDir folder(Folder.isEmpty()
-                          ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                          : Folder);
+    // The last class set's folder, else the documents; one that is gone, the home folder.
+    QDir folder(Folder.isEmpty()
+                    ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                    : Folder);
+    if (!folder.exists()) folder = QDir::home();
     const QString base = BaseName(choice);
     TClassSetRequest request;
     request.Tasks = choice.Tasks;
