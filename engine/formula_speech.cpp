@@ -28,6 +28,26 @@ constexpr std::array<TWord, 12> kGreekWords{{
 constexpr std::array<TWord, 3> kUnitWords{
     {{"[1/h]", "za hodinu"}, {"[h]", "hodin"}, {"h", "hodin"}}};
 
+// How each logarithm is said before what it takes.
+struct TLogarithmWords {
+    std::string_view Operator;
+    std::string_view Of;
+    std::string_view OfFraction;
+    std::string_view OfExpression;
+};
+
+constexpr std::array<TLogarithmWords, 2> kLogarithms{{
+    {"ln", "přirozený logaritmus z", "přirozený logaritmus zlomku", "přirozený logaritmus výrazu"},
+    {"log", "dekadický logaritmus z", "dekadický logaritmus zlomku", "dekadický logaritmus výrazu"},
+}};
+
+// The parser makes Operator nodes of these names only.
+const TLogarithmWords& LogarithmWords(const TFormulaNode& op) {
+    for (const TLogarithmWords& words : kLogarithms)
+        if (op.Text == words.Operator) return words;
+    return kLogarithms.front();
+}
+
 bool IsLetter(const TFormulaNode& node) {
     return node.Kind == Glyph && node.Class == TAtomClass::Ord && node.Text != "/";
 }
@@ -95,7 +115,7 @@ public:
             case Row: RowOf(node); break;
             case Glyph: GlyphOf(node); break;
             case Number: Say(CzechNumber(node.Text)); break;
-            case Operator: Say("přirozený logaritmus z"); break;
+            case Operator: Say(LogarithmWords(node).Of); break;
             case Fraction: FractionOf(node); break;
             case Radical: RadicalOf(node); break;
             case Scripts: ScriptsOf(node); break;
@@ -114,7 +134,7 @@ private:
         for (const TFormulaNode& child : row.Children) {
             if (child.Kind == Space) continue;
             if (child.Kind == Operator) {
-                LogarithmOf(NextAtom(row, child));
+                LogarithmOf(child, NextAtom(row, child));
                 previous = &child;
                 continue;
             }
@@ -143,13 +163,12 @@ private:
 
     // "ln" before what it takes: where that is more than one quantity, the ear is told where
     // it begins, or "ln 1 − F(t)" and "ln (1 − F(t))" would sound alike.
-    void LogarithmOf(const TFormulaNode* argument) {
+    void LogarithmOf(const TFormulaNode& op, const TFormulaNode* argument) {
         const bool fraction = argument != nullptr && argument->Kind == Fraction;
         const bool expression = argument != nullptr && argument->Kind == Fenced &&
                                 HasBinaryOperator(argument->Children[0]);
-        Say(fraction     ? "přirozený logaritmus zlomku"
-            : expression ? "přirozený logaritmus výrazu"
-                         : "přirozený logaritmus z");
+        const TLogarithmWords& words = LogarithmWords(op);
+        Say(fraction ? words.OfFraction : expression ? words.OfExpression : words.Of);
     }
 
     static bool HasBinaryOperator(const TFormulaNode& row) {

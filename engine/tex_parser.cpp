@@ -279,7 +279,7 @@ private:
         if (name == "quad") return space(18);
         if (name == "cdot") return MakeGlyph(U'\u22C5', TAtomClass::Bin, "·", at);
         if (name == "times") return MakeGlyph(U'\u00D7', TAtomClass::Bin, "×", at);
-        if (name == "ln") {
+        if (name == "ln" || name == "log") {
             TFormulaNode node = Node(Operator, at, TAtomClass::Op);
             node.Text = name;
             return node;

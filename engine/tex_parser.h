@@ -23,7 +23,7 @@ struct TParsedFormula {
 
 // Reads the math-mode TeX the course's formulas are written in: letters, digits (with "{,}"
 // or "." as the decimal mark and "\," between digit groups), the Greek letters, "_" and "^",
-// \frac, \dfrac, \sqrt and \sqrt[n], \ln, \cdot, \times, + - = /, round and square brackets
+// \frac, \dfrac, \sqrt and \sqrt[n], \ln, \log, \cdot, \times, + - = /, round and square brackets
 // (also as \left( \right)), \mathrm and the spaces \, \: \; \! "\ " \quad. Anything else is an
 // error at its place, never a formula with a part left out. Independent of the C locale.
 TParsedFormula ParseTex(std::string_view tex);
