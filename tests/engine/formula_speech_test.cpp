@@ -137,6 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
         TSpoken{"LogarithmOfANumber", R"(\ln 0{,}96)", "přirozený logaritmus z nula celá devadesát šest"},
         TSpoken{"LogarithmOfAValueInBrackets", R"(\ln[R(t)])", "přirozený logaritmus z R od t"},
         TSpoken{"LogarithmBeforeASum", R"(\ln 2 + 1)", "přirozený logaritmus z dva plus jedna"},
+        // The common logarithm is told apart from the natural one it is mistaken for.
+        TSpoken{"CommonLogarithmOfANumber", R"(\log 1000)", "dekadický logaritmus z tisíc"},
+        TSpoken{"CommonLogarithmOfAFraction", R"(\log\frac{1}{0{,}9})",
+                "dekadický logaritmus zlomku jedna lomeno nula celá devět"},
         // Upright, as the pictures set the constant and a naming subscript, they read alike.
         TSpoken{"UprightEAsExpression", R"(\mathrm{e}^{-\lambda t})", "e na minus lambda t"},
         TSpoken{"BracketAfterUprightEIsNoArgument", R"(\mathrm{e}(t))", "e t"},

@@ -83,6 +83,18 @@ TEST(TexParserTest, ReadsLettersNumbersAndScriptsIntoTheirNodes) {
     EXPECT_EQ(ParseTex(R"(250\,000)").Root.Children[0].Text, "250\u2009000");
 }
 
+// Both logarithms are operators of their name, set upright and spaced as \ln is.
+TEST(TexParserTest, ReadsBothLogarithmsAsOperators) {
+    for (const char* name : {"ln", "log"}) {
+        const TParsedFormula parsed = ParseTex(std::string("\\") + name + " x");
+        ASSERT_FALSE(parsed.Error) << name;
+        ASSERT_EQ(parsed.Root.Children.size(), 2u);
+        EXPECT_EQ(parsed.Root.Children[0].Kind, TFormulaKind::Operator);
+        EXPECT_EQ(parsed.Root.Children[0].Text, name);
+        EXPECT_EQ(parsed.Root.Children[0].Class, TAtomClass::Op);
+    }
+}
+
 struct TSpacing {
     const char* Name;
     const char* Tex;
