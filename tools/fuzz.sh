@@ -14,7 +14,8 @@ out=build/fuzz
 mkdir -p "$out/corpus" "$out/typed-corpus"
 fuzz=(clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I.)
 "${fuzz[@]}" tools/fuzz/tex_fuzzer.cpp engine/tex_parser.cpp engine/formula_tree.cpp \
-  engine/formula_speech.cpp engine/czech_numbers.cpp -o "$out/tex_fuzzer"
+  engine/formula_speech.cpp engine/czech_numbers.cpp engine/formula_value.cpp \
+  engine/formula_chain.cpp engine/symbol_names.cpp -o "$out/tex_fuzzer"
 # The typesetter in the same instrumented build, Qt as the system has it, the face as the
 # default build compiles it in.
 cmake --preset default >/dev/null
