@@ -18,7 +18,9 @@ std::string_view Trimmed(std::string_view text) {
 TFormulaChain EvaluateChain(std::string_view tex, const TSymbolValues& symbols) {
     const TParsedFormula parsed = ParseTex(tex);
     if (parsed.Error)
-        return {{}, TValueError{TValueErrorKind::Construct, parsed.Error->Offset, "expected " + parsed.Error->Expected}};
+        return {{},
+                TValueError{TValueErrorKind::Construct, parsed.Error->Offset,
+                            "expected " + parsed.Error->Expected}};
     TFormulaChain chain;
     // Each side is a row of its own from where the last relation left off.
     std::size_t from = 0;
@@ -27,7 +29,8 @@ TFormulaChain EvaluateChain(std::string_view tex, const TSymbolValues& symbols) 
     const auto close = [&](std::size_t end) {
         const std::string_view text = Trimmed(tex.substr(from, end - from));
         if (!side.Children.empty()) side.Offset = side.Children.front().Offset;
-        const std::size_t offset = text.empty() ? side.Offset : static_cast<std::size_t>(text.data() - tex.data());
+        const std::size_t offset =
+            text.empty() ? side.Offset : static_cast<std::size_t>(text.data() - tex.data());
         chain.Sides.push_back({std::string(text), offset, EvaluateFormula(side, symbols)});
     };
     for (const TFormulaNode& atom : parsed.Root.Children) {

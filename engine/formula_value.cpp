@@ -57,7 +57,8 @@ long double NumberValue(const TFormulaNode& number) {
         } else if (c >= '0' && c <= '9') {
             if (digits != 0 || c != '0') ++significant;
             if (significant > kMaxDigits)
-                Fail(Construct, number.Offset, "a number of more than " + std::to_string(kMaxDigits) + " digits");
+                Fail(Construct, number.Offset,
+                     "a number of more than " + std::to_string(kMaxDigits) + " digits");
             digits = digits * 10 + static_cast<unsigned long long>(c - '0');
             decimals += decimal;
         }  // else a byte of the thin space between digit groups
@@ -84,7 +85,8 @@ public:
         if (!cursor.AtEnd()) {
             const TFormulaNode& left = cursor.Current();
             Fail(Construct, left.Offset,
-                 left.Class == TAtomClass::Rel ? "no relation inside a value" : "no '" + left.Text + "' inside a value");
+                 left.Class == TAtomClass::Rel ? "no relation inside a value"
+                                               : "no '" + left.Text + "' inside a value");
         }
         return value;
     }
@@ -105,7 +107,8 @@ private:
 
     // The cursor stands where a value is due and there is none.
     [[noreturn]] static void NoValue(const TCursor& c) {
-        if (!c.AtEnd()) Fail(Construct, c.Current().Offset, "a value before '" + c.Current().Text + "'");
+        if (!c.AtEnd())
+            Fail(Construct, c.Current().Offset, "a value before '" + c.Current().Text + "'");
         if (c.Pos == 0) Fail(Construct, c.RowOffset, "a value");
         const TFormulaNode& last = *c.Atoms[c.Pos - 1];
         Fail(Construct, last.Offset, "a value after '" + last.Text + "'");
@@ -172,8 +175,8 @@ private:
             if (!c.AtValue()) Fail(Construct, atom.Offset, "the argument of \\" + atom.Text);
             return LogarithmOf(atom, Factor(c));
         }
-        const std::span<const TFormulaNode* const> rest(c.Atoms.begin() + static_cast<std::ptrdiff_t>(c.Pos),
-                                                        c.Atoms.end());
+        const std::span<const TFormulaNode* const> rest(
+            c.Atoms.begin() + static_cast<std::ptrdiff_t>(c.Pos), c.Atoms.end());
         if (const std::optional<TNameMatch> name = Symbols.Match(rest)) {
             c.Pos += name->Atoms;
             if (name->Power == nullptr) return name->Value;
@@ -184,33 +187,41 @@ private:
     }
 
     static long double LogarithmOf(const TFormulaNode& op, long double argument) {
-        if (op.Text != "ln" && op.Text != "log") Fail(Construct, op.Offset, "a known operator, not \\" + op.Text);
-        if (argument <= 0) Fail(Logarithm, op.Offset, "the logarithm of a number that is not positive");
+        if (op.Text != "ln" && op.Text != "log")
+            Fail(Construct, op.Offset, "a known operator, not \\" + op.Text);
+        if (argument <= 0)
+            Fail(Logarithm, op.Offset, "the logarithm of a number that is not positive");
         return op.Text == "ln" ? std::log(argument) : std::log10(argument);
     }
 
     // An atom that is no declared name.
     long double Atom(const TFormulaNode& atom) {
         switch (atom.Kind) {
-            case Number: return NumberValue(atom);
+            case Number:
+                return NumberValue(atom);
             case Glyph:
                 if (IsOperator(atom)) break;
                 [[fallthrough]];
             case Upright:
                 if (NameKey(atom) == kEuler) return std::exp(1.0L);
                 Fail(UnknownSymbol, atom.Offset, "unknown symbol " + NameKey(atom));
-            case Row: return RowValue(atom);
-            case Fenced: return RowValue(atom.Children[0]);
+            case Row:
+                return RowValue(atom);
+            case Fenced:
+                return RowValue(atom.Children[0]);
             case Fraction: {
                 const long double numerator = RowValue(atom.Children[0]);
                 const long double denominator = RowValue(atom.Children[1]);
                 if (denominator == 0) Fail(DivisionByZero, atom.Offset, "division by zero");
                 return Checked(numerator / denominator, atom.Offset);
             }
-            case Radical: return Root(atom);
-            case Scripts: return ScriptsValue(atom);
+            case Radical:
+                return Root(atom);
+            case Scripts:
+                return ScriptsValue(atom);
             case Operator:
-            case Space: break;
+            case Space:
+                break;
         }
         Fail(Construct, atom.Offset, "a value, not '" + NameKey(atom) + "' with a script");
     }
@@ -235,7 +246,8 @@ private:
         if (degree == 0) Fail(TValueErrorKind::Root, radical.Offset, "a root of degree zero");
         if (radicand < 0) {
             const bool odd = degree == std::nearbyint(degree) && std::fmod(degree, 2.0L) != 0;
-            if (!odd) Fail(TValueErrorKind::Root, radical.Offset, "an even root of a negative number");
+            if (!odd)
+                Fail(TValueErrorKind::Root, radical.Offset, "an even root of a negative number");
             return -Power(-radicand, 1 / degree, radical.Offset);
         }
         if (degree == 2) return std::sqrt(radicand);

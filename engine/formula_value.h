@@ -13,18 +13,18 @@ namespace drill {
 // Why a formula has no value; the kind lets a message for people be chosen without reading
 // the description, which is for developers.
 enum class TValueErrorKind {
-    UnknownSymbol,    // a symbol that is not declared
-    DivisionByZero,   // also zero to a negative power
-    Logarithm,        // of a number that is not positive
-    Root,             // an even root of a negative number, a root of degree zero
-    NotFinite,        // a result too large, or a negative number to a power that is not whole
-    Construct,        // TeX the evaluator does not know, or that is no value (an operator alone)
+    UnknownSymbol,   // a symbol that is not declared
+    DivisionByZero,  // also zero to a negative power
+    Logarithm,       // of a number that is not positive
+    Root,            // an even root of a negative number, a root of degree zero
+    NotFinite,       // a result too large, or a negative number to a power that is not whole
+    Construct,       // TeX the evaluator does not know, or that is no value (an operator alone)
 };
 
 struct TValueError {
     TValueErrorKind Kind = TValueErrorKind::Construct;
-    std::size_t Offset = 0;  // in bytes from the start of the TeX: the node that has no value
-    std::string What;        // "unknown symbol R_{0}"
+    std::size_t Offset = 0;        // in bytes from the start of the TeX: the node that has no value
+    std::string What;              // "unknown symbol R_{0}"
     std::string Describe() const;  // "byte 0: unknown symbol R_{0}"
 };
 
@@ -38,7 +38,8 @@ struct TFormulaValue {
 // spaces, the declared symbols, + − · × /, \frac, \sqrt and \sqrt[n], powers, e^{…} (italic or
 // upright e is Euler's number unless e is declared), \ln and \log (base 10) of the atom or
 // bracket after them, and implicit products of adjacent atoms. Powers bind tightest, then a
-// sign and an implicit product, then · × /, then + −. `row` is a Row without relations.
+// sign and an implicit product, then · × /, then + −. A relation in `row` is an error: a
+// formula's sides are taken apart by EvaluateChain (formula_chain.h).
 TFormulaValue EvaluateFormula(const TFormulaNode& row, const TSymbolValues& symbols);
 
 // The same of TeX read by ParseTex; TeX it cannot read is an error of kind Construct.

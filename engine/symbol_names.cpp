@@ -63,14 +63,19 @@ bool HasPower(const TFormulaNode& node) {
 
 std::string NameKey(const TFormulaNode& node) {
     switch (node.Kind) {
-        case Row: return RowKey(node);
-        case Glyph: return node.Text;
-        case Number: return NumberKey(node.Text);
-        case Operator: return "\\" + node.Text;
+        case Row:
+            return RowKey(node);
+        case Glyph:
+            return node.Text;
+        case Number:
+            return NumberKey(node.Text);
+        case Operator:
+            return "\\" + node.Text;
         case Fraction:
             return "\\frac{" + NameKey(node.Children[0]) + "}{" + NameKey(node.Children[1]) + "}";
         case Radical: {
-            const std::string degree = node.Children.size() > 1 ? "[" + NameKey(node.Children[1]) + "]" : "";
+            const std::string degree =
+                node.Children.size() > 1 ? "[" + NameKey(node.Children[1]) + "]" : "";
             return "\\sqrt" + degree + "{" + NameKey(node.Children[0]) + "}";
         }
         case Scripts: {
@@ -85,8 +90,10 @@ std::string NameKey(const TFormulaNode& node) {
             key += static_cast<char>(node.Close);
             return key;
         }
-        case Space: return {};
-        case Upright: return NameKey(node.Children[0]);
+        case Space:
+            return {};
+        case Upright:
+            return NameKey(node.Children[0]);
     }
     return {};
 }
@@ -94,10 +101,12 @@ std::string NameKey(const TFormulaNode& node) {
 void TSymbolValues::Declare(std::string_view texName, long double value) {
     const TParsedFormula parsed = ParseTex(texName);
     if (parsed.Error)
-        throw std::invalid_argument("symbol " + std::string(texName) + ": " + parsed.Error->Describe());
+        throw std::invalid_argument("symbol " + std::string(texName) + ": " +
+                                    parsed.Error->Describe());
     const std::vector<const TFormulaNode*> atoms = Atoms(parsed.Root);
     if (atoms.empty() || !IsLetterAtom(*atoms.front()))
-        throw std::invalid_argument("symbol " + std::string(texName) + " does not begin with a letter");
+        throw std::invalid_argument("symbol " + std::string(texName) +
+                                    " does not begin with a letter");
     TDeclared declared{{}, value};
     for (const TFormulaNode* atom : atoms) {
         if (IsOperatorAtom(*atom))
@@ -119,7 +128,8 @@ std::optional<TNameMatch> TSymbolValues::Match(std::span<const TFormulaNode* con
         const std::size_t length = name.Keys.size();
         if (length > atoms.size() || (best && best->Atoms >= length)) continue;
         bool same = true;
-        for (std::size_t i = 0; same && i + 1 < length; ++i) same = NameKey(*atoms[i]) == name.Keys[i];
+        for (std::size_t i = 0; same && i + 1 < length; ++i)
+            same = NameKey(*atoms[i]) == name.Keys[i];
         if (!same) continue;
         const TFormulaNode& last = *atoms[length - 1];
         if (NameKey(last) == name.Keys.back()) {

@@ -1,6 +1,5 @@
 // The value of a formula's TeX: the arithmetic a reader sees in it against values worked out by
-// hand, the errors at their bytes, and the worked steps of every task, whose written numbers
-// must follow from their formulas.
+// hand, the declared names, the errors at their bytes, and a chain's sides.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -59,7 +58,7 @@ TEST_P(FormulaValueTest, IsTheHandValue) {
 INSTANTIATE_TEST_SUITE_P(
     Table, FormulaValueTest,
     ::testing::Values(
-        TValueCase{"DecimalComma", R"(0{,}25)", 0.25},
+        TValueCase{"DecimalComma", R"(0{,}25)", 0.25},  //
         TValueCase{"DecimalPoint", "1.5", 1.5},
         TValueCase{"DigitGroups", R"(250\,000)", 250000},
         TValueCase{"PowerOfTen", R"(4 \cdot 10^{-5})", 4e-5},
@@ -76,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         TValueCase{"FunctionNameIsOneSymbol", "1 - F(t)", 0.75},
         TValueCase{"PowerOfAnIndexedFunctionName", R"(R_S(t)^{2})", 0.81},
         // Declared with italic indices, written with the course's upright ones.
-        TValueCase{"UprightIndexOfADeclaredName", R"(f(T_\mathrm{S}) \cdot T_\alpha)", 0.5599999999999999},
+        TValueCase{"UprightIndexOfADeclaredName", R"(f(T_\mathrm{S}) \cdot T_\alpha)",
+                   0.5599999999999999},
         // λ(…) is no declared name: a product, as λ·(…).
         TValueCase{"SymbolBeforeABracketThatIsNoName", R"(\lambda(1 + 1))", 0.004},
         TValueCase{"MinusBeforeAPower", "-2^2", -4.0},
@@ -90,11 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
         TValueCase{"TimesSign", R"(3 \times 4)", 12.0},
         TValueCase{"LogarithmOfANumber", R"(\ln 0{,}9)", -0.10536051565782628},
         // The logarithm takes the atom after it, and a sign before it the whole product.
-        TValueCase{"LogarithmOfTheNextAtomOnly", R"(-\ln 0{,}96 \cdot 250\,000)", 10205.498630063792},
+        TValueCase{"LogarithmOfTheNextAtomOnly", R"(-\ln 0{,}96 \cdot 250\,000)",
+                   10205.498630063792},
         TValueCase{"LogarithmBeforeAnAdjacentSymbol", R"(\ln \lambda t)", -3107.304049211096},
         TValueCase{"LogarithmOfABracket", R"(\ln(1 - F(t)))", -0.2876820724517809},
         TValueCase{"LogarithmOfAFraction", R"(\ln\dfrac{1}{0{,}8})", 0.22314355131420976},
-        TValueCase{"LogarithmUnderAFraction", R"(\frac{\ln\dfrac{1}{R_S}}{T_{\alpha}})", 6.41166179844381e-05},
+        TValueCase{"LogarithmUnderAFraction", R"(\frac{\ln\dfrac{1}{R_S}}{T_{\alpha}})",
+                   6.41166179844381e-05},
         TValueCase{"LogarithmOfAPower", R"(\ln e^{2})", 2.0},
         TValueCase{"CommonLogarithm", R"(\log 1000)", 3.0},
         TValueCase{"CommonLogarithmOfABracket", R"(\log(2 \cdot 5))", 1.0},
@@ -191,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(FormulaChainTest, NamesItsLeftSideAndValuesEachSide) {
-    const TFormulaChain chain = EvaluateChain(R"(R_0 = \sqrt[10]{0{,}9} = 0{,}98952)", CourseSymbols());
+    const TFormulaChain chain =
+        EvaluateChain(R"(R_0 = \sqrt[10]{0{,}9} = 0{,}98952)", CourseSymbols());
     ASSERT_FALSE(chain.Error);
     EXPECT_EQ(chain.Name(), "R_0");
     ASSERT_EQ(chain.Sides.size(), 3u);

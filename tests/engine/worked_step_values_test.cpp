@@ -65,8 +65,8 @@ struct TNumericSide {
 };
 
 std::string Where(const TExercise& exercise, const TChoiceRow& row) {
-    return "task " + std::to_string(exercise.Number) + " variant " + std::to_string(exercise.Variant) +
-           " " + row.Caption + ": ";
+    return "task " + std::to_string(exercise.Number) + " variant " +
+           std::to_string(exercise.Variant) + " " + row.Caption + ": ";
 }
 
 std::string Number(long double value) {
@@ -84,7 +84,8 @@ std::vector<std::string> StepFaults(const TExercise& exercise, const TChoiceRow&
     // Every side after the first '=' is the quantity on the left, in the step itself, in the
     // hint with the numbers put in and in the one from the given numbers alone. The subset
     // has no other relation and no text, so no side is an approximation or a remark.
-    for (const std::string* formula : {&row.Worked.Tex, &row.Worked.Substituted, &row.Worked.FromGiven}) {
+    for (const std::string* formula :
+         {&row.Worked.Tex, &row.Worked.Substituted, &row.Worked.FromGiven}) {
         if (formula->empty()) continue;
         const TFormulaChain chain = EvaluateChain(*formula, symbols);
         if (chain.Error) {
@@ -103,13 +104,15 @@ std::vector<std::string> StepFaults(const TExercise& exercise, const TChoiceRow&
             sides.push_back({side.Tex, *side.Value.Value, WrittenRounding(side.Tex)});
         }
     }
-    if (sides.empty()) faults.push_back(where + row.Worked.Tex + ": no side with a number to check");
+    if (sides.empty())
+        faults.push_back(where + row.Worked.Tex + ": no side with a number to check");
     for (std::size_t i = 0; i < sides.size(); ++i) {
         for (std::size_t j = i + 1; j < sides.size(); ++j) {
             const TNumericSide& a = sides[i];
             const TNumericSide& b = sides[j];
             const long double allowed =
-                a.Rounding + b.Rounding + kArithmeticNoise * std::fmax(std::fabs(a.Value), std::fabs(b.Value));
+                a.Rounding + b.Rounding +
+                kArithmeticNoise * std::fmax(std::fabs(a.Value), std::fabs(b.Value));
             if (std::fabs(a.Value - b.Value) > allowed)
                 faults.push_back(where + a.Tex + " = " + Number(a.Value) + " but " + b.Tex + " = " +
                                  Number(b.Value));
@@ -119,9 +122,11 @@ std::vector<std::string> StepFaults(const TExercise& exercise, const TChoiceRow&
         const TResultLine& line = exercise.Results.at(*row.Worked.Result);
         const long double computed = line.Compute();
         for (const TNumericSide& side : sides) {
-            if (std::fabs(side.Value - computed) > PatternRounding(line) + kArithmeticNoise * std::fabs(computed))
-                faults.push_back(where + side.Tex + " = " + Number(side.Value) + " but the result " +
-                                 line.Caption + "computes " + Number(computed) + " (" + line.Pattern + ")");
+            if (std::fabs(side.Value - computed) >
+                PatternRounding(line) + kArithmeticNoise * std::fabs(computed))
+                faults.push_back(where + side.Tex + " = " + Number(side.Value) +
+                                 " but the result " + line.Caption + "computes " +
+                                 Number(computed) + " (" + line.Pattern + ")");
         }
     }
     return faults;
@@ -131,7 +136,8 @@ TEST(WorkedStepValuesTest, WrittenNumbersFollowFromTheFormulasAndGiveTheResults)
     std::vector<std::string> faults;
     for (int task = 1; task <= kExerciseCount; ++task) {
         for (int variant = 0; variant <= kSampledVariants; ++variant) {
-            const TExercise exercise = variant == 0 ? MakeExercise(task) : MakeVariant(task, variant);
+            const TExercise exercise =
+                variant == 0 ? MakeExercise(task) : MakeVariant(task, variant);
             const TSymbolValues symbols = StepSymbols(exercise);
             for (const TChoiceRow& row : exercise.StepRows) {
                 const std::vector<std::string> found = StepFaults(exercise, row, symbols);
@@ -151,7 +157,7 @@ TEST(WorkedStepValuesTest, FindsANumberThatDoesNotFollow) {
     TChoiceRow& row = exercise.StepRows.at(0);
     const TSymbolValues symbols = StepSymbols(exercise);
     ASSERT_TRUE(StepFaults(exercise, row, symbols).empty());
-    row.Worked.Tex += R"( = 0{,}98962)";  // ∜… of 0,9 is 0,989519…
+    row.Worked.Tex += R"( = 0{,}98962)";                       // ∜… of 0,9 is 0,989519…
     EXPECT_EQ(StepFaults(exercise, row, symbols).size(), 2u);  // the sides disagree; and the result
     row.Worked.Tex = R"(R_0 = \sqrt[10]{0{,}8})";
     EXPECT_EQ(StepFaults(exercise, row, symbols).size(), 1u);

@@ -39,7 +39,8 @@ void CheckValues(std::string_view tex) {
     for (const drill::TChainSide& side : chain.Sides) {
         Check(side.Value.Value.has_value() != side.Value.Error.has_value());
         if (side.Value.Value) Check(std::isfinite(*side.Value.Value));
-        if (side.Value.Error) Check(side.Value.Error->Offset <= tex.size() && !side.Value.Error->What.empty());
+        if (side.Value.Error)
+            Check(side.Value.Error->Offset <= tex.size() && !side.Value.Error->What.empty());
     }
 }
 
