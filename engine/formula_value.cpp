@@ -142,13 +142,12 @@ private:
     }
 
     // A sign binds as an implicit product does: −2λ is −(2λ), −2² is −4.
+    // Signs one after another ("- -2") are counted, not nested: however long, no deep stack.
     long double Signed(TCursor& c) {
-        if (c.At(kMinus)) {
-            ++c.Pos;
-            return -Signed(c);
-        }
-        if (c.At(kPlus)) ++c.Pos;
-        return Product(c);
+        bool negative = false;
+        for (; c.At(kMinus) || c.At(kPlus); ++c.Pos) negative ^= c.At(kMinus);
+        const long double value = Product(c);
+        return negative ? -value : value;
     }
 
     // Adjacent atoms multiply: λt, 2λ, N λ_0 t.

@@ -87,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         TValueCase{"MinusesFromTheLeft", "10 - 3 - 2", 5.0},
         TValueCase{"SlashesFromTheLeft", "12 / 3 / 2", 2.0},
         TValueCase{"SignAfterAProductSign", R"(2 \cdot -3)", -6.0},
+        TValueCase{"SignsOneAfterAnother", "- - -2 + -(-1)", -1.0},
         TValueCase{"TimesSign", R"(3 \times 4)", 12.0},
         TValueCase{"LogarithmOfANumber", R"(\ln 0{,}9)", -0.10536051565782628},
         // The logarithm takes the atom after it, and a sign before it the whole product.
