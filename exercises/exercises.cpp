@@ -388,11 +388,11 @@ TExercise Task4(const TTask4Numbers& n) {
     const std::optional<TGivenNumber> rate = ShortInverse(Given(n.MeanHours), kRateDecimals);
     const std::string fromGiven =
         R"(t = -\ln )" + Tex(Task4Share(n)) + R"( \cdot )" + Tex(Given(n.MeanHours));
-    const TWorkedStep time =
-        rate ? TWorkedStep{.Tex = R"(t = \frac{-\ln )" + Tex(Task4Share(n)) + "}{" + Tex(*rate) + "}",
-                           .Result = 1,
-                           .FromGiven = fromGiven}
-             : TWorkedStep{.Tex = fromGiven, .Result = 1};
+    TWorkedStep time{.Tex = fromGiven, .Result = 1};
+    if (rate) {
+        time.Tex = R"(t = \frac{-\ln )" + Tex(Task4Share(n)) + "}{" + Tex(*rate) + "}";
+        time.FromGiven = fromGiven;
+    }
     return WithText(
         "Při spolehlivostní zkoušce souboru technologických objektů stejného typu, pro které "
         "platí exponenciální zákon rozdělení se střední dobou \n"
@@ -414,8 +414,7 @@ TExercise Task4(const TTask4Numbers& n) {
                               "intenzita poruch ze střední doby bezporuchového provozu",
                               {R"(\lambda = \frac{1}{)" + Tex(Given(n.MeanHours)) + "}", 0}),
                          Step(1, {P25, P23, P31, P29, P15}, 23,
-                              "doba, po kterou se " + share + " objektů neporouchá",
-                              time)},
+                              "doba, po kterou se " + share + " objektů neporouchá", time)},
             .Results = {Result("Intenzita poruch = ", [n] { return Task4Rate(n); }, "%4.8f",
                                " [1/hodina]", {{double(n.MeanHours), kHoursInsteadOfRateSentence}}),
                         Result(

@@ -110,8 +110,9 @@ constexpr std::array kTask4Counts{kMeanPowerCount, kRoundFactorCount, kShareCoun
 
 TTask4Numbers Task4At(TCode code) {
     const auto [power, factor, share] = Digits(code, kTask4Counts);
-    return {WholeTimes(kRoundFactorTenths[static_cast<std::size_t>(factor)], kMeanPowerFrom + power),
-            kShareFrom + share};
+    return {
+        WholeTimes(kRoundFactorTenths[static_cast<std::size_t>(factor)], kMeanPowerFrom + power),
+        kShareFrom + share};
 }
 
 // Task 5: α from 0,70 to 0,99 by 0,01, T_α = {1; 2; 2,5; 4; 5; 8} · 10²…10³ h.

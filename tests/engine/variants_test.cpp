@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <ostream>
-#include <cmath>
 #include <set>
 #include <string>
 #include <variant>
@@ -249,8 +249,8 @@ TEST_P(VariantsTest, EveryVariantIsWithinItsRangesAndWellWritten) {
         ex.CheckSolution(kComma);
         ASSERT_TRUE(ex.Solved()) << "variant " << k;
 
-        std::vector<std::string> found{NumbersFault(task, numbers), ResultsFault(numbers, Values(ex)),
-                                       TextFault(ex)};
+        std::vector<std::string> found{NumbersFault(task, numbers),
+                                       ResultsFault(numbers, Values(ex)), TextFault(ex)};
         for (const TResultLine& line : ex.Results)
             if (const std::string fault = ResultTextFault(line); !fault.empty())
                 found.push_back(fault + " in \"" + line.Text + "\"");
@@ -437,8 +437,8 @@ TEST_P(PoolTest, NeighbouringVariantsAreFarApart) {
     int faults = 0;
     for (std::size_t k = 0; k + 1 < places.size() && faults < 5; ++k) {
         if ((k + 1) % c.Size == 0) continue;  // a new round begins
-        const std::size_t apart = places[k] > places[k + 1] ? places[k] - places[k + 1]
-                                                             : places[k + 1] - places[k];
+        const std::size_t apart =
+            places[k] > places[k + 1] ? places[k] - places[k + 1] : places[k + 1] - places[k];
         if (std::min(apart, c.Size - apart) >= least) continue;
         ADD_FAILURE() << "variants " << k + 1 << " and " << k + 2 << " are " << apart
                       << " apart in the pool of task " << c.Task;

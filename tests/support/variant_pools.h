@@ -136,7 +136,9 @@ inline TNumbersKey KeyOf(const TTaskNumbers& numbers) {
         TNumbersKey operator()(const TTask3Numbers& n) const {
             return {n.Density.Units, n.Density.Decimals};
         }
-        TNumbersKey operator()(const TTask4Numbers& n) const { return {n.MeanHours, n.SharePercent}; }
+        TNumbersKey operator()(const TTask4Numbers& n) const {
+            return {n.MeanHours, n.SharePercent};
+        }
         TNumbersKey operator()(const TTask5Numbers& n) const {
             return {n.Alpha.Units, n.Alpha.Decimals, n.Hours};
         }
@@ -160,7 +162,8 @@ public:
     // The set's place in the canonical order; none for a set outside the ranges.
     std::optional<std::size_t> PlaceOf(const TTaskNumbers& numbers) const {
         const TNumbersKey key = KeyOf(numbers);
-        const auto at = std::lower_bound(Places.begin(), Places.end(), std::pair{key, std::size_t{0}});
+        const auto at =
+            std::lower_bound(Places.begin(), Places.end(), std::pair{key, std::size_t{0}});
         if (at == Places.end() || at->first != key) return std::nullopt;
         return at->second;
     }
