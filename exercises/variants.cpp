@@ -14,13 +14,15 @@ namespace {
 
 // A task's pool holds every combination of its ranges that its texts and results allow, in a
 // fixed order: the ranges' nested loops, the first range outermost. A combination is kept as
-// its place in those loops (its "code"), so that the largest pool is a few hundred kilobytes.
+// its place in those loops (its "code"), so that the largest pool is a few hundred kilobytes;
+// its choice in each range is a digit of the code.
 using TCode = std::uint32_t;
-
-// The choices of each range of a code, the first range first.
 template <std::size_t N>
-std::array<int, N> Digits(TCode code, const std::array<int, N>& counts) {
-    std::array<int, N> digits{};
+using TDigits = std::array<int, N>;
+
+template <std::size_t N>
+TDigits<N> Digits(TCode code, const TDigits<N>& counts) {
+    TDigits<N> digits{};
     for (std::size_t i = N; i-- > 0;) {
         digits[i] = static_cast<int>(code % static_cast<TCode>(counts[i]));
         code /= static_cast<TCode>(counts[i]);
@@ -50,8 +52,8 @@ constexpr int kSystemFrom = 80, kSystemCount = 20;
 constexpr int kElementsFrom = 5, kElementsCount = 26;
 constexpr std::array kTask1Counts{kSystemCount, kElementsCount};
 
-TTask1Numbers Task1At(TCode code) {
-    const auto [system, elements] = Digits(code, kTask1Counts);
+TTask1Numbers Task1At(const TDigits<2>& digits) {
+    const auto [system, elements] = digits;
     return {Given(kSystemFrom + system, 2), kElementsFrom + elements};
 }
 
@@ -65,25 +67,64 @@ constexpr int kCircuitRateCount = kCircuitPowerCount * static_cast<int>(kCircuit
 constexpr std::array kTask2Counts{static_cast<int>(kTask2Hours.size()), kCountCount,
                                   kCircuitRateCount, kCountCount, kCircuitRateCount};
 
-TPowerOfTen CircuitRate(int choice) {
+// The rates in the loops' order: 10⁻⁶, 2 · 10⁻⁶, 5 · 10⁻⁶, 10⁻⁷, …
+constexpr auto kCircuitRates = [] {
+    std::array<TPowerOfTen, kCircuitRateCount> rates{};
     const int factors = static_cast<int>(kCircuitFactors.size());
-    return {Given(kCircuitFactors[static_cast<std::size_t>(choice % factors)]),
+    for (int choice = 0; choice < kCircuitRateCount; ++choice)
+        rates[static_cast<std::size_t>(choice)] = {
+            {kCircuitFactors[static_cast<std::size_t>(choice % factors)], 0},
             -(kCircuitPowerFrom + choice / factors)};
-}
+    return rates;
+}();
 
-TTask2Numbers Task2At(TCode code) {
-    const auto [hours, count1, rate1, count2, rate2] = Digits(code, kTask2Counts);
+TTask2Numbers Task2At(const TDigits<5>& digits) {
+    const auto [hours, count1, rate1, count2, rate2] = digits;
     return {kTask2Hours[static_cast<std::size_t>(hours)], kCountStep * (count1 + 1),
-            CircuitRate(rate1), kCountStep * (count2 + 1), CircuitRate(rate2)};
+            kCircuitRates[static_cast<std::size_t>(rate1)], kCountStep * (count2 + 1),
+            kCircuitRates[static_cast<std::size_t>(rate2)]};
 }
 
-// Two types of circuits with the same rate would read as one type counted twice.
-bool Task2Fits(const TTask2Numbers& n) {
-    if (n.Ts1Rate == n.Ts2Rate) return false;
-    const long double exponent =
-        (n.Ts1Count * n.Ts1Rate.Value() + n.Ts2Count * n.Ts2Rate.Value()) * n.Hours;
-    const long double reliability = std::exp(-exponent);
-    return reliability >= 0.5L && reliability <= 0.999L;
+// Two types of circuits with the same rate would read as one type counted twice. R_S(t) =
+// e^(−λ_S t) from 0,5 to 0,999 is λ_S t from −ln 0,999 to ln 2, here compared in whole
+// smallest rates (10⁻⁸ 1/h) times hours. Of some two hundred thousand candidates, the pool
+// is sifted by loops of its own, in well under a millisecond when the task's first variant
+// opens: the other tasks' way, each candidate's numbers made and tried, takes ten times as
+// long here.
+std::vector<TCode> Task2Pool() {
+    constexpr int smallestPower = kCircuitPowerFrom + kCircuitPowerCount - 1;
+    std::array<long long, kCircuitRateCount> inSmallest{};
+    for (std::size_t choice = 0; choice < inSmallest.size(); ++choice) {
+        inSmallest[choice] = kCircuitRates[choice].Factor.Units;
+        for (int power = -kCircuitRates[choice].Exponent; power < smallestPower; ++power)
+            inSmallest[choice] *= 10;
+    }
+    const long double smallest = std::pow(10.0L, -smallestPower);
+    const auto least = static_cast<long long>(std::ceil(-std::log(0.999L) / smallest));
+    const auto most = static_cast<long long>(std::floor(std::log(2.0L) / smallest));
+    const auto course = std::get<TTask2Numbers>(CourseNumbers(2));
+
+    std::vector<TCode> pool;
+    pool.reserve(Combinations(kTask2Counts));
+    TCode code = 0;
+    for (std::size_t hours = 0; hours < kTask2Hours.size(); ++hours)
+        for (int count1 = kCountStep; count1 <= kCountStep * kCountCount; count1 += kCountStep)
+            for (std::size_t rate1 = 0; rate1 < kCircuitRates.size(); ++rate1) {
+                const long long first = count1 * inSmallest[rate1] * kTask2Hours[hours];
+                for (int count2 = kCountStep; count2 <= kCountStep * kCountCount;
+                     count2 += kCountStep)
+                    for (std::size_t rate2 = 0; rate2 < kCircuitRates.size(); ++rate2, ++code) {
+                        const long long exponent =
+                            first + count2 * inSmallest[rate2] * kTask2Hours[hours];
+                        if (rate1 == rate2 || exponent < least || exponent > most) continue;
+                        // The course's numbers, looked at whole only where its counts are.
+                        if (count1 == course.Ts1Count && count2 == course.Ts2Count &&
+                            Task2At(Digits(code, kTask2Counts)) == course)
+                            continue;
+                        pool.push_back(code);
+                    }
+            }
+    return pool;
 }
 
 // Task 3: λ = m · 10⁻ᵏ, m from 1,00 to 9,95 by 0,05, k = 3…5; the task gives f(T_S) = λ/e to
@@ -94,8 +135,8 @@ constexpr int kRateHundredthsFrom = 100, kRateHundredthsStep = 5, kRateHundredth
 constexpr int kDensityPowerFrom = 3, kDensityPowerCount = 3;
 constexpr std::array kTask3Counts{kDensityPowerCount, kRateHundredthsCount};
 
-TTask3Numbers Task3At(TCode code) {
-    const auto [power, step] = Digits(code, kTask3Counts);
+TTask3Numbers Task3At(const TDigits<2>& digits) {
+    const auto [power, step] = digits;
     const int hundredths = kRateHundredthsFrom + kRateHundredthsStep * step;
     const long double mantissa = hundredths / 100.0L / std::exp(1.0L);  // 0,368 … 3,66
     const int leading = mantissa < 1 ? 4 : 3;  // decimals that keep four significant digits
@@ -108,8 +149,8 @@ constexpr int kMeanPowerFrom = 4, kMeanPowerCount = 2;
 constexpr int kShareFrom = 80, kShareCount = 20;
 constexpr std::array kTask4Counts{kMeanPowerCount, kRoundFactorCount, kShareCount};
 
-TTask4Numbers Task4At(TCode code) {
-    const auto [power, factor, share] = Digits(code, kTask4Counts);
+TTask4Numbers Task4At(const TDigits<3>& digits) {
+    const auto [power, factor, share] = digits;
     return {
         WholeTimes(kRoundFactorTenths[static_cast<std::size_t>(factor)], kMeanPowerFrom + power),
         kShareFrom + share};
@@ -122,8 +163,8 @@ constexpr int kGuaranteedPowerFrom = 2, kGuaranteedPowerCount = 2;
 constexpr std::array kTask5Counts{kAlphaCount, kGuaranteedPowerCount,
                                   static_cast<int>(kGuaranteedFactorTenths.size())};
 
-TTask5Numbers Task5At(TCode code) {
-    const auto [alpha, power, factor] = Digits(code, kTask5Counts);
+TTask5Numbers Task5At(const TDigits<3>& digits) {
+    const auto [alpha, power, factor] = digits;
     return {Given(kAlphaFrom + alpha, 2),
             WholeTimes(kGuaranteedFactorTenths[static_cast<std::size_t>(factor)],
                        kGuaranteedPowerFrom + power)};
@@ -137,8 +178,8 @@ constexpr int kTimePowerFrom = 2, kTimePowerCount = 2;
 constexpr std::array kTask6Counts{kRatePowerCount, kRoundFactorCount, kTimePowerCount,
                                   kRoundFactorCount};
 
-TTask6Numbers Task6At(TCode code) {
-    const auto [ratePower, rateFactor, timePower, timeFactor] = Digits(code, kTask6Counts);
+TTask6Numbers Task6At(const TDigits<4>& digits) {
+    const auto [ratePower, rateFactor, timePower, timeFactor] = digits;
     return {TPowerOfTen{Given(kRoundFactorTenths[static_cast<std::size_t>(rateFactor)], 1),
                         kRatePowerFrom + ratePower}
                 .Exact(),
@@ -152,14 +193,16 @@ bool Task6Fits(const TTask6Numbers& n) {
 }
 
 // The codes of the combinations that fit, in the loops' order; never the course's numbers,
-// which the course's own task gives.
-template <typename TAt, typename TFits>
-std::vector<TCode> PoolOf(int task, TCode combinations, TAt at, TFits fits) {
-    const TTaskNumbers course = CourseNumbers(task);
+// which the course's own task gives. The digits run as the loops do, the last fastest.
+template <std::size_t N, typename TAt, typename TFits>
+std::vector<TCode> PoolOf(int task, const TDigits<N>& counts, TAt at, TFits fits) {
+    const auto course = std::get<decltype(at(counts))>(CourseNumbers(task));
     std::vector<TCode> pool;
-    for (TCode code = 0; code < combinations; ++code) {
-        const auto numbers = at(code);
-        if (fits(numbers) && TTaskNumbers(numbers) != course) pool.push_back(code);
+    pool.reserve(Combinations(counts));
+    TDigits<N> digits{};
+    for (TCode code = 0; code < Combinations(counts); ++code) {
+        if (fits(digits) && at(digits) != course) pool.push_back(code);
+        for (std::size_t i = N; i-- > 0 && ++digits[i] == counts[i];) digits[i] = 0;
     }
     return pool;
 }
@@ -169,27 +212,33 @@ constexpr auto kAlwaysFits = [](const auto&) { return true; };
 const std::vector<TCode>& Pool(int task) {
     switch (task) {
         case 1: {
-            static const auto pool = PoolOf(1, Combinations(kTask1Counts), Task1At, kAlwaysFits);
+            static const auto pool = PoolOf(
+                1, kTask1Counts, [](const auto& d) { return Task1At(d); }, kAlwaysFits);
             return pool;
         }
         case 2: {
-            static const auto pool = PoolOf(2, Combinations(kTask2Counts), Task2At, Task2Fits);
+            static const auto pool = Task2Pool();
             return pool;
         }
         case 3: {
-            static const auto pool = PoolOf(3, Combinations(kTask3Counts), Task3At, kAlwaysFits);
+            static const auto pool = PoolOf(
+                3, kTask3Counts, [](const auto& d) { return Task3At(d); }, kAlwaysFits);
             return pool;
         }
         case 4: {
-            static const auto pool = PoolOf(4, Combinations(kTask4Counts), Task4At, kAlwaysFits);
+            static const auto pool = PoolOf(
+                4, kTask4Counts, [](const auto& d) { return Task4At(d); }, kAlwaysFits);
             return pool;
         }
         case 5: {
-            static const auto pool = PoolOf(5, Combinations(kTask5Counts), Task5At, kAlwaysFits);
+            static const auto pool = PoolOf(
+                5, kTask5Counts, [](const auto& d) { return Task5At(d); }, kAlwaysFits);
             return pool;
         }
         case 6: {
-            static const auto pool = PoolOf(6, Combinations(kTask6Counts), Task6At, Task6Fits);
+            static const auto pool = PoolOf(
+                6, kTask6Counts, [](const auto& d) { return Task6At(d); },
+                [](const auto& d) { return Task6Fits(Task6At(d)); });
             return pool;
         }
         default:
@@ -200,17 +249,17 @@ const std::vector<TCode>& Pool(int task) {
 TTaskNumbers NumbersAt(int task, TCode code) {
     switch (task) {
         case 1:
-            return Task1At(code);
+            return Task1At(Digits(code, kTask1Counts));
         case 2:
-            return Task2At(code);
+            return Task2At(Digits(code, kTask2Counts));
         case 3:
-            return Task3At(code);
+            return Task3At(Digits(code, kTask3Counts));
         case 4:
-            return Task4At(code);
+            return Task4At(Digits(code, kTask4Counts));
         case 5:
-            return Task5At(code);
+            return Task5At(Digits(code, kTask5Counts));
         default:
-            return Task6At(code);
+            return Task6At(Digits(code, kTask6Counts));
     }
 }
 
