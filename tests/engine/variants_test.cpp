@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <ostream>
 #include <set>
@@ -338,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(AllTasks, VariantsTest, ::testing::Range(1, kExerciseCo
                          [](const auto& p) { return "Task" + std::to_string(p.param); });
 
 // How many sets each task's ranges allow, counted by python3 over the ranges and filters
-// stated in support/variant_pools.h; and the number the variants are far apart at least.
+// stated in support/variant_pools.h.
 struct TPoolCase {
     int Task;
     std::size_t Size;
@@ -421,9 +420,9 @@ TEST_P(RoundsTest, EveryRoundRepeatsThePoolInAnotherOrder) {
             std::sort(sorted.begin(), sorted.end());
             EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
         }
-        EXPECT_FALSE(std::equal(round.begin(), round.end(), before.begin(),
-                                before.begin() + std::min(before.size(), round.size())) &&
-                     !before.empty());
+        if (!before.empty()) {
+            EXPECT_FALSE(std::equal(round.begin(), round.end(), before.begin()));
+        }
         before = std::move(round);
     }
 }
@@ -488,8 +487,11 @@ TEST(Task3PoolTest, TheRateTheDensityWasMadeOfIsAccepted) {
         TExercise ex = MakeVariant(3, k);
         for (std::size_t r = 0; r < ex.RowCount(); ++r) ex.ClickCell(r, ex.Row(r).Correct);
         ex.CheckSolution(kComma);
-        char typed[32];
-        std::snprintf(typed, sizeof typed, "%.3e", member->second.Rate());
+        // "6,100e-4": the mantissa's hundredths and a zero, whatever the C library's locale.
+        const int hundredths = member->second.RateHundredths;
+        const std::string typed =
+            std::to_string(hundredths / 100) + "," + std::to_string(hundredths % 100 / 10) +
+            std::to_string(hundredths % 10) + "0e-" + std::to_string(member->second.RatePower);
         ex.TypeResult(0, typed);
         ex.CheckSolution(kComma);
         ASSERT_TRUE(ex.Solved()) << "variant " << k << " typed " << typed << ", result "
@@ -497,8 +499,8 @@ TEST(Task3PoolTest, TheRateTheDensityWasMadeOfIsAccepted) {
     }
 }
 
-// The same variant number gives these numbers on Linux and on Windows: the draws use only the
-// standard's fixed generator and our own arithmetic.
+// The same variant number gives these numbers on Linux and on Windows: the pools and their
+// order come from integer arithmetic alone.
 class VariantTableTest : public ::testing::TestWithParam<test::TVariantAnswer> {};
 
 TEST_P(VariantTableTest, GivesTheTablesNumbersAndResults) {
