@@ -159,15 +159,21 @@ TUnit ResultUnit(const TResultLine& line) {
 
 TExampleTexts ExampleNumber(TUnit unit, const TNumberFormat& format) {
     const std::string& comma = format.DecimalSeparator;
-    const std::string power = "2" + comma + "5·10^-4";
-    const std::string powerSpoken = "2" + comma + "5 krát 10 stříška minus 4";
+    // A rate as small as the course's circuits' rates, below every rate and density a variant
+    // asks for (the least, 1/800 000 h, is 1,25 · 10⁻⁶ 1/h): two digits of it are no rounding
+    // of any result.
+    const std::string exponent = "8";
+    const std::string power = "2" + comma + "5·10^-" + exponent;
+    const std::string powerSpoken = "2" + comma + "5 krát 10 stříška minus " + exponent;
     switch (unit) {
         case TUnit::Hours:
-            return {"1250" + comma + "5", "1250" + comma + "5", power, powerSpoken};
+            // Over 1 % from every variant's time: the nearest is 1282,3 h.
+            return {"1295" + comma + "5", "1295" + comma + "5", power, powerSpoken};
         case TUnit::PerHour:
             // Both ways a power of ten is typed, as they are typed.
-            return {"2" + comma + "5e-4 nebo " + power,
-                    "2" + comma + "5 e minus 4 nebo " + powerSpoken, power, powerSpoken};
+            return {"2" + comma + "5e-" + exponent + " nebo " + power,
+                    "2" + comma + "5 e minus " + exponent + " nebo " + powerSpoken, power,
+                    powerSpoken};
         case TUnit::None:
             break;
     }

@@ -66,9 +66,9 @@ struct TFieldExample {
     std::string_view Spoken = {};  // empty: said as written
     std::string_view Unit = {};    // the result's unit as typed ("h", "1/h"); empty: none
     std::string_view UnitSpoken = {};
-    // A power of ten as typed with its caret, "2,5·10^-4", for the message on a missing caret.
-    std::string_view Power = "2,5·10^-4";
-    std::string_view PowerSpoken = "2,5 krát 10 stříška minus 4";
+    // A power of ten as typed with its caret, "2,5·10^-8", for the message on a missing caret.
+    std::string_view Power = {};
+    std::string_view PowerSpoken = {};
 };
 
 // A message with its spoken form: words where the written one has notation.

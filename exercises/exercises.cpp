@@ -356,6 +356,14 @@ TFigures Task3Figures(const TExercise& task, const TTask3Numbers& n) {
                        Unnamed(Figure(n.Density)), {}, {meanTime.Number.Value})}};
 }
 
+// 1/x where it is a decimal number of at most `decimals` decimals (1/0,8 = 1,25).
+std::optional<TGivenNumber> ShortInverse(TGivenNumber x, int decimals) {
+    long long numerator = 1;
+    for (int i = 0; i < decimals + x.Decimals; ++i) numerator *= 10;
+    if (numerator % x.Units != 0) return std::nullopt;
+    return Given(numerator / x.Units, decimals);
+}
+
 // One over the mean time, kept as a double before it is used.
 double Task4Rate(const TTask4Numbers& n) { return Stored(1.0L / n.MeanHours); }
 
@@ -374,7 +382,17 @@ std::vector<TTypicalMistake> Task4TimeMistakes(const TTask4Numbers& n) {
 TExercise Task4(const TTask4Numbers& n) {
     const std::string meanHours = Written(Given(n.MeanHours));
     const std::string share = std::to_string(n.SharePercent) + " %";
-    const TGivenNumber rate = Given(1'000'000'000 / n.MeanHours, 9);
+    // 1/T_S is a short decimal for T_S = 250 000 h (0,000004), none for 15 000 h: there the
+    // time is worked from T_S itself, as no rounded rate would give it exactly.
+    constexpr int kRateDecimals = 9;
+    const std::optional<TGivenNumber> rate = ShortInverse(Given(n.MeanHours), kRateDecimals);
+    const std::string fromGiven =
+        R"(t = -\ln )" + Tex(Task4Share(n)) + R"( \cdot )" + Tex(Given(n.MeanHours));
+    TWorkedStep time{.Tex = fromGiven, .Result = 1};
+    if (rate) {
+        time.Tex = R"(t = \frac{-\ln )" + Tex(Task4Share(n)) + "}{" + Tex(*rate) + "}";
+        time.FromGiven = fromGiven;
+    }
     return WithText(
         "Při spolehlivostní zkoušce souboru technologických objektů stejného typu, pro které "
         "platí exponenciální zákon rozdělení se střední dobou \n"
@@ -396,12 +414,7 @@ TExercise Task4(const TTask4Numbers& n) {
                               "intenzita poruch ze střední doby bezporuchového provozu",
                               {R"(\lambda = \frac{1}{)" + Tex(Given(n.MeanHours)) + "}", 0}),
                          Step(1, {P25, P23, P31, P29, P15}, 23,
-                              "doba, po kterou se " + share + " objektů neporouchá",
-                              {.Tex = R"(t = \frac{-\ln )" + Tex(Task4Share(n)) + "}{" +
-                                      Tex(rate) + "}",
-                               .Result = 1,
-                               .FromGiven = R"(t = -\ln )" + Tex(Task4Share(n)) + R"( \cdot )" +
-                                            Tex(Given(n.MeanHours))})},
+                              "doba, po kterou se " + share + " objektů neporouchá", time)},
             .Results = {Result("Intenzita poruch = ", [n] { return Task4Rate(n); }, "%4.8f",
                                " [1/hodina]", {{double(n.MeanHours), kHoursInsteadOfRateSentence}}),
                         Result(
@@ -426,18 +439,10 @@ double Task5Rate(const TTask5Numbers& n) {
     return Stored(std::log(1 / n.Alpha.Value()) / static_cast<long double>(n.Hours));
 }
 
-// 1/α where it is a decimal number of at most four decimals (1/0,8 = 1,25).
-std::optional<TGivenNumber> ShortInverse(TGivenNumber x) {
-    constexpr int kDecimals = 4;
-    long long numerator = 1;
-    for (int i = 0; i < kDecimals + x.Decimals; ++i) numerator *= 10;
-    if (numerator % x.Units != 0) return std::nullopt;
-    return Given(numerator / x.Units, kDecimals);
-}
-
 // ln(1/α) in TeX: "\ln 1{,}25" where 1/α is short, "\ln\dfrac{1}{0{,}7}" otherwise.
 std::string LogOfInverse(TGivenNumber alpha) {
-    if (const auto inverse = ShortInverse(alpha)) return R"(\ln )" + Tex(*inverse);
+    constexpr int kShortDecimals = 4;
+    if (const auto inverse = ShortInverse(alpha, kShortDecimals)) return R"(\ln )" + Tex(*inverse);
     return R"(\ln\dfrac{1}{)" + Tex(alpha) + "}";
 }
 

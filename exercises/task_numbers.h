@@ -56,8 +56,13 @@ TTaskNumbers CourseNumbers(int task);
 inline constexpr int kFirstVariant = 1;
 inline constexpr int kLastVariant = 9999;
 
+// How many sets of numbers the variants of task `task` are drawn from: each lies inside the
+// task's ranges, none is the course's own.
+int PoolSize(int task);
+
 // The numbers of variant `variant` (kFirstVariant..kLastVariant) of task `task`: the same on
-// every machine.
+// every machine. Variants 1 to PoolSize(task) give each set of the pool once; every further
+// PoolSize(task) variant numbers give the pool again, in another order.
 TTaskNumbers VariantNumbers(int task, int variant);
 
 }  // namespace drill

@@ -1,9 +1,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <random>
+#include <numeric>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "exercises/task_numbers.h"
 
@@ -11,106 +12,275 @@ namespace drill {
 
 namespace {
 
-// Draws from the raw output of std::mt19937_64, whose sequence the C++ standard fixes, by our
-// own arithmetic: the standard library's distributions differ between implementations.
-class TDraw {
-public:
-    TDraw(int task, int variant)
-        : Engine(static_cast<std::uint64_t>(task) * 0x9E3779B97F4A7C15ULL ^
-                 static_cast<std::uint64_t>(variant) * 0xC2B2AE3D27D4EB4FULL) {}
+// A task's pool holds every combination of its ranges that its texts and results allow, in a
+// fixed order: the ranges' nested loops, the first range outermost. A combination is kept as
+// its place in those loops (its "code"), so that the largest pool is a few hundred kilobytes;
+// its choice in each range is a digit of the code.
+using TCode = std::uint32_t;
+template <std::size_t N>
+using TDigits = std::array<int, N>;
 
-    // A whole number from `from` to `to`, each equally likely but for a bias below 2⁻⁵⁰.
-    int Between(int from, int to) {
-        const auto count = static_cast<std::uint64_t>(to - from + 1);
-        return from + static_cast<int>((Engine() >> 11) % count);
+template <std::size_t N>
+TDigits<N> Digits(TCode code, const TDigits<N>& counts) {
+    TDigits<N> digits{};
+    for (std::size_t i = N; i-- > 0;) {
+        digits[i] = static_cast<int>(code % static_cast<TCode>(counts[i]));
+        code /= static_cast<TCode>(counts[i]);
     }
+    return digits;
+}
 
-    template <typename T, std::size_t N>
-    T OneOf(const std::array<T, N>& choices) {
-        return choices[static_cast<std::size_t>(Between(0, static_cast<int>(N) - 1))];
+template <std::size_t N>
+TCode Combinations(const std::array<int, N>& counts) {
+    TCode product = 1;
+    for (const int count : counts) product *= static_cast<TCode>(count);
+    return product;
+}
+
+// The round factors the course's own times and rates are made of, in tenths.
+constexpr std::array kRoundFactorTenths{10, 15, 20, 25, 30, 40, 50, 60, 80};
+constexpr int kRoundFactorCount = static_cast<int>(kRoundFactorTenths.size());
+
+// A factor of `tenths` · 10^power, power ≥ 1, as a whole number.
+int WholeTimes(int tenths, int power) {
+    for (int i = 1; i < power; ++i) tenths *= 10;
+    return tenths;
+}
+
+// Task 1: R_S from 0,80 to 0,99 by 0,01, N from 5 to 30.
+constexpr int kSystemFrom = 80, kSystemCount = 20;
+constexpr int kElementsFrom = 5, kElementsCount = 26;
+constexpr std::array kTask1Counts{kSystemCount, kElementsCount};
+
+TTask1Numbers Task1At(const TDigits<2>& digits) {
+    const auto [system, elements] = digits;
+    return {Given(kSystemFrom + system, 2), kElementsFrom + elements};
+}
+
+// Task 2: t as today, 10 to 200 circuits of each type by tens, rates {1; 2; 5} · 10⁻ᵏ with
+// k = 6…8; the unit's R_S(t) from 0,5 to 0,999.
+constexpr std::array kTask2Hours{100, 200, 500, 1000, 2000, 5000};
+constexpr int kCountStep = 10, kCountCount = 20;
+constexpr std::array kCircuitFactors{1, 2, 5};
+constexpr int kCircuitPowerFrom = 6, kCircuitPowerCount = 3;
+constexpr int kCircuitRateCount = kCircuitPowerCount * static_cast<int>(kCircuitFactors.size());
+constexpr std::array kTask2Counts{static_cast<int>(kTask2Hours.size()), kCountCount,
+                                  kCircuitRateCount, kCountCount, kCircuitRateCount};
+
+// The rates in the loops' order: 10⁻⁶, 2 · 10⁻⁶, 5 · 10⁻⁶, 10⁻⁷, …
+constexpr auto kCircuitRates = [] {
+    std::array<TPowerOfTen, kCircuitRateCount> rates{};
+    const int factors = static_cast<int>(kCircuitFactors.size());
+    for (int choice = 0; choice < kCircuitRateCount; ++choice)
+        rates[static_cast<std::size_t>(choice)] = {
+            {kCircuitFactors[static_cast<std::size_t>(choice % factors)], 0},
+            -(kCircuitPowerFrom + choice / factors)};
+    return rates;
+}();
+
+TTask2Numbers Task2At(const TDigits<5>& digits) {
+    const auto [hours, count1, rate1, count2, rate2] = digits;
+    return {kTask2Hours[static_cast<std::size_t>(hours)], kCountStep * (count1 + 1),
+            kCircuitRates[static_cast<std::size_t>(rate1)], kCountStep * (count2 + 1),
+            kCircuitRates[static_cast<std::size_t>(rate2)]};
+}
+
+// Two types of circuits with the same rate would read as one type counted twice. R_S(t) =
+// e^(−λ_S t) from 0,5 to 0,999 is λ_S t from −ln 0,999 to ln 2, here compared in whole
+// smallest rates (10⁻⁸ 1/h) times hours. Of some two hundred thousand candidates, the pool
+// is sifted by loops of its own, in well under a millisecond when the task's first variant
+// opens: the other tasks' way, each candidate's numbers made and tried, takes ten times as
+// long here.
+std::vector<TCode> Task2Pool() {
+    constexpr int smallestPower = kCircuitPowerFrom + kCircuitPowerCount - 1;
+    std::array<long long, kCircuitRateCount> inSmallest{};
+    for (std::size_t choice = 0; choice < inSmallest.size(); ++choice) {
+        inSmallest[choice] = kCircuitRates[choice].Factor.Units;
+        for (int power = -kCircuitRates[choice].Exponent; power < smallestPower; ++power)
+            inSmallest[choice] *= 10;
     }
+    const long double smallest = std::pow(10.0L, -smallestPower);
+    const auto least = static_cast<long long>(std::ceil(-std::log(0.999L) / smallest));
+    const auto most = static_cast<long long>(std::floor(std::log(2.0L) / smallest));
+    const auto course = std::get<TTask2Numbers>(CourseNumbers(2));
 
-private:
-    std::mt19937_64 Engine;
-};
-
-// Draws until the numbers pass `fits`; the ranges make that happen within a few tries, and
-// the same variant always takes the same tries.
-template <typename TNumbers, typename TDrawOnce, typename TFits>
-TNumbers DrawFitting(TDraw& draw, TDrawOnce drawOnce, TFits fits) {
-    for (int attempt = 0; attempt < 10000; ++attempt) {
-        const TNumbers numbers = drawOnce(draw);
-        if (fits(numbers)) return numbers;
-    }
-    throw std::logic_error("no numbers within the task's range");
+    std::vector<TCode> pool;
+    pool.reserve(Combinations(kTask2Counts));
+    TCode code = 0;
+    for (std::size_t hours = 0; hours < kTask2Hours.size(); ++hours)
+        for (int count1 = kCountStep; count1 <= kCountStep * kCountCount; count1 += kCountStep)
+            for (std::size_t rate1 = 0; rate1 < kCircuitRates.size(); ++rate1) {
+                const long long first = count1 * inSmallest[rate1] * kTask2Hours[hours];
+                for (int count2 = kCountStep; count2 <= kCountStep * kCountCount;
+                     count2 += kCountStep)
+                    for (std::size_t rate2 = 0; rate2 < kCircuitRates.size(); ++rate2, ++code) {
+                        const long long exponent =
+                            first + count2 * inSmallest[rate2] * kTask2Hours[hours];
+                        if (rate1 == rate2 || exponent < least || exponent > most) continue;
+                        // The course's numbers, looked at whole only where its counts are.
+                        if (count1 == course.Ts1Count && count2 == course.Ts2Count &&
+                            Task2At(Digits(code, kTask2Counts)) == course)
+                            continue;
+                        pool.push_back(code);
+                    }
+            }
+    return pool;
 }
 
-TTask1Numbers DrawTask1(TDraw& draw) {
-    return {draw.OneOf(std::array{Given(8, 1), Given(85, 2), Given(9, 1), Given(95, 2)}),
-            draw.Between(5, 20)};
-}
+// Task 3: λ = m · 10⁻ᵏ, m from 1,00 to 9,95 by 0,05, k = 3…5; the task gives f(T_S) = λ/e to
+// four significant digits. Two significant digits of λ would give only 270 numbers; the
+// twentieths keep every f four digits apart from its neighbours, and no λ/e lies near a half
+// of its fourth digit (the closest is 0,007 of it away).
+constexpr int kRateHundredthsFrom = 100, kRateHundredthsStep = 5, kRateHundredthsCount = 180;
+constexpr int kDensityPowerFrom = 3, kDensityPowerCount = 3;
+constexpr std::array kTask3Counts{kDensityPowerCount, kRateHundredthsCount};
 
-// {1; 2; 5} · 10⁻ᵏ, k = 5…8
-TPowerOfTen CircuitRate(TDraw& draw) {
-    return {Given(draw.OneOf(std::array{1, 2, 5})), -draw.Between(5, 8)};
-}
-
-TTask2Numbers DrawTask2(TDraw& draw) {
-    return DrawFitting<TTask2Numbers>(
-        draw,
-        [](TDraw& d) {
-            TTask2Numbers n{};
-            n.Hours = d.OneOf(std::array{100, 200, 500, 1000, 2000, 5000});
-            n.Ts1Count = 10 * d.Between(1, 20);
-            n.Ts1Rate = CircuitRate(d);
-            n.Ts2Count = 10 * d.Between(1, 20);
-            n.Ts2Rate = CircuitRate(d);
-            return n;
-        },
-        [](const TTask2Numbers& n) {
-            const long double exponent =
-                (n.Ts1Count * n.Ts1Rate.Value() + n.Ts2Count * n.Ts2Rate.Value()) * n.Hours;
-            const long double reliability = std::exp(-exponent);
-            return reliability >= 0.5L && reliability <= 0.999L;
-        });
-}
-
-// λ = {1…9} · 10⁻ᵏ, k = 3…6; the task gives f(T_S) = λ/e to four significant digits.
-TTask3Numbers DrawTask3(TDraw& draw) {
-    const int digit = draw.Between(1, 9);
-    const int power = draw.Between(3, 6);
-    // digit/e lies between 0,36 and 3,32, never near a half of the fourth digit's place.
-    const long double mantissa = digit / std::exp(1.0L);
+TTask3Numbers Task3At(const TDigits<2>& digits) {
+    const auto [power, step] = digits;
+    const int hundredths = kRateHundredthsFrom + kRateHundredthsStep * step;
+    const long double mantissa = hundredths / 100.0L / std::exp(1.0L);  // 0,368 … 3,66
     const int leading = mantissa < 1 ? 4 : 3;  // decimals that keep four significant digits
     const auto units = std::llround(mantissa * std::pow(10.0L, leading));
-    return {Given(units, leading + power)};
+    return {Given(units, leading + kDensityPowerFrom + power)};
 }
 
-TTask4Numbers DrawTask4(TDraw& draw) {
-    return {draw.OneOf(std::array{10'000, 20'000, 50'000, 100'000, 250'000, 500'000}),
-            draw.Between(80, 99)};
+// Task 4: T_S = {1; 1,5; 2; 2,5; 3; 4; 5; 6; 8} · 10⁴…10⁵ h, 80 to 99 % of the objects.
+constexpr int kMeanPowerFrom = 4, kMeanPowerCount = 2;
+constexpr int kShareFrom = 80, kShareCount = 20;
+constexpr std::array kTask4Counts{kMeanPowerCount, kRoundFactorCount, kShareCount};
+
+TTask4Numbers Task4At(const TDigits<3>& digits) {
+    const auto [power, factor, share] = digits;
+    return {
+        WholeTimes(kRoundFactorTenths[static_cast<std::size_t>(factor)], kMeanPowerFrom + power),
+        kShareFrom + share};
 }
 
-TTask5Numbers DrawTask5(TDraw& draw) {
-    return {draw.OneOf(std::array{Given(7, 1), Given(75, 2), Given(8, 1), Given(85, 2), Given(9, 1),
-                                  Given(95, 2)}),
-            draw.OneOf(std::array{100, 200, 500, 1000, 2000, 5000})};
+// Task 5: α from 0,70 to 0,99 by 0,01, T_α = {1; 2; 2,5; 4; 5; 8} · 10²…10³ h.
+constexpr int kAlphaFrom = 70, kAlphaCount = 30;
+constexpr std::array kGuaranteedFactorTenths{10, 20, 25, 40, 50, 80};
+constexpr int kGuaranteedPowerFrom = 2, kGuaranteedPowerCount = 2;
+constexpr std::array kTask5Counts{kAlphaCount, kGuaranteedPowerCount,
+                                  static_cast<int>(kGuaranteedFactorTenths.size())};
+
+TTask5Numbers Task5At(const TDigits<3>& digits) {
+    const auto [alpha, power, factor] = digits;
+    return {Given(kAlphaFrom + alpha, 2),
+            WholeTimes(kGuaranteedFactorTenths[static_cast<std::size_t>(factor)],
+                       kGuaranteedPowerFrom + power)};
 }
 
-TTask6Numbers DrawTask6(TDraw& draw) {
-    return DrawFitting<TTask6Numbers>(
-        draw,
-        [](TDraw& d) {
-            // {1; 2; 2,5; 4; 5} · 10⁻ᵏ, k = 3…5
-            const TGivenNumber factor =
-                d.OneOf(std::array{Given(1), Given(2), Given(25, 1), Given(4), Given(5)});
-            return TTask6Numbers{TPowerOfTen{factor, -d.Between(3, 5)}.Exact(),
-                                 d.OneOf(std::array{100, 200, 500, 1000, 2000})};
-        },
-        [](const TTask6Numbers& n) {
-            const TGivenNumber exponent = n.Rate * Given(n.Hours);
-            return exponent.Value() >= 0.01L && exponent.Value() <= 2.0L;
-        });
+// Task 6: λ and t of the round factors, λ · 10⁻⁵…10⁻³ 1/h, t · 10²…10³ h, λt from 0,01 to 2.
+// The seven times of old left too few pairs inside λt's range; the factors' eighteen leave
+// over three hundred.
+constexpr int kRatePowerFrom = -5, kRatePowerCount = 3;
+constexpr int kTimePowerFrom = 2, kTimePowerCount = 2;
+constexpr std::array kTask6Counts{kRatePowerCount, kRoundFactorCount, kTimePowerCount,
+                                  kRoundFactorCount};
+
+TTask6Numbers Task6At(const TDigits<4>& digits) {
+    const auto [ratePower, rateFactor, timePower, timeFactor] = digits;
+    return {TPowerOfTen{Given(kRoundFactorTenths[static_cast<std::size_t>(rateFactor)], 1),
+                        kRatePowerFrom + ratePower}
+                .Exact(),
+            WholeTimes(kRoundFactorTenths[static_cast<std::size_t>(timeFactor)],
+                       kTimePowerFrom + timePower)};
+}
+
+bool Task6Fits(const TTask6Numbers& n) {
+    const TGivenNumber exponent = n.Rate * Given(n.Hours);
+    return exponent.Value() >= 0.01L && exponent.Value() <= 2.0L;
+}
+
+// The codes of the combinations that fit, in the loops' order; never the course's numbers,
+// which the course's own task gives. The digits run as the loops do, the last fastest.
+template <std::size_t N, typename TAt, typename TFits>
+std::vector<TCode> PoolOf(int task, const TDigits<N>& counts, TAt at, TFits fits) {
+    const auto course = std::get<decltype(at(counts))>(CourseNumbers(task));
+    std::vector<TCode> pool;
+    pool.reserve(Combinations(counts));
+    TDigits<N> digits{};
+    for (TCode code = 0; code < Combinations(counts); ++code) {
+        if (fits(digits) && at(digits) != course) pool.push_back(code);
+        for (std::size_t i = N; i-- > 0 && ++digits[i] == counts[i];) digits[i] = 0;
+    }
+    return pool;
+}
+
+constexpr auto kAlwaysFits = [](const auto&) { return true; };
+
+const std::vector<TCode>& Pool(int task) {
+    switch (task) {
+        case 1: {
+            static const auto pool = PoolOf(
+                1, kTask1Counts, [](const auto& d) { return Task1At(d); }, kAlwaysFits);
+            return pool;
+        }
+        case 2: {
+            static const auto pool = Task2Pool();
+            return pool;
+        }
+        case 3: {
+            static const auto pool = PoolOf(
+                3, kTask3Counts, [](const auto& d) { return Task3At(d); }, kAlwaysFits);
+            return pool;
+        }
+        case 4: {
+            static const auto pool = PoolOf(
+                4, kTask4Counts, [](const auto& d) { return Task4At(d); }, kAlwaysFits);
+            return pool;
+        }
+        case 5: {
+            static const auto pool = PoolOf(
+                5, kTask5Counts, [](const auto& d) { return Task5At(d); }, kAlwaysFits);
+            return pool;
+        }
+        case 6: {
+            static const auto pool = PoolOf(
+                6, kTask6Counts, [](const auto& d) { return Task6At(d); },
+                [](const auto& d) { return Task6Fits(Task6At(d)); });
+            return pool;
+        }
+        default:
+            throw std::out_of_range("no task " + std::to_string(task));
+    }
+}
+
+TTaskNumbers NumbersAt(int task, TCode code) {
+    switch (task) {
+        case 1:
+            return Task1At(Digits(code, kTask1Counts));
+        case 2:
+            return Task2At(Digits(code, kTask2Counts));
+        case 3:
+            return Task3At(Digits(code, kTask3Counts));
+        case 4:
+            return Task4At(Digits(code, kTask4Counts));
+        case 5:
+            return Task5At(Digits(code, kTask5Counts));
+        default:
+            return Task6At(Digits(code, kTask6Counts));
+    }
+}
+
+// A fraction of one in 32 bits: round r's ((r + 1) · weight) mod 2³², the multiples of the
+// golden ratio's weight spread evenly over (0; 1) whatever the round.
+std::uint64_t RoundFraction(std::uint64_t round, std::uint32_t weight) {
+    return static_cast<std::uint32_t>((round + 1) * weight);
+}
+
+constexpr std::uint32_t kGoldenWeight = 0x9E3779B9u;  // 2³² / φ
+constexpr std::uint32_t kOffsetWeight = 0x85EBCA6Bu;  // any other odd weight
+
+// Place `index` of round `round` in a pool of `size`: (a · index + b) mod size, a coprime to
+// the size so that every round passes every member once. The step a lies between a quarter and
+// three quarters of the pool, so that neighbouring variants are far apart in it, and both a
+// and b change from round to round. Integer arithmetic only: the same on every machine.
+std::uint64_t Permuted(std::uint64_t size, std::uint64_t round, std::uint64_t index) {
+    std::uint64_t step = size / 4 + ((size / 2) * RoundFraction(round, kGoldenWeight) >> 32);
+    while (std::gcd(step, size) != 1) ++step;
+    const std::uint64_t offset = size * RoundFraction(round, kOffsetWeight) >> 32;
+    return (step % size * index + offset) % size;
 }
 
 }  // namespace
@@ -134,26 +304,15 @@ TTaskNumbers CourseNumbers(int task) {
     }
 }
 
+int PoolSize(int task) { return static_cast<int>(Pool(task).size()); }
+
 TTaskNumbers VariantNumbers(int task, int variant) {
     if (variant < kFirstVariant || variant > kLastVariant)
         throw std::out_of_range("no variant " + std::to_string(variant));
-    TDraw draw(task, variant);
-    switch (task) {
-        case 1:
-            return DrawTask1(draw);
-        case 2:
-            return DrawTask2(draw);
-        case 3:
-            return DrawTask3(draw);
-        case 4:
-            return DrawTask4(draw);
-        case 5:
-            return DrawTask5(draw);
-        case 6:
-            return DrawTask6(draw);
-        default:
-            throw std::out_of_range("no task " + std::to_string(task));
-    }
+    const std::vector<TCode>& pool = Pool(task);
+    const auto size = static_cast<std::uint64_t>(pool.size());
+    const auto place = static_cast<std::uint64_t>(variant - kFirstVariant);
+    return NumbersAt(task, pool[Permuted(size, place / size, place % size)]);
 }
 
 }  // namespace drill

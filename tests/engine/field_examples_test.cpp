@@ -15,7 +15,7 @@ namespace {
 
 const TNumberFormat kCzech{","};
 
-// What a learner would type of an example: each of its forms ("2,5e-4 nebo 2,5·10^-4").
+// What a learner would type of an example: each of its forms ("2,5e-8 nebo 2,5·10^-8").
 std::vector<std::string> TypedForms(const std::string& example) {
     constexpr std::string_view kOr = " nebo ";
     std::vector<std::string> forms;
@@ -62,7 +62,8 @@ TEST(FieldExamplesTest, EveryExampleIsReadByItsField) {
             EXPECT_TRUE(read.Read()) << form;
         }
     }
-    EXPECT_EQ(ExampleNumber(TUnit::PerHour, kCzech).Written, "2,5e-4 nebo 2,5·10^-4");
+    EXPECT_EQ(ExampleNumber(TUnit::PerHour, kCzech).Written, "2,5e-8 nebo 2,5·10^-8");
+    EXPECT_EQ(ExampleNumber(TUnit::Hours, kCzech).Power, "2,5·10^-8");
     EXPECT_EQ(ExampleNumber(TUnit::None, TNumberFormat{"."}).Written, "0.1234");
 }
 

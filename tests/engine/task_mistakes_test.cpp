@@ -119,74 +119,74 @@ TEST_P(VariantMistakeTest, TypedMistakeIsNamed) {
 // Each mistake of each task in variants whose numbers differ from the course's, so that a
 // mistake's formula that takes the wrong number shows. The given numbers, as the variants
 // show them:
-// Task 1, variant 1: R_S = 0,85, N = 7; variant 4711: R_S = 0,9, N = 11.
-// Task 2, variant 1: t = 2000 h, N_1 = 190, λ_1 = 5·10⁻⁸ 1/h, N_2 = 80, λ_2 = 2·10⁻⁸ 1/h
-//   (λ_S t = 0,0222); variant 2: t = 500 h, N_1 = 110, λ_1 = 10⁻⁵ 1/h, N_2 = 40,
-//   λ_2 = 2·10⁻⁷ 1/h (λ_S t = 0,554).
-// Task 3, variant 1: f = 0,0001104 1/h; variant 9999: f = 0,0007358 1/h.
-// Task 4, variant 1: T_S = 10 000 h, 82 %; variant 2: T_S = 20 000 h, 80 %.
-// Task 5, variant 1: T_α = 500 h, α = 0,75; variant 2: T_α = 200 h, α = 0,95.
-// Task 6, variant 1: λ = 0,0002 1/h, t = 500 h (λt = 0,1); variant 9999: λ = 0,0025 1/h,
+// Task 1, variant 225: R_S = 0,85, N = 7; variant 511: R_S = 0,9, N = 11.
+// Task 2, variant 366: t = 1000 h, N_1 = 10, λ_1 = 2·10⁻⁸ 1/h, N_2 = 110, λ_2 = 2·10⁻⁷ 1/h
+//   (λ_S t = 0,0222); variant 2445: t = 1000 h, N_1 = 200, λ_1 = 2·10⁻⁸ 1/h, N_2 = 110,
+//   λ_2 = 5·10⁻⁶ 1/h (λ_S t = 0,554).
+// Task 3, variant 539: f = 0,0001104 1/h; variant 219: f = 0,0007358 1/h.
+// Task 4, variant 148: T_S = 10 000 h, 82 %; variant 242: T_S = 20 000 h, 80 %.
+// Task 5, variant 188: T_α = 500 h, α = 0,75; variant 16: T_α = 200 h, α = 0,95.
+// Task 6, variant 144: λ = 0,0002 1/h, t = 500 h (λt = 0,1); variant 168: λ = 0,0025 1/h,
 //   t = 500 h (λt = 1,25).
 const TVariantMistakeCase kVariantCases[] = {
     // R_S · N, R_S / N, R_S^N, 1 − (1 − R_S)/N.
-    {"task1_v1_product_instead_of_root", 1, 1, 0, "5,95", kProductInsteadOfRootSentence},
-    {"task1_v1_quotient_instead_of_root", 1, 1, 0, "0,1214", kQuotientInsteadOfRootSentence},
-    {"task1_v1_power_instead_of_root", 1, 1, 0, "0,3206", kPowerInsteadOfRootSentence},
-    {"task1_v1_approximation", 1, 1, 0, "0,9786", kApproximationSentence},
-    {"task1_v4711_product_instead_of_root", 1, 4711, 0, "9,9", kProductInsteadOfRootSentence},
-    {"task1_v4711_quotient_instead_of_root", 1, 4711, 0, "0,0818", kQuotientInsteadOfRootSentence},
-    {"task1_v4711_power_instead_of_root", 1, 4711, 0, "0,3138", kPowerInsteadOfRootSentence},
+    {"task1_v225_product_instead_of_root", 1, 225, 0, "5,95", kProductInsteadOfRootSentence},
+    {"task1_v225_quotient_instead_of_root", 1, 225, 0, "0,1214", kQuotientInsteadOfRootSentence},
+    {"task1_v225_power_instead_of_root", 1, 225, 0, "0,3206", kPowerInsteadOfRootSentence},
+    {"task1_v225_approximation", 1, 225, 0, "0,9786", kApproximationSentence},
+    {"task1_v511_product_instead_of_root", 1, 511, 0, "9,9", kProductInsteadOfRootSentence},
+    {"task1_v511_quotient_instead_of_root", 1, 511, 0, "0,0818", kQuotientInsteadOfRootSentence},
+    {"task1_v511_power_instead_of_root", 1, 511, 0, "0,3138", kPowerInsteadOfRootSentence},
     // 10^(−λ_S t), e^(−(λ_1 + λ_2) t).
-    {"task2_v1_ten_instead_of_e", 2, 1, 0, "0,9502", kTenInsteadOfESentence},
-    {"task2_v1_one_circuit_of_each", 2, 1, 0, "0,99986", kOneOfEachSentence},
-    {"task2_v2_ten_instead_of_e", 2, 2, 0, "0,2793", kTenInsteadOfESentence},
-    {"task2_v2_one_circuit_of_each", 2, 2, 0, "0,99491", kOneOfEachSentence},
+    {"task2_v366_ten_instead_of_e", 2, 366, 0, "0,9502", kTenInsteadOfESentence},
+    {"task2_v366_one_circuit_of_each", 2, 366, 0, "0,99978", kOneOfEachSentence},
+    {"task2_v2445_ten_instead_of_e", 2, 2445, 0, "0,2793", kTenInsteadOfESentence},
+    {"task2_v2445_one_circuit_of_each", 2, 2445, 0, "0,99499", kOneOfEachSentence},
     // e⁻¹ / f, f · e⁻¹.
-    {"task3_v1_hours_instead_of_rate", 3, 1, 0, "3332,24", kHoursInsteadOfRateSentence},
-    {"task3_v1_multiplied_instead_of_divided", 3, 1, 0, "4,0614e-5",
+    {"task3_v539_hours_instead_of_rate", 3, 539, 0, "3332,24", kHoursInsteadOfRateSentence},
+    {"task3_v539_multiplied_instead_of_divided", 3, 539, 0, "4,0614e-5",
      kMultipliedInsteadOfDividedSentence},
-    {"task3_v9999_hours_instead_of_rate", 3, 9999, 0, "499,972", kHoursInsteadOfRateSentence},
-    {"task3_v9999_multiplied_instead_of_divided", 3, 9999, 0, "0,000270686",
+    {"task3_v219_hours_instead_of_rate", 3, 219, 0, "499,972", kHoursInsteadOfRateSentence},
+    {"task3_v219_multiplied_instead_of_divided", 3, 219, 0, "0,000270686",
      kMultipliedInsteadOfDividedSentence},
     // λ: T_S. t: −log R · T_S, −ln(1 − R) · T_S, −ln R, 1/T_S.
-    {"task4_v1_hours_instead_of_rate", 4, 1, 0, "10 000", kHoursInsteadOfRateSentence},
-    {"task4_v1_common_logarithm", 4, 1, 1, "861,86", kCommonLogarithmSentence},
-    {"task4_v1_failure_instead_of_reliability", 4, 1, 1, "17 148",
+    {"task4_v148_hours_instead_of_rate", 4, 148, 0, "10 000", kHoursInsteadOfRateSentence},
+    {"task4_v148_common_logarithm", 4, 148, 1, "861,86", kCommonLogarithmSentence},
+    {"task4_v148_failure_instead_of_reliability", 4, 148, 1, "17 148",
      kFailureInsteadOfReliabilitySentence},
-    {"task4_v1_exponent_instead_of_time", 4, 1, 1, "0,19845", kExponentInsteadOfTimeSentence},
-    {"task4_v1_rate_instead_of_hours", 4, 1, 1, "0,0001", kRateInsteadOfHoursSentence},
-    {"task4_v2_hours_instead_of_rate", 4, 2, 0, "20 000", kHoursInsteadOfRateSentence},
-    {"task4_v2_common_logarithm", 4, 2, 1, "1938,2", kCommonLogarithmSentence},
-    {"task4_v2_failure_instead_of_reliability", 4, 2, 1, "32 188,8",
+    {"task4_v148_exponent_instead_of_time", 4, 148, 1, "0,19845", kExponentInsteadOfTimeSentence},
+    {"task4_v148_rate_instead_of_hours", 4, 148, 1, "0,0001", kRateInsteadOfHoursSentence},
+    {"task4_v242_hours_instead_of_rate", 4, 242, 0, "20 000", kHoursInsteadOfRateSentence},
+    {"task4_v242_common_logarithm", 4, 242, 1, "1938,2", kCommonLogarithmSentence},
+    {"task4_v242_failure_instead_of_reliability", 4, 242, 1, "32 188,8",
      kFailureInsteadOfReliabilitySentence},
-    {"task4_v2_exponent_instead_of_time", 4, 2, 1, "0,22314", kExponentInsteadOfTimeSentence},
-    {"task4_v2_rate_instead_of_hours", 4, 2, 1, "0,00005", kRateInsteadOfHoursSentence},
+    {"task4_v242_exponent_instead_of_time", 4, 242, 1, "0,22314", kExponentInsteadOfTimeSentence},
+    {"task4_v242_rate_instead_of_hours", 4, 242, 1, "0,00005", kRateInsteadOfHoursSentence},
     // λ: log(1/α) / T_α, ln(1/(1 − α)) / T_α, T_α / ln(1/α).
     // T_S: T_α / log(1/α), T_α / ln(1/(1 − α)), ln(1/α) / T_α.
-    {"task5_v1_rate_common_logarithm", 5, 1, 0, "0,000249877", kCommonLogarithmSentence},
-    {"task5_v1_rate_from_failure", 5, 1, 0, "0,00277259", kFailureInsteadOfAlphaSentence},
-    {"task5_v1_hours_instead_of_rate", 5, 1, 0, "1738,03", kHoursInsteadOfRateSentence},
-    {"task5_v1_mean_time_common_logarithm", 5, 1, 1, "4001,96", kCommonLogarithmSentence},
-    {"task5_v1_mean_time_from_failure", 5, 1, 1, "360,674", kFailureInsteadOfAlphaSentence},
-    {"task5_v1_rate_instead_of_hours", 5, 1, 1, "0,000575364", kRateInsteadOfHoursSentence},
-    {"task5_v2_rate_common_logarithm", 5, 2, 0, "0,000111382", kCommonLogarithmSentence},
-    {"task5_v2_rate_from_failure", 5, 2, 0, "0,0149787", kFailureInsteadOfAlphaSentence},
-    {"task5_v2_hours_instead_of_rate", 5, 2, 0, "3899,15", kHoursInsteadOfRateSentence},
-    {"task5_v2_mean_time_common_logarithm", 5, 2, 1, "8978,11", kCommonLogarithmSentence},
-    {"task5_v2_mean_time_from_failure", 5, 2, 1, "66,7616", kFailureInsteadOfAlphaSentence},
-    {"task5_v2_rate_instead_of_hours", 5, 2, 1, "0,000256466", kRateInsteadOfHoursSentence},
+    {"task5_v188_rate_common_logarithm", 5, 188, 0, "0,000249877", kCommonLogarithmSentence},
+    {"task5_v188_rate_from_failure", 5, 188, 0, "0,00277259", kFailureInsteadOfAlphaSentence},
+    {"task5_v188_hours_instead_of_rate", 5, 188, 0, "1738,03", kHoursInsteadOfRateSentence},
+    {"task5_v188_mean_time_common_logarithm", 5, 188, 1, "4001,96", kCommonLogarithmSentence},
+    {"task5_v188_mean_time_from_failure", 5, 188, 1, "360,674", kFailureInsteadOfAlphaSentence},
+    {"task5_v188_rate_instead_of_hours", 5, 188, 1, "0,000575364", kRateInsteadOfHoursSentence},
+    {"task5_v16_rate_common_logarithm", 5, 16, 0, "0,000111382", kCommonLogarithmSentence},
+    {"task5_v16_rate_from_failure", 5, 16, 0, "0,0149787", kFailureInsteadOfAlphaSentence},
+    {"task5_v16_hours_instead_of_rate", 5, 16, 0, "3899,15", kHoursInsteadOfRateSentence},
+    {"task5_v16_mean_time_common_logarithm", 5, 16, 1, "8978,11", kCommonLogarithmSentence},
+    {"task5_v16_mean_time_from_failure", 5, 16, 1, "66,7616", kFailureInsteadOfAlphaSentence},
+    {"task5_v16_rate_instead_of_hours", 5, 16, 1, "0,000256466", kRateInsteadOfHoursSentence},
     // R: 10^(−λt). f: e^(−λt), λ · 10^(−λt). T_S: λ.
-    {"task6_v1_ten_instead_of_e", 6, 1, 0, "0,7943", kTenInsteadOfESentence},
-    {"task6_v1_reliability_instead_of_density", 6, 1, 1, "0,904837",
+    {"task6_v144_ten_instead_of_e", 6, 144, 0, "0,7943", kTenInsteadOfESentence},
+    {"task6_v144_reliability_instead_of_density", 6, 144, 1, "0,904837",
      kReliabilityInsteadOfDensitySentence},
-    {"task6_v1_density_ten_instead_of_e", 6, 1, 1, "0,000158866", kTenInsteadOfESentence},
-    {"task6_v1_rate_instead_of_hours", 6, 1, 2, "0,0002", kRateInsteadOfHoursSentence},
-    {"task6_v9999_ten_instead_of_e", 6, 9999, 0, "0,05623", kTenInsteadOfESentence},
-    {"task6_v9999_reliability_instead_of_density", 6, 9999, 1, "0,286505",
+    {"task6_v144_density_ten_instead_of_e", 6, 144, 1, "0,000158866", kTenInsteadOfESentence},
+    {"task6_v144_rate_instead_of_hours", 6, 144, 2, "0,0002", kRateInsteadOfHoursSentence},
+    {"task6_v168_ten_instead_of_e", 6, 168, 0, "0,05623", kTenInsteadOfESentence},
+    {"task6_v168_reliability_instead_of_density", 6, 168, 1, "0,286505",
      kReliabilityInsteadOfDensitySentence},
-    {"task6_v9999_density_ten_instead_of_e", 6, 9999, 1, "0,000140585", kTenInsteadOfESentence},
-    {"task6_v9999_rate_instead_of_hours", 6, 9999, 2, "0,0025", kRateInsteadOfHoursSentence},
+    {"task6_v168_density_ten_instead_of_e", 6, 168, 1, "0,000140585", kTenInsteadOfESentence},
+    {"task6_v168_rate_instead_of_hours", 6, 168, 2, "0,0025", kRateInsteadOfHoursSentence},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, VariantMistakeTest, ::testing::ValuesIn(kVariantCases),

@@ -141,7 +141,11 @@ class TypedNumberMessageTest : public ::testing::TestWithParam<MessageCase> {};
 // Each message whole: what was not understood is the part a learner acts on.
 TEST_P(TypedNumberMessageTest, SaysWhatWasNotUnderstoodWithTheFieldsExample) {
     const MessageCase& c = GetParam();
-    const TFieldExample hours{.Written = "1250,5", .Unit = "h", .UnitSpoken = "hodina"};
+    const TFieldExample hours{.Written = "1250,5",
+                              .Unit = "h",
+                              .UnitSpoken = "hodina",
+                              .Power = "2,5·10^-4",
+                              .PowerSpoken = "2,5 krát 10 stříška minus 4"};
     const TSpokenText message = TypedNumberMessage(c.error, hours);
     EXPECT_EQ(message.Written, c.written);
     EXPECT_EQ(message.Spoken, c.spoken);

@@ -13,9 +13,9 @@ namespace {
 
 const TNumberFormat kCzech{","};
 
-// Task 4, variant 1: λ = 0,00010000 1/h and t = 1984,51 h.
+// Task 4, variant 148: T_S = 10 000 h and 82 %, λ = 0,00010000 1/h and t = 1984,51 h.
 TExercise RowsRight() {
-    TExercise exercise = MakeVariant(4, 1);
+    TExercise exercise = MakeVariant(4, 148);
     for (std::size_t r = 0; r < exercise.RowCount(); ++r)
         exercise.ClickCell(r, exercise.Row(r).Correct);
     exercise.CheckSolution(kCzech);
@@ -71,7 +71,7 @@ const TTypedCase kTypedCases[] = {
     {"accepted", "1984,5 h", TResultVerdict::Accepted, "", 2},
     {"accepted_with_point_and_words", "1984.51 hodin", TResultVerdict::Accepted, "", 2},
     {"unreadable_counts_nothing", "abc", TResultVerdict::Unreadable,
-     "Zadaný text není číslo. Zadejte číslo, např. 1250,5.", 1},
+     "Zadaný text není číslo. Zadejte číslo, např. 1295,5.", 1},
     {"too_few_digits_counts_nothing", "1980", TResultVerdict::TooFewDigits,
      "Uveďte výsledek přesněji, alespoň na 4 platné číslice.", 1},
     {"power_of_ten_named", "19845,1", TResultVerdict::Wrong, std::string(kPowerOfTenSentence), 2},
@@ -144,7 +144,8 @@ TEST(TypedResultsTest, EveryResultsHintIsItsStepWithTheNumbersPutIn) {
         for (std::size_t r = 0; r < exercise.RowCount(); ++r)
             exercise.ClickCell(r, exercise.Row(r).Correct);
         exercise.CheckSolution(kCzech);
-        for (const char* typed : {"12345", "23456"}) {
+        // Wrong for every result of these variants (12345 would be nearly task 5's 12248 h).
+        for (const char* typed : {"34567", "45678"}) {
             for (std::size_t i = 0; i < exercise.Results.size(); ++i) exercise.TypeResult(i, typed);
             exercise.CheckSolution(kCzech);
         }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <variant>
@@ -16,6 +18,7 @@
 #include "exercises/exercises.h"
 #include "exercises/task_numbers.h"
 #include "support/variant_answers.h"
+#include "support/variant_pools.h"
 
 namespace drill {
 namespace {
@@ -26,67 +29,10 @@ bool Near(double value, double expected, double relative) {
     return std::fabs(value - expected) <= relative * std::fabs(expected);
 }
 
-template <typename T, std::size_t N>
-bool OneOf(const T& value, const std::array<T, N>& choices) {
-    return std::find(choices.begin(), choices.end(), value) != choices.end();
-}
-
 // What is wrong with the given numbers, or nothing.
-std::string NumbersFault(const TTaskNumbers& numbers) {
-    struct TCheck {
-        std::string operator()(const TTask1Numbers& n) const {
-            if (!OneOf(n.System, std::array{Given(8, 1), Given(85, 2), Given(9, 1), Given(95, 2)}))
-                return "R_S";
-            return n.Elements >= 5 && n.Elements <= 20 ? "" : "N";
-        }
-        std::string operator()(const TTask2Numbers& n) const {
-            if (!OneOf(n.Hours, std::array{100, 200, 500, 1000, 2000, 5000})) return "t";
-            for (const int count : {n.Ts1Count, n.Ts2Count})
-                if (count < 10 || count > 200 || count % 10 != 0) return "N";
-            for (const TPowerOfTen& rate : {n.Ts1Rate, n.Ts2Rate})
-                if (!OneOf(rate.Factor, std::array{Given(1), Given(2), Given(5)}) ||
-                    rate.Exponent < -8 || rate.Exponent > -5)
-                    return "λ";
-            const long double rate =
-                n.Ts1Count * n.Ts1Rate.Value() + n.Ts2Count * n.Ts2Rate.Value();
-            const long double reliability = std::exp(-rate * n.Hours);
-            return reliability >= 0.5L && reliability <= 0.999L ? "" : "R_S(t)";
-        }
-        std::string operator()(const TTask3Numbers& n) const {
-            // f = λ/e to four significant digits, λ = {1…9}·10⁻ᵏ, k = 3…6.
-            if (n.Density.Units < 1000 || n.Density.Units > 9999) return "four digits of f";
-            const double rate = static_cast<double>(n.Density.Value()) * std::exp(1.0);
-            // The exponent compared as a whole number: 10⁻⁶ as a double from pow() may fall
-            // below the literal 1e-6 in another C library (MinGW's does).
-            const int exponent = static_cast<int>(std::floor(std::log10(rate) + 1e-9));
-            const double power = std::pow(10.0, exponent);
-            const double digit = std::round(rate / power);
-            if (!Near(rate, digit * power, 5e-4) || exponent < -6 || exponent > -3) return "λ";
-            return "";
-        }
-        std::string operator()(const TTask4Numbers& n) const {
-            if (!OneOf(n.MeanHours, std::array{10'000, 20'000, 50'000, 100'000, 250'000, 500'000}))
-                return "T_S";
-            return n.SharePercent >= 80 && n.SharePercent <= 99 ? "" : "share";
-        }
-        std::string operator()(const TTask5Numbers& n) const {
-            if (!OneOf(n.Alpha, std::array{Given(7, 1), Given(75, 2), Given(8, 1), Given(85, 2),
-                                           Given(9, 1), Given(95, 2)}))
-                return "α";
-            return OneOf(n.Hours, std::array{100, 200, 500, 1000, 2000, 5000}) ? "" : "T_α";
-        }
-        std::string operator()(const TTask6Numbers& n) const {
-            const TPowerOfTen rate = AsPowerOfTen(n.Rate);
-            if (!OneOf(rate.Factor,
-                       std::array{Given(1), Given(2), Given(25, 1), Given(4), Given(5)}) ||
-                rate.Exponent < -5 || rate.Exponent > -3)
-                return "λ";
-            if (!OneOf(n.Hours, std::array{100, 200, 500, 1000, 2000})) return "t";
-            const long double exponent = (n.Rate * Given(n.Hours)).Value();
-            return exponent >= 0.01L && exponent <= 2.0L ? "" : "λt";
-        }
-    };
-    return std::visit(TCheck{}, numbers);
+std::string NumbersFault(int task, const TTaskNumbers& numbers) {
+    if (numbers == CourseNumbers(task)) return "the course's own numbers";
+    return test::ExpectedPool(task).PlaceOf(numbers) ? "" : "outside the task's ranges";
 }
 
 std::vector<double> Values(const TExercise& ex) {
@@ -109,19 +55,22 @@ std::string ResultsFault(const TTaskNumbers& numbers, const std::vector<double>&
             return V[0] >= 0.5 && V[0] <= 0.999 ? "" : "R_S(t) outside 0,5…0,999";
         }
         std::string operator()(const TTask3Numbers& n) const {
-            if (!(V[0] >= 0.999e-6 && V[0] <= 9.01e-3)) return "λ outside its range";
+            // λ from 1,00 · 10⁻⁵ to 9,95 · 10⁻³, off by f's rounding (below 0,015 %).
+            if (!(V[0] >= 0.9998e-5 && V[0] <= 9.952e-3)) return "λ outside its range";
             return Near(V[0] / std::exp(1.0), static_cast<double>(n.Density.Value()), 1e-12)
                        ? ""
                        : "λ/e ≠ f";
         }
         std::string operator()(const TTask4Numbers& n) const {
             if (!Near(V[0] * n.MeanHours, 1, 1e-12)) return "λ ≠ 1/T_S";
-            if (!(V[1] >= 100 && V[1] <= 112'000)) return "t outside 100…112 000 h";
+            // −ln 0,99 · 10 000 h to −ln 0,8 · 800 000 h
+            if (!(V[1] >= 100 && V[1] <= 178'600)) return "t outside 100…178 600 h";
             return Near(std::exp(-V[0] * V[1]), n.SharePercent / 100.0, 1e-12) ? ""
                                                                                : "R(t) ≠ share";
         }
         std::string operator()(const TTask5Numbers& n) const {
-            if (!(V[0] >= 1e-5 && V[0] <= 3.6e-3)) return "λ outside its range";
+            // ln(1/0,99) / 8000 h to ln(1/0,7) / 100 h
+            if (!(V[0] >= 1.25e-6 && V[0] <= 3.57e-3)) return "λ outside its range";
             if (!Near(std::exp(-V[0] * n.Hours), static_cast<double>(n.Alpha.Value()), 1e-12))
                 return "R(T_α) ≠ α";
             return Near(V[0] * V[1], 1, 1e-12) ? "" : "T_S ≠ 1/λ";
@@ -299,8 +248,8 @@ TEST_P(VariantsTest, EveryVariantIsWithinItsRangesAndWellWritten) {
         ex.CheckSolution(kComma);
         ASSERT_TRUE(ex.Solved()) << "variant " << k;
 
-        std::vector<std::string> found{NumbersFault(numbers), ResultsFault(numbers, Values(ex)),
-                                       TextFault(ex)};
+        std::vector<std::string> found{NumbersFault(task, numbers),
+                                       ResultsFault(numbers, Values(ex)), TextFault(ex)};
         for (const TResultLine& line : ex.Results)
             if (const std::string fault = ResultTextFault(line); !fault.empty())
                 found.push_back(fault + " in \"" + line.Text + "\"");
@@ -325,12 +274,12 @@ TEST_P(VariantsTest, EveryChoiceOccurs) {
     }
     // The captions of the value rows, in task order: their number of distinct values.
     const std::vector<std::vector<std::size_t>> expected{
-        {4, 16},              // R_S, N
-        {6, 20, 12, 20, 12},  // t, N_1, λ_1, N_2, λ_2 (R_S(t) keeps every one possible)
-        {36},                 // f: 9 digits × 4 powers
-        {6, 20},              // T_S, share
-        {6, 6},               // T_α, α
-        {15, 5},              // λ, t (λt keeps every one possible)
+        {20, 26},           // R_S, N
+        {6, 20, 9, 20, 9},  // t, N_1, λ_1, N_2, λ_2 (R_S(t) keeps every one possible)
+        {540},              // f: 180 mantissas of λ × 3 powers
+        {18, 20},           // T_S, share
+        {12, 30},           // T_α, α
+        {27, 18},           // λ, t (λt keeps every one possible)
     };
     std::vector<std::size_t> counts;
     for (const auto& values : seen) counts.push_back(values.size());
@@ -387,8 +336,171 @@ TEST_P(VariantsTest, EveryWorkedStepIsReadByTheComposer) {
 INSTANTIATE_TEST_SUITE_P(AllTasks, VariantsTest, ::testing::Range(1, kExerciseCount + 1),
                          [](const auto& p) { return "Task" + std::to_string(p.param); });
 
-// The same variant number gives these numbers on Linux and on Windows: the draws use only the
-// standard's fixed generator and our own arithmetic.
+// How many sets each task's ranges allow, counted by python3 over the ranges and filters
+// stated in support/variant_pools.h.
+struct TPoolCase {
+    int Task;
+    std::size_t Size;
+};
+
+void PrintTo(const TPoolCase& c, std::ostream* os) { *os << "task " << c.Task; }
+
+constexpr std::size_t kLeastPool = 300;
+
+const TPoolCase kPoolCases[] = {
+    {1, 519},     // 20 R_S × 26 N, less the course's
+    {2, 146727},  // of 6 · 20 · 9 · 20 · 8 with R_S(t) within 0,5…0,999, less the course's
+    {3, 540},     // 180 mantissas × 3 powers
+    {4, 359},     // 18 T_S × 20 shares, less the course's
+    {5, 359},     // 30 α × 12 T_α, less the course's
+    {6, 338},     // of 27 λ × 18 t with λt within 0,01…2, less the course's
+};
+
+// Where each variant's numbers stand in the expected pool; a variant outside it fails.
+std::vector<std::size_t> Places(int task, int from, int to) {
+    std::vector<std::size_t> places;
+    for (int k = from; k <= to; ++k) {
+        const auto place = test::ExpectedPool(task).PlaceOf(VariantNumbers(task, k));
+        EXPECT_TRUE(place) << "task " << task << ", variant " << k << " outside the ranges";
+        places.push_back(place.value_or(0));
+    }
+    return places;
+}
+
+bool IsPermutation(std::vector<std::size_t> places, std::size_t size) {
+    std::sort(places.begin(), places.end());
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (places[i] != i) return false;
+    return places.size() == size;
+}
+
+class PoolTest : public ::testing::TestWithParam<TPoolCase> {};
+
+TEST_P(PoolTest, HoldsWhatTheRangesAllow) {
+    const TPoolCase& c = GetParam();
+    const test::TExpectedPool& expected = test::ExpectedPool(c.Task);
+    EXPECT_FALSE(expected.HasTwins());
+    EXPECT_EQ(expected.Size(), c.Size);
+    EXPECT_EQ(static_cast<std::size_t>(PoolSize(c.Task)), c.Size);
+    EXPECT_GE(c.Size, kLeastPool);
+}
+
+// Variants 1 to P give every set of the pool once (all of them where the pool is smaller than
+// the variant numbers), never the course's numbers.
+TEST_P(PoolTest, TheFirstVariantsGiveEverySetOnce) {
+    const TPoolCase& c = GetParam();
+    const int last = static_cast<int>(std::min<std::size_t>(c.Size, kLastVariant));
+    std::vector<std::size_t> places = Places(c.Task, kFirstVariant, last);
+    for (int k = kFirstVariant; k <= last; ++k)
+        ASSERT_NE(VariantNumbers(c.Task, k), CourseNumbers(c.Task)) << "variant " << k;
+    if (c.Size <= static_cast<std::size_t>(kLastVariant)) {
+        EXPECT_TRUE(IsPermutation(places, c.Size));
+    } else {
+        std::sort(places.begin(), places.end());
+        EXPECT_EQ(std::adjacent_find(places.begin(), places.end()), places.end());
+    }
+}
+
+// Each further P variant numbers give the pool again, each round in an order of its own; the
+// last, cut short by the last variant number, gives no set twice either.
+class RoundsTest : public ::testing::TestWithParam<TPoolCase> {};
+
+TEST_P(RoundsTest, EveryRoundRepeatsThePoolInAnotherOrder) {
+    const TPoolCase& c = GetParam();
+    const int size = static_cast<int>(c.Size);
+    std::vector<std::size_t> before;
+    for (int from = kFirstVariant; from <= kLastVariant; from += size) {
+        const int to = std::min(from + size - 1, kLastVariant);
+        std::vector<std::size_t> round = Places(c.Task, from, to);
+        SCOPED_TRACE("variants " + std::to_string(from) + " to " + std::to_string(to));
+        if (to - from + 1 == size) {
+            EXPECT_TRUE(IsPermutation(round, c.Size));
+        } else {
+            std::vector<std::size_t> sorted = round;
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+        }
+        if (!before.empty()) {
+            EXPECT_FALSE(std::equal(round.begin(), round.end(), before.begin()));
+        }
+        before = std::move(round);
+    }
+}
+
+// Neighbouring variant numbers stand far apart in the pool's canonical order (around the
+// pool, its end next to its beginning), so that the next variant reads anew.
+TEST_P(PoolTest, NeighbouringVariantsAreFarApart) {
+    const TPoolCase& c = GetParam();
+    const std::vector<std::size_t> places = Places(c.Task, kFirstVariant, kLastVariant);
+    const std::size_t least = c.Size / 5;
+    int faults = 0;
+    for (std::size_t k = 0; k + 1 < places.size() && faults < 5; ++k) {
+        if ((k + 1) % c.Size == 0) continue;  // a new round begins
+        const std::size_t apart =
+            places[k] > places[k + 1] ? places[k] - places[k + 1] : places[k + 1] - places[k];
+        if (std::min(apart, c.Size - apart) >= least) continue;
+        ADD_FAILURE() << "variants " << k + 1 << " and " << k + 2 << " are " << apart
+                      << " apart in the pool of task " << c.Task;
+        ++faults;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PoolTest, ::testing::ValuesIn(kPoolCases),
+                         [](const auto& p) { return "Task" + std::to_string(p.param.Task); });
+
+// The pools the variant numbers pass twice or more (task 2's passes not once).
+std::vector<TPoolCase> PoolsOfTwoRoundsOrMore() {
+    std::vector<TPoolCase> cases;
+    for (const TPoolCase& c : kPoolCases)
+        if (2 * c.Size <= static_cast<std::size_t>(kLastVariant)) cases.push_back(c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RoundsTest, ::testing::ValuesIn(PoolsOfTwoRoundsOrMore()),
+                         [](const auto& p) { return "Task" + std::to_string(p.param.Task); });
+
+// Task 3 gives f = λ/e to four significant digits: no λ of the pool lies near a half of f's
+// fourth digit, where the program's and a calculator's rounding could part, and two λ never
+// give one text.
+TEST(Task3PoolTest, EveryDensityRoundsUnambiguouslyAndReadsApart) {
+    constexpr double kLeastFromHalf = 1e-3;  // of the fourth digit; the closest is 0,007
+    std::set<std::string> texts;
+    for (const test::TTask3Member& member : test::Task3Members()) {
+        const double digits = member.DensityDigits();
+        EXPECT_GT(std::fabs(digits - std::floor(digits) - 0.5), kLeastFromHalf)
+            << member.RateHundredths << " · 10^-" << member.RatePower;
+        texts.insert(Written(member.Numbers().Density));
+    }
+    EXPECT_EQ(texts.size(), test::Task3Members().size());
+}
+
+// What a learner computes from the given f is the λ the variant was made of: λ itself, typed
+// to four significant digits, is accepted as well as the program's own result.
+TEST(Task3PoolTest, TheRateTheDensityWasMadeOfIsAccepted) {
+    std::map<std::string, test::TTask3Member> rateOf;
+    for (const test::TTask3Member& member : test::Task3Members())
+        rateOf.emplace(Written(member.Numbers().Density), member);
+    for (int k = kFirstVariant; k <= PoolSize(3); ++k) {
+        const auto n = std::get<TTask3Numbers>(VariantNumbers(3, k));
+        const auto member = rateOf.find(Written(n.Density));
+        ASSERT_NE(member, rateOf.end()) << "variant " << k;
+        TExercise ex = MakeVariant(3, k);
+        for (std::size_t r = 0; r < ex.RowCount(); ++r) ex.ClickCell(r, ex.Row(r).Correct);
+        ex.CheckSolution(kComma);
+        // "6,100e-4": the mantissa's hundredths and a zero, whatever the C library's locale.
+        const int hundredths = member->second.RateHundredths;
+        const std::string typed =
+            std::to_string(hundredths / 100) + "," + std::to_string(hundredths % 100 / 10) +
+            std::to_string(hundredths % 10) + "0e-" + std::to_string(member->second.RatePower);
+        ex.TypeResult(0, typed);
+        ex.CheckSolution(kComma);
+        ASSERT_TRUE(ex.Solved()) << "variant " << k << " typed " << typed << ", result "
+                                 << ex.Results[0].Text;
+    }
+}
+
+// The same variant number gives these numbers on Linux and on Windows: the pools and their
+// order come from integer arithmetic alone.
 class VariantTableTest : public ::testing::TestWithParam<test::TVariantAnswer> {};
 
 TEST_P(VariantTableTest, GivesTheTablesNumbersAndResults) {

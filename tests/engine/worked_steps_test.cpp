@@ -87,6 +87,37 @@ TEST(WorkedStepsTest, Task2UsesTheRatesOfTheTaskText) {
     EXPECT_NE(two.StepRows.at(1).Worked.Tex.find(R"(\mathrm{e}^{-0{,}04})"), std::string::npos);
 }
 
+// Task 4's time divides by λ where 1/T_S is a short decimal; where it is none (1/15 000 h is
+// 0,0000666…), a cut-off λ in the step would give another time: the step works the time from
+// T_S itself, as the hint does while λ is not yet solved.
+struct TTask4TimeCase {
+    const char* Name;
+    int Variant;  // of support/variant_answers.h: 100 000 h and 15 000 h, both 87 %
+    const char* Tex;
+    const char* FromGiven;
+};
+
+void PrintTo(const TTask4TimeCase& c, std::ostream* os) { *os << c.Name; }
+
+class Task4TimeStepTest : public ::testing::TestWithParam<TTask4TimeCase> {};
+
+TEST_P(Task4TimeStepTest, PutsInTheRateOnlyWhereItIsExact) {
+    const TTask4TimeCase& c = GetParam();
+    const TExercise four = MakeVariant(4, c.Variant);
+    const TWorkedStep& time = four.StepRows.at(1).Worked;
+    EXPECT_EQ(time.Tex, c.Tex);
+    EXPECT_EQ(time.FromGiven, c.FromGiven);
+    EXPECT_EQ(time.Result, 1u);
+}
+
+const TTask4TimeCase kTask4TimeCases[] = {
+    {"short_rate", 1, R"(t = \frac{-\ln 0{,}87}{0{,}00001})", R"(t = -\ln 0{,}87 \cdot 100\,000)"},
+    {"endless_rate", 2, R"(t = -\ln 0{,}87 \cdot 15\,000)", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, Task4TimeStepTest, ::testing::ValuesIn(kTask4TimeCases),
+                         [](const auto& p) { return std::string(p.param.Name); });
+
 // A variant's value that its digits hold exactly is written without trailing zeros; one they
 // round keeps every digit its pattern gives, zeros included, which the reader counts.
 struct TExactZerosCase {

@@ -16,8 +16,9 @@ namespace drill {
 namespace {
 
 constexpr QSize kGraphSize{460, 250};
-// Room above the top of the value axis, for a label over a point near it.
-constexpr qreal kHeadroom = 22;
+// Room above the top of the value axis, for a label over a point near it: over a point at
+// R = 0,99 (a guaranteed time's α), whose curve leaves no room beside it below.
+constexpr qreal kHeadroom = 30;
 constexpr qreal kTickLength = 4;
 constexpr qreal kGap = 4;        // between a line and the text that belongs to it
 constexpr qreal kLabelGap = 8;   // between the marked point and its label

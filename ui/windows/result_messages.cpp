@@ -22,7 +22,7 @@ constexpr int kFormulaGap = 4;
 
 QLabel* MakeMessageLabel(QWidget* parent, const QString& name) {
     QLabel* label = MakeLabel(parent, name, {}, kMessageLook, {});
-    // As typed: an example such as "2,5·10^-4" is to be read, and typed, character for character.
+    // As typed: an example such as "2,5·10^-8" is to be read, and typed, character for character.
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

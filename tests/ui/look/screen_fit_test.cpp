@@ -138,9 +138,10 @@ private slots:
                 << task << 4711 << true;
         }
         // The widest and the tallest worked solutions of all the variants (found by opening
-        // every one), where a long step goes on two lines.
-        for (const auto& [task, variant] : {std::pair{1, 4}, std::pair{2, 247}, std::pair{2, 442},
-                                            std::pair{3, 40}, std::pair{5, 10}, std::pair{6, 583}})
+        // every one; task 4's are the course's size), and task 2's variant 442, whose long
+        // first step goes on two lines.
+        for (const auto& [task, variant] : {std::pair{1, 1}, std::pair{2, 14}, std::pair{2, 442},
+                                            std::pair{3, 21}, std::pair{5, 1}, std::pair{6, 11}})
             QTest::addRow("worked solution %d variant %d", task, variant)
                 << kExerciseCount + task << variant << false;
     }

@@ -96,12 +96,12 @@ void ExpectFeedbackInsideCoveringNothing(QWidget& window) {
 class TTypedResultsTest : public QObject {
     Q_OBJECT
 
-    // Task 4, variant 1: λ = 0,00010000 1/h and t = 1984,51 h.
+    // Task 4, variant 148: T_S = 10 000 h and 82 %, λ = 0,00010000 1/h and t = 1984,51 h.
     std::unique_ptr<TExerciseWindow> Window;
 
 private slots:
     void init() {
-        Window = OpenVariant(4, 1);
+        Window = OpenVariant(4, 148);
         TickRightBoxes(*Window);
         Click(*Window, "checkButton");
     }
@@ -118,7 +118,7 @@ private slots:
         QVERIFY(Child(*Window, "checkButton")->isVisible());
         QVERIFY(!Child<QLabel>(*Window, "hint")->isVisible());
         QVERIFY(!Child(*Window, "resultMessages")->isVisible());
-        QCOMPARE(Child<QLabel>(*Window, "variantNumber")->text(), "varianta 1");
+        QCOMPARE(Child<QLabel>(*Window, "variantNumber")->text(), "varianta 148");
     }
 
     void solvedByTypingAndEnter() {
@@ -138,7 +138,7 @@ private slots:
     void workedSolutionShowsTheVariantsNumbers() {
         QWidget* solution = Window->openWorkedSolution();
         QVERIFY(QTest::qWaitForWindowExposed(solution));
-        QCOMPARE(solution->windowTitle(), "Postup řešení – Zadání 4, varianta 1");
+        QCOMPARE(solution->windowTitle(), "Postup řešení – Zadání 4, varianta 148");
         QStringList texts;
         for (const TFormulaView* formula : solution->findChildren<TFormulaView*>())
             texts << QString::fromStdString(formula->tex());
@@ -254,15 +254,15 @@ private slots:
         QTest::addColumn<int>("task");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("typed");
-        // λ = 5,129329e-5 1/h, T_S = 19495,73 h.
-        QTest::newRow("two wrong") << 5 << 6502 << QStringList{"5,129e-4", "18833"};
-        // R = 0,975310, f = 2,438275e-5 1/h, T_S = 40000 h.
-        QTest::newRow("three wrong") << 6 << 3780 << QStringList{"0,9653", "2,438e-4", "41357"};
-        // λ = 2,107210e-4 1/h, T_S = 4745,611 h.
-        QTest::newRow("more digits beside wrong") << 5 << 4711 << QStringList{"2,11e-4", "5123,4"};
-        QTest::newRow("unreadable beside wrong") << 5 << 4711 << QStringList{"2,5·10-4", "5123,4"};
+        // T_α = 1000 h, α = 0,95: λ = 5,129329e-5 1/h, T_S = 19495,73 h.
+        QTest::newRow("two wrong") << 5 << 274 << QStringList{"5,129e-4", "18833"};
+        // λ = 0,000025 1/h, t = 1000 h: R = 0,975310, f = 2,438275e-5 1/h, T_S = 40000 h.
+        QTest::newRow("three wrong") << 6 << 70 << QStringList{"0,9653", "2,438e-4", "41357"};
+        // T_α = 500 h, α = 0,9: λ = 2,107210e-4 1/h, T_S = 4745,611 h.
+        QTest::newRow("more digits beside wrong") << 5 << 234 << QStringList{"2,11e-4", "5123,4"};
+        QTest::newRow("unreadable beside wrong") << 5 << 234 << QStringList{"2,5·10-4", "5123,4"};
         // T_S from λ rounded to three digits, 0,14 % off: nearly, beside a wrong λ.
-        QTest::newRow("nearly beside wrong") << 5 << 4711 << QStringList{"3,107e-4", "4739"};
+        QTest::newRow("nearly beside wrong") << 5 << 234 << QStringList{"3,107e-4", "4739"};
     }
     void everyFieldSaysWhy() {
         QFETCH(int, task);
@@ -407,7 +407,7 @@ private slots:
         Click(program->mainWindow(), "practiceButton");
         TSelectionWindow& selection = program->selectionWindow();
         QTest::mouseClick(Child<QCheckBox>(selection, "newNumbersBox"), Qt::LeftButton);
-        QTest::keyClicks(Child<QLineEdit>(selection, "variantField"), "1");
+        QTest::keyClicks(Child<QLineEdit>(selection, "variantField"), "148");
         Click(selection, "taskChoice[4]");
         Click(selection, "openTaskButton");
         TExerciseWindow& window = program->exerciseWindow(4);
