@@ -55,6 +55,15 @@ QString BaseName(const TClassSetChoice& choice) {
         .arg(choice.LastVariant);
 }
 
+// How many variants of the chosen tasks are all different: the smallest of their pools.
+int DistinctVariants(const std::vector<int>& tasks) {
+    int distinct = kLastVariant;
+    for (int task = 1; task <= kExerciseCount; ++task)
+        if (tasks.empty() || std::find(tasks.begin(), tasks.end(), task) != tasks.end())
+            distinct = std::min(distinct, PoolSize(task));
+    return distinct;
+}
+
 QString AskPdfPath(QWidget* parent, const QString& caption, const QString& suggested) {
     const QFileInfo file(suggested);
     QFileDialog dialog(parent, caption, file.absolutePath(),
@@ -127,11 +136,9 @@ TClassSetDialog::TClassSetDialog(const TClassSetChoice& last, TClassSetActions a
     variantLine->addWidget(to);
     variantLine->addWidget(Last);
     variantLine->addStretch();
-    auto* variantsNote = new QLabel(
-        QStringLiteral("Každý student dostane jinou variantu. Táž čísla otevře v okně zadání "
-                       "„Číslo varianty“."),
-        this);
-    variantsNote->setWordWrap(true);
+    VariantsNote = new QLabel(this);
+    VariantsNote->setObjectName(QStringLiteral("variantsNote"));
+    VariantsNote->setWordWrap(true);
 
     auto* contents = new QGroupBox(QStringLiteral("Vytvořit"), this);
     auto* contentsColumn = new QVBoxLayout(contents);
@@ -161,7 +168,7 @@ TClassSetDialog::TClassSetDialog(const TClassSetChoice& last, TClassSetActions a
     auto* column = new QVBoxLayout(this);
     column->addWidget(tasks);
     column->addWidget(variants);
-    column->addWidget(variantsNote);
+    column->addWidget(VariantsNote);
     column->addWidget(contents);
     column->addWidget(Problem);
     column->addWidget(buttons);
@@ -204,6 +211,10 @@ QString TClassSetDialog::problem() const {
 }
 
 void TClassSetDialog::mirrorProblem() {
+    VariantsNote->setText(
+        QStringLiteral("Varianty 1 až %1 mají u každého zvoleného zadání jiná čísla. Táž čísla "
+                       "otevře v okně zadání „Číslo varianty“.")
+            .arg(DistinctVariants(choice().Tasks)));
     const QString why = problem();
     Problem->setText(why);
     Problem->setVisible(!why.isEmpty());
@@ -243,8 +254,8 @@ std::optional<TClassSetRequest> TClassSetDialog::askPaths(TClassSetChoice& choic
             if (key.isEmpty()) return std::nullopt;
             break;
         case TClassSetContents::BothInOneFile:
-            sheets = ask(QStringLiteral("Uložit zadání i řešení"),
-                         QStringLiteral("-zadani-a-reseni"));
+            sheets =
+                ask(QStringLiteral("Uložit zadání i řešení"), QStringLiteral("-zadani-a-reseni"));
             if (sheets.isEmpty()) return std::nullopt;
             key = sheets;
             break;

@@ -63,6 +63,7 @@ private:
     QSpinBox* First = nullptr;
     QSpinBox* Last = nullptr;
     QButtonGroup* Contents = nullptr;
+    QLabel* VariantsNote = nullptr;
     QLabel* Problem = nullptr;
     QPushButton* Create = nullptr;
     QString Folder;

@@ -2,6 +2,8 @@
 // proposed, nothing written when they cancel, the written files shown, a failure said.
 // The save dialog, the writer and the PDF viewer are stand-ins that record what they were
 // asked; one test writes real files.
+#include "ui/windows/class_set_dialog.h"
+
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,8 +17,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "exercises/task_numbers.h"
 #include "ui/windows/application.h"
-#include "ui/windows/class_set_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/selection_window.h"
 #include "window_probe.h"
@@ -51,9 +53,11 @@ struct TStandIns {
                     return Answers.isEmpty() ? QString() : Answers.takeFirst();
                 },
                 [this](const TClassSetRequest& request, const TClassSetProgress& progress) {
-                    if (!progress(0, 2)) return TClassSetOutcome{TClassSetOutcome::TKind::Cancelled, {}};
+                    if (!progress(0, 2))
+                        return TClassSetOutcome{TClassSetOutcome::TKind::Cancelled, {}};
                     if (BetweenPages) BetweenPages();
-                    if (!progress(1, 2)) return TClassSetOutcome{TClassSetOutcome::TKind::Cancelled, {}};
+                    if (!progress(1, 2))
+                        return TClassSetOutcome{TClassSetOutcome::TKind::Cancelled, {}};
                     Written.push_back(request);
                     return Outcome;
                 },
@@ -105,6 +109,23 @@ private slots:
         QVERIFY(Child<QPushButton>(dialog, "createButton")->isEnabled());
         QVERIFY(!Child<QLabel>(dialog, "classSetProblem")->isVisible());
         QVERIFY(dialog.choice() == TClassSetChoice{});
+    }
+
+    // The note says how many variants a class can have without two alike: the smallest pool
+    // of the tasks ticked.
+    void noteNamesTheVariantsAllDifferent() {
+        TClassSetDialog& dialog = Open({});
+        const auto note = [&] { return Child<QLabel>(dialog, "variantsNote")->text(); };
+        int smallest = PoolSize(1);
+        for (int task = 2; task <= kExerciseCount; ++task)
+            smallest = std::min(smallest, PoolSize(task));
+        QVERIFY2(note().startsWith(QStringLiteral("Varianty 1 až %1 ").arg(smallest)),
+                 qPrintable(note()));
+        for (int task = 1; task <= kExerciseCount; ++task)
+            Child<QCheckBox>(dialog, QStringLiteral("taskBox%1").arg(task))->setChecked(task == 2);
+        QVERIFY2(note().startsWith(
+                     QStringLiteral("Varianty 1 až %1 ").arg(std::min(PoolSize(2), kLastVariant))),
+                 qPrintable(note()));
     }
 
     // What cannot be written is said, and the command waits until it can.
@@ -310,7 +331,8 @@ private slots:
         Click(program->selectionWindow(), "classSetButton");
         TClassSetDialog* dialog = program->classSetDialog();
         QVERIFY(dialog && dialog->isVisible());
-        for (int task : {1, 3, 4, 5, 6}) Child<QCheckBox>(*dialog, QStringLiteral("taskBox%1").arg(task))->setChecked(false);
+        for (int task : {1, 3, 4, 5, 6})
+            Child<QCheckBox>(*dialog, QStringLiteral("taskBox%1").arg(task))->setChecked(false);
         Child<QSpinBox>(*dialog, "lastVariant")->setValue(3);
         Click(*dialog, "createButton");
         QVERIFY(QTest::qWaitFor([&] { return !program->classSetDialog(); }));
