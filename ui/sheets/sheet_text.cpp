@@ -50,8 +50,16 @@ QList<TTextRun> TextRuns(const QString& text) {
     return runs;
 }
 
+namespace {
+
+// A non-breaking space only keeps a line from ending there; the face draws it wider than a
+// plain one.
+QString Unbroken(QString text) { return text.replace(QChar(0x00A0), QLatin1Char(' ')); }
+
+}  // namespace
+
 TTextLine::TTextLine(const QString& text, const QFont& font, const QPaintDevice& device)
-    : Runs(TextRuns(text)), Font(font), Small(RaisedFont(font)), Device(&device) {
+    : Runs(TextRuns(Unbroken(text))), Font(font), Small(RaisedFont(font)), Device(&device) {
     const QFontMetricsF main(Font, Device);
     const QFontMetricsF small(Small, Device);
     for (const TTextRun& run : Runs) Width += (run.Raised ? small : main).horizontalAdvance(run.Text);

@@ -78,8 +78,7 @@ TSheetBlock TaskBlock(TSheetContext& context, const TExercise& exercise) {
                            context.line(QStringLiteral("="), TSheetFace::Regular, kTextPoints),
                            context.line(Text(line.Unit).trimmed(), TSheetFace::Regular, kTextPoints)});
     }
-    // Every line of a task starts where the longest name and symbol end, so they stand in a
-    // column.
+    // The names and symbols end at one "=", so that the lines to write on stand in a column.
     qreal lead = 0;
     qreal unit = 0;
     for (const TResultParts& parts : results) {
@@ -95,9 +94,10 @@ TSheetBlock TaskBlock(TSheetContext& context, const TExercise& exercise) {
                                                  QPainter& painter, QPointF topLeft) {
                        const qreal baseline = topLeft.y() + Points(kResultBaselinePoints);
                        const qreal x = topLeft.x();
-                       parts.Name.paint(painter, QPointF(x, baseline));
+                       const qreal name = x + equalsX - gap - parts.lead();
+                       parts.Name.paint(painter, QPointF(name, baseline));
                        parts.Symbol.paint(painter,
-                                          QPointF(x + parts.Name.width() + gap, baseline),
+                                          QPointF(name + parts.Name.width() + gap, baseline),
                                           Qt::black);
                        parts.Equals.paint(painter, QPointF(x + equalsX, baseline));
                        painter.save();
