@@ -42,6 +42,14 @@ struct TPiece {
 
 using TPieces = std::vector<TPiece>;
 
+// A result as the exercise window accepts it, its number set bold and its unit after it.
+QString UnitText(const TResultLine& line) { return Text(line.Unit).trimmed(); }
+QString ValueText(const TResultLine& line) {
+    QString written = Text(ResultText(line, kSheetNumbers));
+    if (written.endsWith(Text(line.Unit))) written.chop(Text(line.Unit).size());
+    return written.trimmed();
+}
+
 qreal Width(const TPieces& pieces) {
     qreal width = 0;
     for (const TPiece& piece : pieces) width += piece.Before + piece.width();
@@ -139,7 +147,7 @@ private:
             // A rounded value is only nearly what the formula gives, as a textbook writes it.
             equals.DotAbove = !ResultTextIsExact(result);
             value = {equals,
-                     text(Text(ResultText(result, kSheetNumbers)).simplified(), TSheetFace::Bold, Gap)};
+                     text(ValueText(result), TSheetFace::Bold, Gap), text(UnitText(result), TSheetFace::Regular, Gap)};
         }
         TPiece caption = text(Text(row.Caption));
         TPiece worked = formula(row.Worked.Tex, formulaX - caption.width());
@@ -162,7 +170,8 @@ private:
         if (const std::optional<std::string> symbol = ResultSymbolTex(Exercise, i))
             pieces.push_back(formula(*symbol, Gap));
         pieces.push_back(text(QStringLiteral("="), TSheetFace::Regular, Gap));
-        pieces.push_back(text(Text(ResultText(line, kSheetNumbers)).simplified(), TSheetFace::Bold, Gap));
+        pieces.push_back(text(ValueText(line), TSheetFace::Bold, Gap));
+        pieces.push_back(text(UnitText(line), TSheetFace::Regular, Gap));
         Block.add(PiecesRow(pieces, Millimetres(kIndentMm)));
     }
 

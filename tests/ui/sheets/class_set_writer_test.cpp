@@ -120,7 +120,7 @@ private slots:
     }
 
     // The fault the faces guard against: a character outside the compiled-in subset is found,
-    // not set in some other font.
+    // not set in some other font. Ω is in Latin Modern Roman as installed, not in our cut.
     void aCharacterTheFaceLacksIsFound() {
         QTemporaryDir dir;
         QPdfWriter device(dir.filePath(QStringLiteral("probe.pdf")));
