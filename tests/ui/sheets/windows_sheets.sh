@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows program writes the same class set as the Linux one: both write sheets and key of
-# a few variants into one PDF, the Windows program under Wine, and the two files' text, page
-# by page, and faces must be the same.
+# a few variants into one PDF, the Windows program under Wine, and the two files' text, in the
+# order it is drawn, must be the same, and set in as many faces of ours, all embedded. (A
+# face's name in the file is its PostScript name on Linux, its family and style on Windows.)
 #   windows_sheets.sh WINDOWS_PROGRAM LINUX_PROGRAM
 set -euo pipefail
 windows=$1
@@ -16,9 +17,13 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$linux" "${arguments[@]}" 
 wine "$windows" "${arguments[@]}" --sheets windows.pdf --key windows.pdf
 for build in linux windows; do
   [ -s $build.pdf ] || { echo "the $build program wrote no file"; exit 1; }
-  pdftotext -enc UTF-8 $build.pdf $build.txt
+  # In drawing order: where two baselines nearly meet, the order of the page's layout could
+  # differ by the platforms' fractions of a point.
+  pdftotext -raw -enc UTF-8 $build.pdf $build.txt
   pdffonts $build.pdf | tail -n +3 | awk '{ print $1, $(NF - 4) }' | sed 's/^[A-Z]*+//' | sort >$build.fonts
 done
 diff -u linux.txt windows.txt || { echo "the Windows program's class set reads differently"; exit 1; }
-diff -u linux.fonts windows.fonts || { echo "the Windows program embeds other faces"; exit 1; }
+[ "$(wc -l <linux.fonts)" -eq "$(wc -l <windows.fonts)" ] || { echo "the Windows program embeds other faces:"; cat windows.fonts; exit 1; }
+grep -Evq '^(LMRoman10-|LatinModernRomanSheets)[A-Za-z]+ yes$' windows.fonts &&
+  { echo "the Windows program embeds a face not ours, or not whole:"; cat windows.fonts; exit 1; }
 echo "$(grep -c $'\f' windows.txt) pages read alike"
