@@ -15,12 +15,12 @@ namespace drill {
 
 namespace {
 
-constexpr qreal kWorkingRoomMm = 32;
+constexpr qreal kWorkingRoomMm = 30;
 constexpr qreal kAnswerLineMm = 45;  // at most; a long name leaves it shorter
-constexpr qreal kResultRowPoints = 24;
-constexpr qreal kResultBaselinePoints = 17;
+constexpr qreal kResultRowPoints = 22;
+constexpr qreal kResultBaselinePoints = 16;
 constexpr qreal kGapPoints = 4;
-constexpr qreal kAfterTaskPoints = 14;
+constexpr qreal kAfterTaskPoints = 12;
 
 // One result: "Pravděpodobnost bezporuchového provozu R_0 = ________ [1]".
 struct TResultParts {
