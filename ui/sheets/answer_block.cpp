@@ -166,7 +166,7 @@ private:
     // "Pravděpodobnost bezporuchového provozu R_0 = 0,9862 [1]", the value as it is typed.
     void result(std::size_t i) {
         const TResultLine& line = Exercise.Results[i];
-        TPieces pieces{text(ResultName(line))};
+        TPieces pieces{text(Text(ResultName(line)))};
         if (const std::optional<std::string> symbol = ResultSymbolTex(Exercise, i))
             pieces.push_back(formula(*symbol, Gap));
         pieces.push_back(text(QStringLiteral("="), TSheetFace::Regular, Gap));

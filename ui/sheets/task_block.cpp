@@ -51,12 +51,6 @@ QStringList TaskParagraphs(const TExercise& exercise) {
     return paragraphs;
 }
 
-QString ResultName(const TResultLine& line) {
-    QString caption = Text(line.Caption).trimmed();
-    if (caption.endsWith(QLatin1Char('='))) caption.chop(1);
-    return caption.trimmed();
-}
-
 TSheetBlock TaskBlock(TSheetContext& context, const TExercise& exercise) {
     TSheetBlock block;
     block.add(TaskHeading(context, exercise.Number));
@@ -73,7 +67,7 @@ TSheetBlock TaskBlock(TSheetContext& context, const TExercise& exercise) {
     for (std::size_t i = 0; i < exercise.Results.size(); ++i) {
         const TResultLine& line = exercise.Results[i];
         const std::optional<std::string> symbol = ResultSymbolTex(exercise, i);
-        results.push_back({context.line(ResultName(line), TSheetFace::Regular, kTextPoints),
+        results.push_back({context.line(Text(ResultName(line)), TSheetFace::Regular, kTextPoints),
                            symbol ? context.formula(*symbol, kTextPoints) : TComposedFormula{},
                            context.line(QStringLiteral("="), TSheetFace::Regular, kTextPoints),
                            context.line(Text(line.Unit).trimmed(), TSheetFace::Regular, kTextPoints)});
