@@ -2,7 +2,7 @@
 // counted and written as two PDF files, as a teacher writes a class's set.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include "ui/sheets/class_set_writer.h"
@@ -32,7 +32,7 @@ BENCHMARK(BM_ClassSet)->Unit(benchmark::kMillisecond);
 }  // namespace drill
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,6 +9,7 @@
 #include "engine/tex_break.h"
 #include "ui/look/look.h"
 #include "ui/sheets/sheet_context.h"
+#include "ui/sheets/key_figures.h"
 #include "ui/sheets/sheet_headings.h"
 #include "ui/sheets/task_block.h"
 
@@ -102,6 +103,7 @@ public:
         for (const TChoiceRow& row : Exercise.StepRows) step(row);
         heading(kResultsHeading);
         for (std::size_t i = 0; i < Exercise.Results.size(); ++i) result(i);
+        AddKeyFigures(Block, Context, Exercise.Figures);
         Block.space(Points(kAfterTaskPoints));
         return std::move(Block);
     }

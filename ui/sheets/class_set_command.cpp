@@ -1,6 +1,6 @@
 #include "ui/sheets/class_set_command.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QStringList>
 #include <cstdio>
 #include <string>
@@ -64,7 +64,8 @@ bool IsClassSetCommand(int argc, char* argv[]) {
 int RunClassSetCommand(int argc, char* argv[]) {
     WriteToTheStartingConsole();
     ChooseOffscreenWithoutDisplay();
-    QGuiApplication app(argc, argv);
+    // The key's figures are the windows' own, which are widgets, though never shown.
+    QApplication app(argc, argv);
     // Qt has taken its own options out of the arguments.
     std::vector<std::string> arguments;
     const QStringList given = QCoreApplication::arguments();

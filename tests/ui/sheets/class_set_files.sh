@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Writes a class set with the program's command line and checks the PDF files with poppler's
 # and qpdf's tools: sound, A4, every page of a variant in its place, only Latin Modern faces and
-# all of them embedded, no picture, and the texts the program holds (task texts with their
-# Czech letters, the results as the exercise window accepts them) in the files' text.
+# all of them embedded, no picture, black on white, and the texts the program holds (task texts
+# with their Czech letters, the results as the exercise window accepts them) in the files' text.
 #   class_set_files.sh PROGRAM SHEET_TEXTS TASKS FIRST LAST one-file|two-files
 set -euo pipefail
 # As on a machine without a screen: the command chooses Qt's offscreen platform itself.
@@ -38,6 +38,23 @@ for file in $(printf '%s\n' "$sheets" "$key" | sort -u); do
   [ "$(pdfimages -list "$file" | tail -n +3 | wc -l)" -eq 0 ] || fail "$file holds pictures"
   pdftotext -enc UTF-8 "$file" "$file.txt"
 done
+
+# Printed black on white, figures too: no pixel of any colour but a grey.
+pdftoppm -r 40 "$key" page
+python3 - page*.ppm <<'PY'
+import sys
+for name in sys.argv[1:]:
+    data = open(name, "rb").read()
+    # P6, width, height, 255, then the pixels
+    fields = data.split(maxsplit=4)
+    pixels = fields[4]
+    for i in range(0, len(pixels), 3):
+        r, g, b = pixels[i], pixels[i + 1], pixels[i + 2]
+        if not r == g == b:
+            print(f"{name}: a pixel of colour ({r}, {g}, {b})")
+            sys.exit(1)
+PY
+rm page*.ppm
 
 # Page by page: each variant starts on a page headed by its number, its later pages carry it in
 # the running head counted from 2, and the key follows the sheets in one file.
