@@ -97,6 +97,15 @@ std::optional<QString> Open(TDocument& document, const TClassSetRequest& request
     return std::nullopt;
 }
 
+// What the faces or the composer could not set, if anything.
+std::optional<QString> Fault(const TSheetContext& context) {
+    if (!context.missing().isEmpty())
+        return QString::fromUtf8(kMissingCharacters).arg(context.missing());
+    if (!context.refusedFormulas().isEmpty())
+        return QString::fromUtf8(kRefusedFormula).arg(context.refusedFormulas().front());
+    return std::nullopt;
+}
+
 // Lays out every page of the document; draws them where there is a painter.
 void Lay(TSheetPages& pages, TSheetContext& context, const TDocument& document,
          const TClassSetRequest& request) {
@@ -138,10 +147,7 @@ TClassSetOutcome WriteClassSet(const TClassSetRequest& request, const TClassSetP
             return true;
         });
         Lay(pages, context, document, request);
-        if (!context.missing().isEmpty())
-            return Failed(QString::fromUtf8(kMissingCharacters).arg(context.missing()));
-        if (!context.refusedFormulas().isEmpty())
-            return Failed(QString::fromUtf8(kRefusedFormula).arg(context.refusedFormulas().front()));
+        if (const auto fault = Fault(context)) return Failed(*fault);
     }
     int done = 0;
     if (progress && !progress(done, total)) return {TClassSetOutcome::TKind::Cancelled, {}};
@@ -156,6 +162,8 @@ TClassSetOutcome WriteClassSet(const TClassSetRequest& request, const TClassSetP
         Lay(pages, context, document, request);
         const bool ended = painter.end();
         if (pages.stopped()) return {TClassSetOutcome::TKind::Cancelled, {}};
+        // Some words of a figure are placed only as it is drawn.
+        if (const auto fault = Fault(context)) return Failed(*fault);
         if (!ended) return Failed(QString::fromUtf8(kNotWritten).arg(Shown(document.Path)));
         document.Writer.reset();  // flushes the last of the file
     }

@@ -3,7 +3,8 @@
 // lacks it.
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,7 +132,9 @@ private slots:
     }
 
     // Every text and formula of every variant, on the sheets and in the key, in the faces
-    // compiled in.
+    // compiled in. A figure places some of its words only as it is drawn: the figures of every
+    // 50th variant are drawn too, which meets every kind of label (a time beyond the axis
+    // among them).
     void everyVariantIsSetInTheCompiledInFaces() {
         QTemporaryDir dir;
         QPdfWriter device(dir.filePath(QStringLiteral("probe.pdf")));
@@ -145,7 +148,12 @@ private slots:
             for (int task = 1; task <= kExerciseCount; ++task) {
                 const TExercise exercise = MakeVariant(task, variant);
                 TaskBlock(context, exercise);
-                AnswerBlock(context, exercise);
+                const TSheetBlock answer = AnswerBlock(context, exercise);
+                if (variant % 50 != 0) continue;
+                QImage page(8, 8, QImage::Format_RGB32);
+                QPainter painter(&page);
+                for (const TSheetRow& row : answer.Rows)
+                    if (row.Paint) row.Paint(painter, QPointF());
             }
             if (!context.missing().isEmpty() || !context.refusedFormulas().isEmpty())
                 QFAIL(qPrintable(QStringLiteral("variant %1: missing „%2“, refused %3")
