@@ -66,11 +66,21 @@ std::optional<QString> RequestFault(const TClassSetRequest& request) {
     return std::nullopt;
 }
 
+// "zadani.pdf" and "./zadani.pdf" are one file, and on Windows "Zadani.pdf" too.
+bool SameFile(const QString& one, const QString& other) {
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity kCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kCase = Qt::CaseSensitive;
+#endif
+    return QFileInfo(one).absoluteFilePath().compare(QFileInfo(other).absoluteFilePath(), kCase) == 0;
+}
+
 std::vector<TDocument> Documents(const TClassSetRequest& request) {
     const QString sheets = QString::fromStdString(request.SheetsPath);
     const QString key = QString::fromStdString(request.KeyPath);
     std::vector<TDocument> documents;
-    if (!sheets.isEmpty() && sheets == key) {
+    if (!sheets.isEmpty() && !key.isEmpty() && SameFile(sheets, key)) {
         documents.push_back({sheets, {TPart::Sheets, TPart::Key}});
         return documents;
     }

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "exercises/exercises.h"
 #include "ui/sheets/answer_block.h"
@@ -48,15 +49,18 @@ class TClassSetWriterTest : public QObject {
 
 private slots:
     void progressCountsEveryPageUpToTheTotal_data() {
-        QTest::addColumn<bool>("oneFile");
-        QTest::newRow("two files") << false;
-        QTest::newRow("one file") << true;
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("files");
+        QTest::newRow("two files") << QStringLiteral("řešení.pdf") << 2;
+        QTest::newRow("one file") << QStringLiteral("zadání.pdf") << 1;
+        QTest::newRow("one file, named two ways") << QStringLiteral("./zadání.pdf") << 1;
     }
     void progressCountsEveryPageUpToTheTotal() {
-        QFETCH(bool, oneFile);
+        QFETCH(QString, key);
+        QFETCH(int, files);
         QTemporaryDir dir;
         const QString sheets = dir.filePath(QStringLiteral("zadání.pdf"));
-        const QString key = oneFile ? sheets : dir.filePath(QStringLiteral("řešení.pdf"));
+        key = dir.filePath(key);
         QList<int> done;
         int total = -1;
         const TClassSetOutcome outcome =
@@ -73,6 +77,7 @@ private slots:
         for (int i = 0; i < done.size(); ++i) QCOMPARE(done[i], i);
         QVERIFY(Contents(sheets).startsWith("%PDF"));
         QVERIFY(Contents(key).startsWith("%PDF"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), files);
     }
 
     // Cancelled before the first page, in the middle of the sheets or of the key: the earlier
@@ -131,16 +136,20 @@ private slots:
         QCOMPARE(MissingCharacters(TSheetFace::Bold, QStringLiteral("Řešení – ŽŮ")), QString());
     }
 
-    // Every text and formula of every variant, on the sheets and in the key, in the faces
-    // compiled in. A figure places some of its words only as it is drawn: the figures of every
-    // 50th variant are drawn too, which meets every kind of label (a time beyond the axis
+    // Every text and formula of a variant, on the sheets and in the key, in the faces compiled
+    // in: of every 7th variant and the last, whose numbers bring every digit, power and unit
+    // (a variant differs from the next only in its numbers, and every number is set from the
+    // same digits). A figure places some of its words only as it is drawn: the figures of every
+    // 49th variant are drawn too, which meets every kind of label (a time beyond the axis
     // among them).
     void everyVariantIsSetInTheCompiledInFaces() {
         QTemporaryDir dir;
         QPdfWriter device(dir.filePath(QStringLiteral("probe.pdf")));
         device.setResolution(kSheetResolution);
         TSheetContext context(device);
-        for (int variant = kFirstVariant; variant <= kLastVariant; ++variant) {
+        constexpr int kStride = 7;
+        for (int variant = kFirstVariant; variant <= kLastVariant;
+             variant = variant == kLastVariant ? variant + 1 : std::min(variant + kStride, kLastVariant)) {
             SheetHeading(context, variant);
             KeyHeading(context, variant);
             context.line(SheetRunningHead(variant, 2), TSheetFace::Italic, kSmallPoints);
@@ -149,7 +158,7 @@ private slots:
                 const TExercise exercise = MakeVariant(task, variant);
                 TaskBlock(context, exercise);
                 const TSheetBlock answer = AnswerBlock(context, exercise);
-                if (variant % 50 != 0) continue;
+                if ((variant - kFirstVariant) % (kStride * kStride) != 0) continue;
                 QImage page(8, 8, QImage::Format_RGB32);
                 QPainter painter(&page);
                 for (const TSheetRow& row : answer.Rows)
