@@ -96,7 +96,7 @@ TClassSetCommand ParseClassSetArguments(const std::vector<std::string>& argument
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (!argument.starts_with("--"))
-            return Error("Nerozumím argumentu „" + std::string(argument) + "“; volby začínají --, " +
+            return Error("Argument „" + std::string(argument) + "“ není volba; volby začínají --, " +
                          kFilesExample);
         // "--tasks 1,2" and "--tasks=1,2" alike.
         const std::size_t equals = argument.find('=');
