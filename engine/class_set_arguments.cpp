@@ -96,7 +96,7 @@ TClassSetCommand ParseClassSetArguments(const std::vector<std::string>& argument
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (!argument.starts_with("--"))
-            return Error("Nerozumím argumentu „" + std::string(argument) + "“; volby začínají --, " +
+            return Error("Argument „" + std::string(argument) + "“ není volba; volby začínají --, " +
                          kFilesExample);
         // "--tasks 1,2" and "--tasks=1,2" alike.
         const std::size_t equals = argument.find('=');
@@ -140,10 +140,10 @@ std::string ClassSetHelp(const std::string& program) {
            "a žádné okno neotevře.\n"
            "\n"
            "  --tasks SEZNAM     zadání oddělená čárkou, od 1 do " + std::to_string(kExerciseCount) +
-           " (bez voleb všechna)\n"
+           " (bez této volby všechna)\n"
            "  --variants K-L     varianty od K do L, nebo jedna varianta K, od " +
            std::to_string(kFirstVariant) + " do " + std::to_string(kLastVariant) +
-           " (bez voleb " + std::to_string(defaults.FirstVariant) + "-" +
+           "\n                     (bez této volby " + std::to_string(defaults.FirstVariant) + "-" +
            std::to_string(defaults.LastVariant) + ")\n"
            "  --sheets SOUBOR    listy se zadáními, pro každou variantu jeden nebo více\n"
            "  --key SOUBOR       řešení všech variant pro učitele; týž soubor jako u --sheets\n"
@@ -151,6 +151,7 @@ std::string ClassSetHelp(const std::string& program) {
            "  --help             vypíše tuto nápovědu\n"
            "  --version          vypíše verzi programu\n"
            "\n"
+           "Zadejte aspoň jednu z voleb --sheets a --key.\n"
            "Příklad: " + program + " --tasks 1,2,6 --variants 1-30 --sheets zadani.pdf --key reseni.pdf\n";
 }
 

@@ -14,6 +14,7 @@ packages=(
   # (ghostscript), and a layout that fits only without them is no layout.
   fonts-urw-base35 fonts-droid-fallback
   locales-all  # tests run under real Czech, German and Arabic C-library locales
+  poppler-utils qpdf  # the class sets' PDF files are read back and checked
   xvfb xauth
   time valgrind libbenchmark-dev  # start-up benchmark, memcheck test, benchmark smoke runs
   clang libclang-rt-14-dev  # the fuzz targets (libFuzzer): formula reader, typed results

@@ -13,7 +13,7 @@ jobs=$(nproc)
 ctest --preset default -j "$jobs"
 bench/startup.sh --smoke
 bench/variant_open.sh --smoke
-for bench in engine_bench check_bench formula_bench; do
+for bench in engine_bench check_bench formula_bench sheets_bench; do
   QT_QPA_PLATFORM=offscreen build/default/bench/$bench --benchmark_min_time=0.01
 done
 # The sanitize tree is built by Unix Makefiles, CMake's default generator on Linux, so that the

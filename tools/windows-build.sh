@@ -33,9 +33,10 @@ if [ ! -f "$googletest/install/lib/cmake/GTest/GTestConfig.cmake" ]; then
 fi
 
 # The program's icon is drawn by the program's own code; the Linux build's icon tool writes
-# it as a Windows icon, which windres then compiles in.
+# it as a Windows icon, which windres then compiles in. The Linux program writes the class set
+# that the Windows program's is compared with.
 cmake --preset default >/dev/null
-cmake --build --preset default --target render_icons
+cmake --build --preset default --target render_icons seriove-systemy
 mkdir -p "$build"
 QT_QPA_PLATFORM=offscreen build/default/tools/icons/render_icons ico "$build/program.ico"
 

@@ -42,5 +42,11 @@ TEST(ResultSymbol, EveryResultHasOne) {
         }
 }
 
+// The caption without its "=" and blanks; the six tasks' captions all end so.
+TEST(ResultName, IsTheCaptionWithoutItsEquals) {
+    EXPECT_EQ(ResultName(MakeExercise(4).Results[1]), "Doba bezporuchového provozu");
+    EXPECT_EQ(ResultName(MakeExercise(6).Results[1]), "Hustota pravděpodobnosti poruch");
+}
+
 }  // namespace
 }  // namespace drill

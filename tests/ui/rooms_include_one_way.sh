@@ -1,7 +1,8 @@
 #!/bin/sh
 # The rooms of ui/ include one another one way only: windows -> widgets -> look, windows ->
-# store, windows -> sheets -> widgets and look, any room -> pictures, and any room -> formulas, which includes none of them (the
-# composer of formulas stands below everything that shows one). Prints every include against
+# store, windows -> sheets -> widgets and look, any room -> pictures, and any room -> formulas,
+# which includes none of them (the composer of formulas stands below everything that shows
+# one). Prints every include against
 # that direction and fails.
 root=$1
 uses() {  # room, then the rooms it may include besides itself, pictures and formulas

@@ -9,6 +9,7 @@
 #include "engine/tex_break.h"
 #include "ui/look/look.h"
 #include "ui/sheets/sheet_context.h"
+#include "ui/sheets/key_figures.h"
 #include "ui/sheets/sheet_headings.h"
 #include "ui/sheets/task_block.h"
 
@@ -41,6 +42,14 @@ struct TPiece {
 };
 
 using TPieces = std::vector<TPiece>;
+
+// A result as the exercise window accepts it, its number set bold and its unit after it.
+QString UnitText(const TResultLine& line) { return Text(line.Unit).trimmed(); }
+QString ValueText(const TResultLine& line) {
+    QString written = Text(ResultText(line, kSheetNumbers));
+    if (written.endsWith(Text(line.Unit))) written.chop(Text(line.Unit).size());
+    return written.trimmed();
+}
 
 qreal Width(const TPieces& pieces) {
     qreal width = 0;
@@ -94,6 +103,7 @@ public:
         for (const TChoiceRow& row : Exercise.StepRows) step(row);
         heading(kResultsHeading);
         for (std::size_t i = 0; i < Exercise.Results.size(); ++i) result(i);
+        AddKeyFigures(Block, Context, Exercise.Figures);
         Block.space(Points(kAfterTaskPoints));
         return std::move(Block);
     }
@@ -139,7 +149,7 @@ private:
             // A rounded value is only nearly what the formula gives, as a textbook writes it.
             equals.DotAbove = !ResultTextIsExact(result);
             value = {equals,
-                     text(Text(ResultText(result, kSheetNumbers)).simplified(), TSheetFace::Bold, Gap)};
+                     text(ValueText(result), TSheetFace::Bold, Gap), text(UnitText(result), TSheetFace::Regular, Gap)};
         }
         TPiece caption = text(Text(row.Caption));
         TPiece worked = formula(row.Worked.Tex, formulaX - caption.width());
@@ -158,11 +168,12 @@ private:
     // "Pravděpodobnost bezporuchového provozu R_0 = 0,9862 [1]", the value as it is typed.
     void result(std::size_t i) {
         const TResultLine& line = Exercise.Results[i];
-        TPieces pieces{text(ResultName(line))};
+        TPieces pieces{text(Text(ResultName(line)))};
         if (const std::optional<std::string> symbol = ResultSymbolTex(Exercise, i))
             pieces.push_back(formula(*symbol, Gap));
         pieces.push_back(text(QStringLiteral("="), TSheetFace::Regular, Gap));
-        pieces.push_back(text(Text(ResultText(line, kSheetNumbers)).simplified(), TSheetFace::Bold, Gap));
+        pieces.push_back(text(ValueText(line), TSheetFace::Bold, Gap));
+        pieces.push_back(text(UnitText(line), TSheetFace::Regular, Gap));
         Block.add(PiecesRow(pieces, Millimetres(kIndentMm)));
     }
 

@@ -1,6 +1,6 @@
 #include "ui/sheets/class_set_command.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QStringList>
 #include <cstdio>
 #include <string>
@@ -8,6 +8,10 @@
 
 #include "engine/class_set_arguments.h"
 #include "ui/sheets/class_set_writer.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace drill {
 
@@ -20,6 +24,23 @@ const char* const kSeeHelp = "Volby vypíše: " PROGRAM_COMMAND " --help";
 void Say(std::FILE* stream, const std::string& text) {
     std::fputs(text.c_str(), stream);
     if (!text.empty() && text.back() != '\n') std::fputc('\n', stream);
+}
+
+// The Windows program has no console window of its own: its help and messages go to the
+// console it was started from, in UTF-8, unless they are redirected already.
+void WriteToTheStartingConsole() {
+#ifdef Q_OS_WIN
+    const auto unset = [](DWORD stream) {
+        const HANDLE handle = GetStdHandle(stream);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    const bool out = unset(STD_OUTPUT_HANDLE);
+    const bool err = unset(STD_ERROR_HANDLE);
+    if ((!out && !err) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    SetConsoleOutputCP(CP_UTF8);
+    if (out) std::freopen("CONOUT$", "w", stdout);
+    if (err) std::freopen("CONOUT$", "w", stderr);
+#endif
 }
 
 // A command needs no screen: where there is none, Qt draws offscreen rather than failing to
@@ -41,8 +62,10 @@ bool IsClassSetCommand(int argc, char* argv[]) {
 }
 
 int RunClassSetCommand(int argc, char* argv[]) {
+    WriteToTheStartingConsole();
     ChooseOffscreenWithoutDisplay();
-    QGuiApplication app(argc, argv);
+    // The key's figures are the windows' own, which are widgets, though never shown.
+    QApplication app(argc, argv);
     // Qt has taken its own options out of the arguments.
     std::vector<std::string> arguments;
     const QStringList given = QCoreApplication::arguments();

@@ -66,11 +66,21 @@ std::optional<QString> RequestFault(const TClassSetRequest& request) {
     return std::nullopt;
 }
 
+// "zadani.pdf" and "./zadani.pdf" are one file, and on Windows "Zadani.pdf" too.
+bool SameFile(const QString& one, const QString& other) {
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity kCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kCase = Qt::CaseSensitive;
+#endif
+    return QFileInfo(one).absoluteFilePath().compare(QFileInfo(other).absoluteFilePath(), kCase) == 0;
+}
+
 std::vector<TDocument> Documents(const TClassSetRequest& request) {
     const QString sheets = QString::fromStdString(request.SheetsPath);
     const QString key = QString::fromStdString(request.KeyPath);
     std::vector<TDocument> documents;
-    if (!sheets.isEmpty() && sheets == key) {
+    if (!sheets.isEmpty() && !key.isEmpty() && SameFile(sheets, key)) {
         documents.push_back({sheets, {TPart::Sheets, TPart::Key}});
         return documents;
     }
@@ -94,6 +104,15 @@ std::optional<QString> Open(TDocument& document, const TClassSetRequest& request
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(QString::fromUtf8(kTitle).arg(request.FirstVariant).arg(request.LastVariant));
     writer.setCreator(QString::fromUtf8(kCreator));
+    return std::nullopt;
+}
+
+// What the faces or the composer could not set, if anything.
+std::optional<QString> Fault(const TSheetContext& context) {
+    if (!context.missing().isEmpty())
+        return QString::fromUtf8(kMissingCharacters).arg(context.missing());
+    if (!context.refusedFormulas().isEmpty())
+        return QString::fromUtf8(kRefusedFormula).arg(context.refusedFormulas().front());
     return std::nullopt;
 }
 
@@ -138,10 +157,7 @@ TClassSetOutcome WriteClassSet(const TClassSetRequest& request, const TClassSetP
             return true;
         });
         Lay(pages, context, document, request);
-        if (!context.missing().isEmpty())
-            return Failed(QString::fromUtf8(kMissingCharacters).arg(context.missing()));
-        if (!context.refusedFormulas().isEmpty())
-            return Failed(QString::fromUtf8(kRefusedFormula).arg(context.refusedFormulas().front()));
+        if (const auto fault = Fault(context)) return Failed(*fault);
     }
     int done = 0;
     if (progress && !progress(done, total)) return {TClassSetOutcome::TKind::Cancelled, {}};
@@ -156,6 +172,8 @@ TClassSetOutcome WriteClassSet(const TClassSetRequest& request, const TClassSetP
         Lay(pages, context, document, request);
         const bool ended = painter.end();
         if (pages.stopped()) return {TClassSetOutcome::TKind::Cancelled, {}};
+        // Some words of a figure are placed only as it is drawn.
+        if (const auto fault = Fault(context)) return Failed(*fault);
         if (!ended) return Failed(QString::fromUtf8(kNotWritten).arg(Shown(document.Path)));
         document.Writer.reset();  // flushes the last of the file
     }

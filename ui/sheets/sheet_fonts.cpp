@@ -9,6 +9,16 @@ namespace drill {
 
 namespace {
 
+// Qt's PDF engine embeds a face only where its font engine names where the face came from.
+// Windows sets an application font without hinting by DirectWrite, which names none for a font
+// from memory; GDI, the default hinting, does, and hinting touches no vector outline.
+constexpr QFont::HintingPreference kHinting =
+#ifdef Q_OS_WIN
+    QFont::PreferDefaultHinting;
+#else
+    QFont::PreferNoHinting;
+#endif
+
 struct TLoadedFace {
     const char* Resource;
     QFont::Weight Weight;
@@ -57,7 +67,7 @@ QFont SheetFont(TSheetFace face, qreal points) {
     font.setWeight(loaded.Weight);
     font.setItalic(loaded.Italic);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
-    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setHintingPreference(kHinting);
     font.setKerning(true);
     return font;
 }

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <algorithm>
 
 namespace drill {
 
@@ -11,9 +10,6 @@ namespace {
 // A superscript is set this much smaller, its baseline raised by this share of the main size.
 constexpr qreal kRaisedScale = 0.7;
 constexpr qreal kRaisedRise = 0.36;
-// A justified line's spaces grow at most to this many plain ones; a line that would need more
-// (a few long words) stays shorter, as there is no hyphenation to help it.
-constexpr qreal kWidestGap = 2.2;
 
 // The plain characters a superscript stands for; the face has no superscripts of its own.
 QChar Lowered(QChar c) {
@@ -50,8 +46,16 @@ QList<TTextRun> TextRuns(const QString& text) {
     return runs;
 }
 
+namespace {
+
+// A non-breaking space only keeps a line from ending there; the face draws it wider than a
+// plain one.
+QString Unbroken(QString text) { return text.replace(QChar(0x00A0), QLatin1Char(' ')); }
+
+}  // namespace
+
 TTextLine::TTextLine(const QString& text, const QFont& font, const QPaintDevice& device)
-    : Runs(TextRuns(text)), Font(font), Small(RaisedFont(font)), Device(&device) {
+    : Runs(TextRuns(Unbroken(text))), Font(font), Small(RaisedFont(font)), Device(&device) {
     const QFontMetricsF main(Font, Device);
     const QFontMetricsF small(Small, Device);
     for (const TTextRun& run : Runs) Width += (run.Raised ? small : main).horizontalAdvance(run.Text);
@@ -84,9 +88,6 @@ TParagraph::TParagraph(const QString& text, const QFont& font, qreal leading, qr
     for (qsizetype w = 0; w < Words.size(); ++w) {
         const qreal needed = line.Words.isEmpty() ? Words[w].width() : used + space + Words[w].width();
         if (!line.Words.isEmpty() && needed > width) {
-            // The line's spaces share what is left of its width.
-            const qsizetype gaps = line.Words.size() - 1;
-            if (gaps > 0) line.Gap = std::min(space + (width - used) / qreal(gaps), kWidestGap * space);
             Lines.append(line);
             line = {{w}, space};
             used = Words[w].width();

@@ -38,8 +38,8 @@ private:
     qreal Width = 0;
 };
 
-// Words set as a paragraph `width` wide, justified but its last line; broken only at plain
-// spaces, never at a non-breaking one.
+// Words set as a paragraph `width` wide, ragged right: without hyphenation a justified line of
+// a few long words would gape. Broken only at plain spaces, never at a non-breaking one.
 class TParagraph {
 public:
     TParagraph(const QString& text, const QFont& font, qreal leading, qreal width,

@@ -15,12 +15,12 @@ namespace drill {
 
 namespace {
 
-constexpr qreal kWorkingRoomMm = 32;
+constexpr qreal kWorkingRoomMm = 30;
 constexpr qreal kAnswerLineMm = 45;  // at most; a long name leaves it shorter
-constexpr qreal kResultRowPoints = 24;
-constexpr qreal kResultBaselinePoints = 17;
+constexpr qreal kResultRowPoints = 22;
+constexpr qreal kResultBaselinePoints = 16;
 constexpr qreal kGapPoints = 4;
-constexpr qreal kAfterTaskPoints = 14;
+constexpr qreal kAfterTaskPoints = 12;
 
 // One result: "Pravděpodobnost bezporuchového provozu R_0 = ________ [1]".
 struct TResultParts {
@@ -51,12 +51,6 @@ QStringList TaskParagraphs(const TExercise& exercise) {
     return paragraphs;
 }
 
-QString ResultName(const TResultLine& line) {
-    QString caption = Text(line.Caption).trimmed();
-    if (caption.endsWith(QLatin1Char('='))) caption.chop(1);
-    return caption.trimmed();
-}
-
 TSheetBlock TaskBlock(TSheetContext& context, const TExercise& exercise) {
     TSheetBlock block;
     block.add(TaskHeading(context, exercise.Number));
@@ -73,13 +67,12 @@ TSheetBlock TaskBlock(TSheetContext& context, const TExercise& exercise) {
     for (std::size_t i = 0; i < exercise.Results.size(); ++i) {
         const TResultLine& line = exercise.Results[i];
         const std::optional<std::string> symbol = ResultSymbolTex(exercise, i);
-        results.push_back({context.line(ResultName(line), TSheetFace::Regular, kTextPoints),
+        results.push_back({context.line(Text(ResultName(line)), TSheetFace::Regular, kTextPoints),
                            symbol ? context.formula(*symbol, kTextPoints) : TComposedFormula{},
                            context.line(QStringLiteral("="), TSheetFace::Regular, kTextPoints),
                            context.line(Text(line.Unit).trimmed(), TSheetFace::Regular, kTextPoints)});
     }
-    // Every line of a task starts where the longest name and symbol end, so they stand in a
-    // column.
+    // The names and symbols end at one "=", so that the lines to write on stand in a column.
     qreal lead = 0;
     qreal unit = 0;
     for (const TResultParts& parts : results) {
@@ -95,9 +88,10 @@ TSheetBlock TaskBlock(TSheetContext& context, const TExercise& exercise) {
                                                  QPainter& painter, QPointF topLeft) {
                        const qreal baseline = topLeft.y() + Points(kResultBaselinePoints);
                        const qreal x = topLeft.x();
-                       parts.Name.paint(painter, QPointF(x, baseline));
+                       const qreal name = x + equalsX - gap - parts.lead();
+                       parts.Name.paint(painter, QPointF(name, baseline));
                        parts.Symbol.paint(painter,
-                                          QPointF(x + parts.Name.width() + gap, baseline),
+                                          QPointF(name + parts.Name.width() + gap, baseline),
                                           Qt::black);
                        parts.Equals.paint(painter, QPointF(x + equalsX, baseline));
                        painter.save();

@@ -13,9 +13,6 @@ class TSheetContext;
 // not end at (after "s", in "250 000", before "hodin") are non-breaking.
 QStringList TaskParagraphs(const TExercise& exercise);
 
-// The name of a result line as its caption says it: "Intenzita poruch = " is "Intenzita poruch".
-QString ResultName(const TResultLine& line);
-
 // A task on a student's sheet: "Zadání 2", its text, room to work, and each result asked for
 // by its name and symbol, with a line to write it on and its unit.
 TSheetBlock TaskBlock(TSheetContext& context, const TExercise& exercise);

@@ -32,8 +32,12 @@ QString CountText(const TBlockGroup& group, const TNumberFormat& format) {
 }  // namespace
 
 TBlockDiagramView::TBlockDiagramView(TBlockDiagram diagram, TNumberFormat format, int maxWidth,
-                                     QWidget* parent)
-    : QWidget(parent), Diagram(std::move(diagram)), Format(std::move(format)), Counted(false) {
+                                     QWidget* parent, const TFigureLook& look)
+    : QWidget(parent),
+      Diagram(std::move(diagram)),
+      Format(std::move(format)),
+      Look(look),
+      Counted(false) {
     ExposeAsGraphic(*this);
     setAccessibleName(QString::fromUtf8(kBlockDiagramName));
     setAccessibleDescription(Text(BlockDiagramDescription(Diagram, Format)));
@@ -42,7 +46,7 @@ TBlockDiagramView::TBlockDiagramView(TBlockDiagram diagram, TNumberFormat format
         system << Text(QuantityText(quantity, Format).Written);
     SystemText = system.join(QString::fromUtf8(kSystemJoin));
 
-    const QFont font = FigureFont();
+    const TFigureType& font = *Look.Type;
     LineHeight = std::ceil(NotationSize(font, QStringLiteral("X_X")).height());
     qsizetype lines = 1;
     for (const TBlockGroup& group : Diagram.Groups) {
@@ -63,7 +67,7 @@ TBlockDiagramView::TBlockDiagramView(TBlockDiagram diagram, TNumberFormat format
 QSize TBlockDiagramView::sizeHint() const { return Size; }
 
 QList<TBlockDiagramView::TBlock> TBlockDiagramView::layOut(qreal width) const {
-    const QFont font = FigureFont();
+    const TFigureType& font = *Look.Type;
     std::vector<int> shown;
     for (const TBlockGroup& group : Diagram.Groups) shown.push_back(group.EachDrawn ? group.Count : 1);
 
@@ -115,18 +119,21 @@ qreal TBlockDiagramView::chainWidth(const QList<TBlock>& blocks) const {
 void TBlockDiagramView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFont font = FigureFont();
-    painter.setFont(font);
+    paint(painter);
+}
+
+void TBlockDiagramView::paint(QPainter& painter) const {
+    const TFigureType& font = *Look.Type;
     const QList<TBlock> blocks = layOut(width());
     if (blocks.isEmpty()) return;
     const qreal middle = Crisp(ChainTop + BlockHeight / 2);
     const qreal boundaryRight = blocks.constLast().Place.right() + kBoundaryPadding;
-    const QPen ink(QColor(kFigureInk), 1);
+    const QPen ink(QColor(Look.Ink), 1);
 
     // What is known of the whole system, above its boundary.
     painter.setPen(ink);
-    DrawNotation(painter, QPointF(kLead, 0), SystemText);
-    painter.setPen(QPen(QColor(kFigureInk), 1, Qt::DashLine));
+    DrawNotation(painter, font, QPointF(kLead, 0), SystemText);
+    painter.setPen(QPen(QColor(Look.Ink), 1, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(QPointF(Crisp(kLead), Crisp(LineHeight + kGap)),
                             QPointF(Crisp(boundaryRight), Crisp(height() - 1))));
@@ -146,19 +153,19 @@ void TBlockDiagramView::paintEvent(QPaintEvent* /*event*/) {
                                           Qt::AlignHCenter | Qt::AlignVCenter);
         painter.drawLine(QPointF(from, middle), QPointF(place.left() - kGap / 2, middle));
         painter.drawLine(QPointF(place.right() + kGap / 2, middle), QPointF(to, middle));
-        DrawNotation(painter, place.topLeft(), ellipsis);
+        DrawNotation(painter, font, place.topLeft(), ellipsis);
     }
     const qreal end = width() - 1;
     painter.drawLine(QPointF(blocks.constLast().Place.right(), middle), QPointF(end, middle));
-    painter.setBrush(QColor(kFigureInk));
+    painter.setBrush(QColor(Look.Ink));
     painter.drawPolygon(QPolygonF{{end, middle},
                                   {end - 2 * kArrow, middle - kArrow},
                                   {end - 2 * kArrow, middle + kArrow}});
 
     // The blocks with their texts.
     for (const TBlock& block : blocks) {
-        painter.setPen(QPen(QColor(kFigureInk), 1.5));
-        painter.setBrush(QColor(kFigureBlockFill));
+        painter.setPen(QPen(QColor(Look.Ink), 1.5));
+        painter.setBrush(QColor(Look.BlockFill));
         const QRectF place(QPointF(Crisp(block.Place.left()), Crisp(block.Place.top())),
                            QPointF(Crisp(block.Place.right()), Crisp(block.Place.bottom())));
         painter.drawRect(place);
@@ -167,7 +174,7 @@ void TBlockDiagramView::paintEvent(QPaintEvent* /*event*/) {
             const QRectF line = NotationRect(font, block.Lines[l],
                                              QPointF(place.center().x(), top + qreal(l) * LineHeight),
                                              Qt::AlignHCenter | Qt::AlignTop);
-            DrawNotation(painter, line.topLeft(), block.Lines[l]);
+            DrawNotation(painter, font, line.topLeft(), block.Lines[l]);
         }
     }
 
@@ -191,7 +198,7 @@ void TBlockDiagramView::paintEvent(QPaintEvent* /*event*/) {
         const QString count = CountText(Diagram.Groups[g], Format);
         const QRectF place = NotationRect(font, count, QPointF((from + to) / 2, top + kBracket),
                                           Qt::AlignHCenter | Qt::AlignTop);
-        DrawNotation(painter, place.topLeft(), count);
+        DrawNotation(painter, font, place.topLeft(), count);
     }
 }
 

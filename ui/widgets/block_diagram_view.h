@@ -7,6 +7,7 @@
 
 #include "engine/figure.h"
 #include "engine/number_format.h"
+#include "ui/widgets/figure_painting.h"
 
 namespace drill {
 
@@ -20,10 +21,13 @@ class TBlockDiagramView : public QWidget {
     Q_OBJECT
 public:
     // Takes the width the whole chain needs, or `maxWidth` if that is less.
+    // `look` must outlive the view.
     TBlockDiagramView(TBlockDiagram diagram, TNumberFormat format, int maxWidth,
-                      QWidget* parent = nullptr);
+                      QWidget* parent = nullptr, const TFigureLook& look = ScreenFigureLook());
 
     QSize sizeHint() const override;
+    // Draws the diagram in its own coordinates, as on screen or, in a print look, on paper.
+    void paint(QPainter& painter) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +45,7 @@ private:
 
     TBlockDiagram Diagram;
     TNumberFormat Format;
+    TFigureLook Look;
     QString SystemText;
     qreal LineHeight;
     qreal BlockHeight;

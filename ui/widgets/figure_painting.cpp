@@ -49,9 +49,38 @@ QFont SubscriptFont(const QFont& font) {
     return small;
 }
 
+qreal SubscriptDrop(const TFigureType& type) { return type.height() * kSubscriptDrop; }
+
+// The screen's: the interface font as the windows have it.
+class TScreenType : public TFigureType {
+public:
+    TScreenType() : Font(FigureFont()), Small(SubscriptFont(Font)) {}
+    qreal advance(const QString& run, bool subscript) const override {
+        return QFontMetricsF(subscript ? Small : Font).horizontalAdvance(run);
+    }
+    qreal ascent() const override { return QFontMetricsF(Font).ascent(); }
+    qreal height() const override { return QFontMetricsF(Font).height(); }
+    void draw(QPainter& painter, QPointF baseline, const QString& run,
+              bool subscript) const override {
+        painter.setFont(subscript ? Small : Font);
+        painter.drawText(baseline, run);
+    }
+
+private:
+    QFont Font;
+    QFont Small;
+};
+
 }  // namespace
 
 QFont FigureFont() { return InterfaceFont(kFigureTextPixels); }
+
+const TFigureLook& ScreenFigureLook() {
+    static const TScreenType type;
+    static const TFigureLook look{kFigureInk, kFigurePoint, kWindowTeal, kFigureGrid,
+                                  kFigureBlockFill, kWindowTeal, &type};
+    return look;
+}
 
 void ExposeAsGraphic(QWidget& figure) {
     static const bool installed = [] {
@@ -62,35 +91,31 @@ void ExposeAsGraphic(QWidget& figure) {
     figure.setProperty(kFigureProperty, true);
 }
 
-QSizeF NotationSize(const QFont& font, const QString& text) {
-    const QFontMetricsF main(font);
-    const QFontMetricsF small(SubscriptFont(font));
+QSizeF NotationSize(const TFigureType& type, const QString& text) {
     qreal width = 0;
     bool subscript = false;
     for (const TRun& run : Runs(text)) {
-        width += (run.Subscript ? small : main).horizontalAdvance(run.Text);
+        width += type.advance(run.Text, run.Subscript);
         subscript = subscript || run.Subscript;
     }
-    return {width, main.height() + (subscript ? main.height() * kSubscriptDrop : 0)};
+    return {width, type.height() + (subscript ? SubscriptDrop(type) : 0)};
 }
 
-void DrawNotation(QPainter& painter, QPointF topLeft, const QString& text) {
+void DrawNotation(QPainter& painter, const TFigureType& type, QPointF topLeft, const QString& text) {
     const QFont font = painter.font();
-    const QFont small = SubscriptFont(font);
-    const QFontMetricsF main(font);
-    const qreal baseline = topLeft.y() + main.ascent();
+    const qreal baseline = topLeft.y() + type.ascent();
     qreal x = topLeft.x();
     for (const TRun& run : Runs(text)) {
-        painter.setFont(run.Subscript ? small : font);
-        const qreal y = run.Subscript ? baseline + main.height() * kSubscriptDrop : baseline;
-        painter.drawText(QPointF(x, y), run.Text);
-        x += QFontMetricsF(painter.font()).horizontalAdvance(run.Text);
+        type.draw(painter, QPointF(x, run.Subscript ? baseline + SubscriptDrop(type) : baseline),
+                  run.Text, run.Subscript);
+        x += type.advance(run.Text, run.Subscript);
     }
     painter.setFont(font);
 }
 
-QRectF NotationRect(const QFont& font, const QString& text, QPointF at, Qt::Alignment anchor) {
-    const QSizeF size = NotationSize(font, text);
+QRectF NotationRect(const TFigureType& type, const QString& text, QPointF at,
+                    Qt::Alignment anchor) {
+    const QSizeF size = NotationSize(type, text);
     QPointF topLeft = at;
     if (anchor & Qt::AlignRight) topLeft.rx() -= size.width();
     if (anchor & Qt::AlignHCenter) topLeft.rx() -= size.width() / 2;

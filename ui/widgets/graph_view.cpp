@@ -43,10 +43,12 @@ QPen Pen(QRgb colour, qreal width = 1, Qt::PenStyle style = Qt::SolidLine) {
 
 }  // namespace
 
-TGraphView::TGraphView(TGraph graph, TNumberFormat format, QWidget* parent)
+TGraphView::TGraphView(TGraph graph, TNumberFormat format, QWidget* parent,
+                       const TFigureLook& look)
     : QWidget(parent),
       Graph(std::move(graph)),
       Format(std::move(format)),
+      Look(look),
       ValueStart(ValueAxisStart(Graph)),
       ValueEnd(ValueAxisEnd(Graph)) {
     ExposeAsGraphic(*this);
@@ -58,14 +60,13 @@ TGraphView::TGraphView(TGraph graph, TNumberFormat format, QWidget* parent)
         ValueTicks << Text(TickText(tick, ValueStart, ValueEnd, Format));
     PointText = Text(PointLabel(Graph, Format));
 
-    const QFont text = FigureFont();
-    const QFontMetricsF tick(FigureFont());
+    const TFigureType& text = *Look.Type;
     qreal widest = 0;
-    for (const QString& label : ValueTicks) widest = qMax(widest, tick.horizontalAdvance(label));
+    for (const QString& label : ValueTicks) widest = qMax(widest, text.advance(label, false));
     const qreal left = std::ceil(widest + kGap + kTickLength);
     const qreal top = std::ceil(NotationSize(text, Text(Graph.ValueTitle)).height() + 2 * kGap);
-    const qreal right = std::ceil(tick.horizontalAdvance(TimeTicks.constLast()) / 2 + kGap);
-    const qreal bottom = std::ceil(kTickLength + kGap + tick.height() + kGap +
+    const qreal right = std::ceil(text.advance(TimeTicks.constLast(), false) / 2 + kGap);
+    const qreal bottom = std::ceil(kTickLength + kGap + text.height() + kGap +
                                    NotationSize(text, Text(TimeAxisTitle())).height());
     Plot = QRectF(QPointF(left, top), QPointF(kGraphSize.width() - right,
                                               kGraphSize.height() - bottom));
@@ -88,10 +89,10 @@ QPointF TGraphView::markedPoint() const {
 QRectF TGraphView::curveLabelRect() const {
     const QString name = Text(CurveName(Graph));
     const QPointF end = at(Graph.End, CurveValue(Graph, Graph.End));
-    const QRectF above = NotationRect(FigureFont(), name, end + QPointF(-kGap, -kLabelGap),
+    const QRectF above = NotationRect(*Look.Type, name, end + QPointF(-kGap, -kLabelGap),
                                       Qt::AlignRight | Qt::AlignBottom);
     if (Plot.contains(above)) return above;
-    return NotationRect(FigureFont(), name, end + QPointF(-kGap, kLabelGap),
+    return NotationRect(*Look.Type, name, end + QPointF(-kGap, kLabelGap),
                         Qt::AlignRight | Qt::AlignTop);
 }
 
@@ -108,17 +109,17 @@ QRectF TGraphView::timeMarkLabelRect(const TFigureQuantity& mark) const {
     const QString label = Text(TimeMarkLabel(Graph, mark, Format));
     const qreal x = Crisp(at(mark.Number.Value, 0).x());
     const qreal bottom = Crisp(Plot.bottom());
-    const QRectF right = NotationRect(FigureFont(), label, QPointF(x + kGap, bottom - kGap),
+    const QRectF right = NotationRect(*Look.Type, label, QPointF(x + kGap, bottom - kGap),
                                       Qt::AlignLeft | Qt::AlignBottom);
     if (right.right() <= Plot.right()) return right;
-    return NotationRect(FigureFont(), label, QPointF(x - kGap, bottom - kGap),
+    return NotationRect(*Look.Type, label, QPointF(x - kGap, bottom - kGap),
                         Qt::AlignRight | Qt::AlignBottom);
 }
 
 std::optional<QRectF> TGraphView::pointTimeNameRect() const {
     // "t" would only repeat the time axis's title.
     if (!Graph.Time.Name || Graph.Time.Name->Written == Symbol('t').Written) return std::nullopt;
-    return NotationRect(FigureFont(), Text(Graph.Time.Name->Written),
+    return NotationRect(*Look.Type, Text(Graph.Time.Name->Written),
                         QPointF(markedPoint().x() + kGap, Crisp(Plot.bottom()) - kGap),
                         Qt::AlignLeft | Qt::AlignBottom);
 }
@@ -152,68 +153,69 @@ QRectF TGraphView::pointLabelRect() const {
     for (int step = 1; step <= kLabelSteps; ++step)
         for (const auto& [direction, anchor] : corners) {
             const QRectF place =
-                NotationRect(FigureFont(), PointText, p + direction * (kLabelGap * step), anchor);
+                NotationRect(*Look.Type, PointText, p + direction * (kLabelGap * step), anchor);
             if (clear(place)) return place;
         }
-    return NotationRect(FigureFont(), PointText, p + corners[0].first * kLabelGap,
+    return NotationRect(*Look.Type, PointText, p + corners[0].first * kLabelGap,
                         corners[0].second);
 }
 
 void TGraphView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFont text = FigureFont();
-    const QFont tickFont = FigureFont();
-    const QFontMetricsF tick(tickFont);
+    paint(painter);
+}
+
+void TGraphView::paint(QPainter& painter) const {
+    const TFigureType& text = *Look.Type;
     const qreal left = Crisp(Plot.left());
     const qreal bottom = Crisp(Plot.bottom());
 
     // Grid and ticks, with their numbers.
-    painter.setFont(tickFont);
     const std::vector<double> times = AxisTicks(0, Graph.End);
     for (std::size_t i = 0; i < times.size(); ++i) {
         const qreal x = Crisp(at(times[i], 0).x());
         if (i > 0) {
-            painter.setPen(Pen(kFigureGrid));
+            painter.setPen(Pen(Look.Grid));
             painter.drawLine(QPointF(x, at(0, ValueEnd).y()), QPointF(x, bottom));
         }
-        painter.setPen(Pen(kFigureInk));
+        painter.setPen(Pen(Look.Ink));
         painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + kTickLength));
-        const qreal width = tick.horizontalAdvance(TimeTicks[qsizetype(i)]);
-        painter.drawText(QPointF(x - width / 2, bottom + kTickLength + kGap + tick.ascent()),
-                         TimeTicks[qsizetype(i)]);
+        const qreal width = text.advance(TimeTicks[qsizetype(i)], false);
+        text.draw(painter, QPointF(x - width / 2, bottom + kTickLength + kGap + text.ascent()),
+                  TimeTicks[qsizetype(i)], false);
     }
     const std::vector<double> values = AxisTicks(ValueStart, ValueEnd);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const qreal y = Crisp(at(0, values[i]).y());
         if (i > 0) {
-            painter.setPen(Pen(kFigureGrid));
+            painter.setPen(Pen(Look.Grid));
             painter.drawLine(QPointF(left, y), QPointF(Plot.right(), y));
         }
-        painter.setPen(Pen(kFigureInk));
+        painter.setPen(Pen(Look.Ink));
         painter.drawLine(QPointF(left - kTickLength, y), QPointF(left, y));
         const QString& label = ValueTicks[qsizetype(i)];
-        painter.drawText(QPointF(left - kTickLength - kGap - tick.horizontalAdvance(label),
-                                 y - tick.height() / 2 + tick.ascent()),
-                         label);
+        text.draw(painter,
+                  QPointF(left - kTickLength - kGap - text.advance(label, false),
+                          y - text.height() / 2 + text.ascent()),
+                  label, false);
     }
 
     // Axes and their titles.
-    painter.setPen(Pen(kFigureInk));
+    painter.setPen(Pen(Look.Ink));
     painter.drawLine(QPointF(left, at(0, ValueEnd).y()), QPointF(left, bottom));
     painter.drawLine(QPointF(left, bottom), QPointF(Plot.right(), bottom));
     if (ValueStart > 0) {
         // The axis is interrupted between two parallel strokes, as a cut axis is drawn.
         const qreal y = bottom - kBreakHeight;
-        painter.fillRect(QRectF(left - 1, y - kBreakGap / 2, 2, kBreakGap), QColor(kWindowTeal));
+        painter.fillRect(QRectF(left - 1, y - kBreakGap / 2, 2, kBreakGap), QColor(Look.Background));
         for (const qreal dy : {-kBreakGap / 2, kBreakGap / 2})
             painter.drawLine(QPointF(left - kBreakHalfWidth, y + dy + kBreakHalfWidth / 2),
                              QPointF(left + kBreakHalfWidth, y + dy - kBreakHalfWidth / 2));
     }
-    painter.setFont(text);
-    DrawNotation(painter, QPointF(0, 0), Text(Graph.ValueTitle));
+    DrawNotation(painter, text, QPointF(0, 0), Text(Graph.ValueTitle));
     const QString timeTitle = Text(TimeAxisTitle());
-    DrawNotation(painter,
+    DrawNotation(painter, text,
                  NotationRect(text, timeTitle, QPointF(Plot.right(), height()),
                               Qt::AlignRight | Qt::AlignBottom)
                      .topLeft(),
@@ -222,17 +224,17 @@ void TGraphView::paintEvent(QPaintEvent* /*event*/) {
     // The curve.
     painter.save();
     painter.setClipRect(Plot.adjusted(0, -kCurveWidth, 0, 0));
-    painter.setPen(Pen(kFigureInk, kCurveWidth));
+    painter.setPen(Pen(Look.Ink, kCurveWidth));
     painter.drawPath(curvePath());
     painter.restore();
-    DrawNotation(painter, curveLabelRect().topLeft(), Text(CurveName(Graph)));
+    DrawNotation(painter, text, curveLabelRect().topLeft(), Text(CurveName(Graph)));
 
     // Times named on the axis: a dotted line up to the curve and the name beside it.
     for (const TFigureQuantity& mark : Graph.TimeMarks) {
         const QString label = Text(TimeMarkLabel(Graph, mark, Format));
         // Beside the time axis's title, out of the way of everything in the plot.
         if (BeyondRange(Graph, mark)) {
-            DrawNotation(painter,
+            DrawNotation(painter, text,
                          NotationRect(text, label, QPointF(Plot.left(), height()),
                                       Qt::AlignLeft | Qt::AlignBottom)
                              .topLeft(),
@@ -241,28 +243,28 @@ void TGraphView::paintEvent(QPaintEvent* /*event*/) {
         }
         const QPointF top = at(mark.Number.Value, CurveValue(Graph, mark.Number.Value));
         const qreal x = Crisp(top.x());
-        painter.setPen(Pen(kFigureInk, 1, Qt::DotLine));
+        painter.setPen(Pen(Look.Ink, 1, Qt::DotLine));
         painter.drawLine(QPointF(x, top.y()), QPointF(x, bottom));
-        painter.setPen(Pen(kFigureInk));
-        DrawNotation(painter, timeMarkLabelRect(mark).topLeft(), label);
+        painter.setPen(Pen(Look.Ink));
+        DrawNotation(painter, text, timeMarkLabelRect(mark).topLeft(), label);
     }
 
     // The marked point: dashed guides to both axes, a diamond, its label, and the name of its
     // time at the foot of its guide when the time has one (T_α).
     const QPointF point = markedPoint();
-    painter.setPen(Pen(kFigureInk, 1, Qt::DashLine));
+    painter.setPen(Pen(Look.Ink, 1, Qt::DashLine));
     painter.drawLine(QPointF(Crisp(point.x()), point.y()), QPointF(Crisp(point.x()), bottom));
     painter.drawLine(QPointF(point.x(), Crisp(point.y())), QPointF(left, Crisp(point.y())));
-    painter.setPen(Pen(kFigureInk));
+    painter.setPen(Pen(Look.Ink));
     if (const auto name = pointTimeNameRect())
-        DrawNotation(painter, name->topLeft(), Text(Graph.Time.Name->Written));
-    DrawNotation(painter, pointLabelRect().topLeft(), PointText);
+        DrawNotation(painter, text, name->topLeft(), Text(Graph.Time.Name->Written));
+    DrawNotation(painter, text, pointLabelRect().topLeft(), PointText);
     const QPolygonF diamond{{point.x(), point.y() - kPointRadius},
                             {point.x() + kPointRadius, point.y()},
                             {point.x(), point.y() + kPointRadius},
                             {point.x() - kPointRadius, point.y()}};
-    painter.setPen(Pen(kWindowTeal, 1.5));
-    painter.setBrush(QColor(kFigurePoint));
+    painter.setPen(Pen(Look.PointEdge, 1.5));
+    painter.setBrush(QColor(Look.Point));
     painter.drawPolygon(diamond);
 }
 

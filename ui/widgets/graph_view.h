@@ -9,6 +9,7 @@
 
 #include "engine/figure.h"
 #include "engine/number_format.h"
+#include "ui/widgets/figure_painting.h"
 
 namespace drill {
 
@@ -21,7 +22,9 @@ namespace drill {
 class TGraphView : public QWidget {
     Q_OBJECT
 public:
-    TGraphView(TGraph graph, TNumberFormat format, QWidget* parent = nullptr);
+    // `look` must outlive the view.
+    TGraphView(TGraph graph, TNumberFormat format, QWidget* parent = nullptr,
+               const TFigureLook& look = ScreenFigureLook());
 
     QSize sizeHint() const override;
     // Where the axes meet and the curve is drawn, and where in it the marked point stands.
@@ -32,6 +35,8 @@ public:
     // Where the marked point's label is written: beside the point, clear of the curve, the
     // axes and the other labels.
     QRectF pointLabelRect() const;
+    // Draws the graph in its own coordinates, as on screen or, in a print look, on paper.
+    void paint(QPainter& painter) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +51,7 @@ private:
 
     TGraph Graph;
     TNumberFormat Format;
+    TFigureLook Look;
     double ValueStart;  // above 0 where the value axis is cut
     double ValueEnd;
     // Written once, when made.

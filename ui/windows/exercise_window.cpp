@@ -16,6 +16,7 @@
 
 #include "engine/explanation.h"
 #include "engine/glossary.h"
+#include "engine/result_symbol.h"
 #include "ui/look/look.h"
 #include "ui/look/screen_fit.h"
 #include "ui/widgets/symbol_view.h"
@@ -267,12 +268,7 @@ QString SpokenUnit(const TResultLine& line) {
     return QStringLiteral("bez jednotky");
 }
 
-// "Intenzita poruch = " as a name: "Intenzita poruch".
-QString CaptionName(const TResultLine& line) {
-    QString caption = Text(line.Caption).trimmed();
-    if (caption.endsWith(QLatin1Char('='))) caption.chop(1);
-    return caption.trimmed();
-}
+QString CaptionName(const TResultLine& line) { return Text(ResultName(line)); }
 
 }  // namespace
 

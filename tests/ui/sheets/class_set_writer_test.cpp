@@ -3,10 +3,12 @@
 // lacks it.
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "exercises/exercises.h"
 #include "ui/sheets/answer_block.h"
@@ -47,15 +49,18 @@ class TClassSetWriterTest : public QObject {
 
 private slots:
     void progressCountsEveryPageUpToTheTotal_data() {
-        QTest::addColumn<bool>("oneFile");
-        QTest::newRow("two files") << false;
-        QTest::newRow("one file") << true;
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("files");
+        QTest::newRow("two files") << QStringLiteral("řešení.pdf") << 2;
+        QTest::newRow("one file") << QStringLiteral("zadání.pdf") << 1;
+        QTest::newRow("one file, named two ways") << QStringLiteral("./zadání.pdf") << 1;
     }
     void progressCountsEveryPageUpToTheTotal() {
-        QFETCH(bool, oneFile);
+        QFETCH(QString, key);
+        QFETCH(int, files);
         QTemporaryDir dir;
         const QString sheets = dir.filePath(QStringLiteral("zadání.pdf"));
-        const QString key = oneFile ? sheets : dir.filePath(QStringLiteral("řešení.pdf"));
+        key = dir.filePath(key);
         QList<int> done;
         int total = -1;
         const TClassSetOutcome outcome =
@@ -72,6 +77,7 @@ private slots:
         for (int i = 0; i < done.size(); ++i) QCOMPARE(done[i], i);
         QVERIFY(Contents(sheets).startsWith("%PDF"));
         QVERIFY(Contents(key).startsWith("%PDF"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), files);
     }
 
     // Cancelled before the first page, in the middle of the sheets or of the key: the earlier
@@ -120,7 +126,7 @@ private slots:
     }
 
     // The fault the faces guard against: a character outside the compiled-in subset is found,
-    // not set in some other font.
+    // not set in some other font. Ω is in Latin Modern Roman as installed, not in our cut.
     void aCharacterTheFaceLacksIsFound() {
         QTemporaryDir dir;
         QPdfWriter device(dir.filePath(QStringLiteral("probe.pdf")));
@@ -130,14 +136,20 @@ private slots:
         QCOMPARE(MissingCharacters(TSheetFace::Bold, QStringLiteral("Řešení – ŽŮ")), QString());
     }
 
-    // Every text and formula of every variant, on the sheets and in the key, in the faces
-    // compiled in.
+    // Every text and formula of a variant, on the sheets and in the key, in the faces compiled
+    // in: of every 7th variant and the last, whose numbers bring every digit, power and unit
+    // (a variant differs from the next only in its numbers, and every number is set from the
+    // same digits). A figure places some of its words only as it is drawn: the figures of every
+    // 49th variant are drawn too, which meets every kind of label (a time beyond the axis
+    // among them).
     void everyVariantIsSetInTheCompiledInFaces() {
         QTemporaryDir dir;
         QPdfWriter device(dir.filePath(QStringLiteral("probe.pdf")));
         device.setResolution(kSheetResolution);
         TSheetContext context(device);
-        for (int variant = kFirstVariant; variant <= kLastVariant; ++variant) {
+        constexpr int kStride = 7;
+        for (int variant = kFirstVariant; variant <= kLastVariant;
+             variant = variant == kLastVariant ? variant + 1 : std::min(variant + kStride, kLastVariant)) {
             SheetHeading(context, variant);
             KeyHeading(context, variant);
             context.line(SheetRunningHead(variant, 2), TSheetFace::Italic, kSmallPoints);
@@ -145,7 +157,12 @@ private slots:
             for (int task = 1; task <= kExerciseCount; ++task) {
                 const TExercise exercise = MakeVariant(task, variant);
                 TaskBlock(context, exercise);
-                AnswerBlock(context, exercise);
+                const TSheetBlock answer = AnswerBlock(context, exercise);
+                if ((variant - kFirstVariant) % (kStride * kStride) != 0) continue;
+                QImage page(8, 8, QImage::Format_RGB32);
+                QPainter painter(&page);
+                for (const TSheetRow& row : answer.Rows)
+                    if (row.Paint) row.Paint(painter, QPointF());
             }
             if (!context.missing().isEmpty() || !context.refusedFormulas().isEmpty())
                 QFAIL(qPrintable(QStringLiteral("variant %1: missing „%2“, refused %3")
