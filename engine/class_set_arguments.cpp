@@ -82,8 +82,23 @@ std::string ReadVariants(std::string_view text, int& first, int& last) {
 
 }  // namespace
 
+bool IsQtOption(std::string_view argument) {
+    // Qt reads its options with one dash or two ("--platform offscreen" as "-platform"); these
+    // start the windows as they always did.
+    static constexpr std::string_view kQtOptions[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle", "reverse", "session", "style", "stylesheet",
+        "widgetcount", "display", "geometry", "title", "name", "visual", "ncols", "cmap",
+        "nograb", "dograb", "sync", "qmljsdebugger", "testability"};
+    if (!argument.starts_with("--")) return false;
+    const std::string_view name = argument.substr(2, argument.find('=') - 2);
+    return std::find(std::begin(kQtOptions), std::end(kQtOptions), name) != std::end(kQtOptions);
+}
+
 TClassSetCommand ParseClassSetArguments(const std::vector<std::string>& arguments) {
-    const auto isOption = [](const std::string& argument) { return argument.starts_with("--"); };
+    const auto isOption = [](const std::string& argument) {
+        return argument.starts_with("--") && !IsQtOption(argument);
+    };
     if (std::none_of(arguments.begin(), arguments.end(), isOption)) return {};
     for (const std::string& argument : arguments) {
         if (argument == kHelp) return {TClassSetCommand::TKind::Help};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/class_set_request.h"
@@ -22,8 +23,12 @@ struct TClassSetCommand {
     std::string Message = {};
 };
 
-// Reads the arguments after the program's name. Any argument that starts with "--" makes it a
-// command, which must then be understood whole; single-dash arguments are Qt's own.
+// Whether `argument` is one of Qt's own options written with two dashes, which Qt takes too.
+bool IsQtOption(std::string_view argument);
+
+// Reads the arguments after the program's name. Any argument that starts with "--" and is not
+// Qt's own makes it a command, which must then be understood whole (a mistyped option is an
+// error, not the windows); single-dash arguments are Qt's own.
 TClassSetCommand ParseClassSetArguments(const std::vector<std::string>& arguments);
 
 // The options in Czech, for --help; `program` is the command's name.

@@ -109,6 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TOtherCommand{"NoArguments", {}, TKind::Windows},
                     // Qt's own options have one dash; the program leaves them to Qt.
                     TOtherCommand{"QtOptionsOnly", {"-platform", "offscreen"}, TKind::Windows},
+                    // ... and Qt reads them with two as well.
+                    TOtherCommand{"QtOptionsWithTwoDashes",
+                                  {"--platform", "offscreen", "--style=fusion", "--reverse"},
+                                  TKind::Windows},
+                    TOtherCommand{"MistypedOptionIsNoWindow", {"--sheet", "a.pdf"}, TKind::Error},
                     TOtherCommand{"Help", {"--help"}, TKind::Help},
                     TOtherCommand{"HelpBesideAMistake", {"--tasks", "9", "--help"}, TKind::Help},
                     TOtherCommand{"Version", {"--version"}, TKind::Version}),

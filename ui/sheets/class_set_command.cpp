@@ -56,8 +56,10 @@ void ChooseOffscreenWithoutDisplay() {
 }  // namespace
 
 bool IsClassSetCommand(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).starts_with("--")) return true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.starts_with("--") && !IsQtOption(argument)) return true;
+    }
     return false;
 }
 

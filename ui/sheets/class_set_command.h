@@ -3,7 +3,7 @@
 namespace drill {
 
 // Whether the command line asks for a class set, the help or the version rather than the
-// program's windows: an argument that starts with "--" (Qt's own have one dash).
+// program's windows: an argument that starts with "--" and is none of Qt's own.
 bool IsClassSetCommand(int argc, char* argv[]);
 
 // Does what the command line asks without opening a window, and returns the exit code: 0 when
