@@ -27,6 +27,7 @@ const char* const kWrongVariants =
     "Varianty musí být od %1 do %2 a první nesmí být větší než poslední.";
 const char* const kNoFiles = "Vyberte, co se má zapsat: zadání, řešení, nebo obojí.";
 const char* const kNoFolder = "Složka „%1“ neexistuje.";
+const char* const kNotAFolder = "„%1“ není složka, ale soubor.";
 const char* const kNotWritable = "Do složky „%1“ nelze zapisovat.";
 const char* const kNotWritten = "Soubor „%1“ se nepodařilo zapsat.";
 const char* const kNoFonts = "Písmo listů se nepodařilo načíst.";
@@ -92,7 +93,9 @@ std::vector<TDocument> Documents(const TClassSetRequest& request) {
 std::optional<QString> Open(TDocument& document, const TClassSetRequest& request) {
     const QFileInfo target(document.Path);
     const QString folder = target.absolutePath();
-    if (!QFileInfo(folder).isDir()) return QString::fromUtf8(kNoFolder).arg(Shown(folder));
+    const QFileInfo place(folder);
+    if (place.exists() && !place.isDir()) return QString::fromUtf8(kNotAFolder).arg(Shown(folder));
+    if (!place.isDir()) return QString::fromUtf8(kNoFolder).arg(Shown(folder));
     document.File = std::make_unique<QSaveFile>(target.absoluteFilePath());
     if (!document.File->open(QIODevice::WriteOnly))
         return QString::fromUtf8(kNotWritable).arg(Shown(folder));

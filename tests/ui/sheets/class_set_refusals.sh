@@ -26,7 +26,13 @@ refused() {  # what the message must say, then the arguments
 
 refused "Číslo varianty musí být od 1 do 9999, např. --variants 1-30." \
   --variants 0-5 --sheets zadani.pdf --key reseni.pdf
+refused "První varianta rozsahu nesmí být větší než poslední" --variants 30-1 --sheets zadani.pdf
+refused "Varianty „abc“ nejsou číslo ani rozsah" --variants abc --sheets zadani.pdf
 refused "Číslo zadání musí být od 1 do 6" --tasks 1,7 --sheets zadani.pdf
+refused "Zadejte aspoň jedno zadání" --tasks "" --sheets zadani.pdf
+refused "Zadejte, kam se mají zapsat listy" --tasks 1 --variants 1-30
 refused "Neznámá volba „--sheet“" --sheet zadani.pdf
 refused "Složka „$work/chybí“ neexistuje." --sheets zadani.pdf --key chybí/reseni.pdf
+# A file where the folder should be: no folder to write in either.
+refused "„$work/zadani.pdf“ není složka, ale soubor." --key zadani.pdf/reseni.pdf
 echo "every refusal left the folder as it was"
