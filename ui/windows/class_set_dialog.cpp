@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "exercises/task_numbers.h"
+#include "ui/windows/window_names.h"
 
 namespace drill {
 
@@ -106,7 +107,7 @@ TClassSetDialog::TClassSetDialog(const TClassSetChoice& last, TClassSetActions a
     constexpr int kTasksPerLine = 3;
     for (int task = 1; task <= kExerciseCount; ++task) {
         auto* box = new QCheckBox(QStringLiteral("Zadání %1").arg(task), tasks);
-        box->setObjectName(QStringLiteral("taskBox%1").arg(task));
+        box->setObjectName(IndexedName("taskBox", static_cast<std::size_t>(task)));
         box->setChecked(std::find(last.Tasks.begin(), last.Tasks.end(), task) != last.Tasks.end());
         connect(box, &QCheckBox::toggled, this, &TClassSetDialog::mirrorProblem);
         taskGrid->addWidget(box, (task - 1) / kTasksPerLine, (task - 1) % kTasksPerLine);

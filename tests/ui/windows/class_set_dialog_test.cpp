@@ -21,6 +21,7 @@
 #include "ui/windows/application.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/selection_window.h"
+#include "ui/windows/window_names.h"
 #include "window_probe.h"
 
 using namespace drill;
@@ -102,7 +103,8 @@ private slots:
     void firstChoiceIsTheWholeCourseForAClass() {
         TClassSetDialog& dialog = Open({});
         for (int task = 1; task <= kExerciseCount; ++task)
-            QVERIFY(Child<QCheckBox>(dialog, QStringLiteral("taskBox%1").arg(task))->isChecked());
+            QVERIFY(
+                Child<QCheckBox>(dialog, IndexedName("taskBox", std::size_t(task)))->isChecked());
         QCOMPARE(Child<QSpinBox>(dialog, "firstVariant")->value(), 1);
         QCOMPARE(Child<QSpinBox>(dialog, "lastVariant")->value(), 30);
         QVERIFY(ContentsChoice(dialog, TClassSetContents::Sheets)->isChecked());
@@ -122,7 +124,8 @@ private slots:
         QVERIFY2(note().startsWith(QStringLiteral("Varianty 1 až %1 ").arg(smallest)),
                  qPrintable(note()));
         for (int task = 1; task <= kExerciseCount; ++task)
-            Child<QCheckBox>(dialog, QStringLiteral("taskBox%1").arg(task))->setChecked(task == 2);
+            Child<QCheckBox>(dialog, IndexedName("taskBox", std::size_t(task)))
+                ->setChecked(task == 2);
         QVERIFY2(note().startsWith(
                      QStringLiteral("Varianty 1 až %1 ").arg(std::min(PoolSize(2), kLastVariant))),
                  qPrintable(note()));
@@ -144,7 +147,7 @@ private slots:
         // A stored choice is sound; these are made in the dialog.
         TClassSetDialog& dialog = Open({});
         for (int task = 1; task <= kExerciseCount; ++task)
-            Child<QCheckBox>(dialog, QStringLiteral("taskBox%1").arg(task))
+            Child<QCheckBox>(dialog, IndexedName("taskBox", std::size_t(task)))
                 ->setChecked(std::find(last.Tasks.begin(), last.Tasks.end(), task) !=
                              last.Tasks.end());
         Child<QSpinBox>(dialog, "lastVariant")->setValue(last.LastVariant);
@@ -157,7 +160,7 @@ private slots:
         QTest::keyClick(&dialog, Qt::Key_Return);
         QVERIFY(StandIns.Asked.empty());
         // Mended, the command is there again.
-        Child<QCheckBox>(dialog, "taskBox1")->setChecked(true);
+        Child<QCheckBox>(dialog, "taskBox[1]")->setChecked(true);
         Child<QSpinBox>(dialog, "firstVariant")->setValue(1);
         QVERIFY(create->isEnabled());
         QVERIFY(!label->isVisible());
@@ -332,7 +335,7 @@ private slots:
         TClassSetDialog* dialog = program->classSetDialog();
         QVERIFY(dialog && dialog->isVisible());
         for (int task : {1, 3, 4, 5, 6})
-            Child<QCheckBox>(*dialog, QStringLiteral("taskBox%1").arg(task))->setChecked(false);
+            Child<QCheckBox>(*dialog, IndexedName("taskBox", std::size_t(task)))->setChecked(false);
         Child<QSpinBox>(*dialog, "lastVariant")->setValue(3);
         Click(*dialog, "createButton");
         QVERIFY(QTest::qWaitFor([&] { return !program->classSetDialog(); }));
