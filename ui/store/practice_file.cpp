@@ -26,11 +26,30 @@ const QByteArray kTimesSolvedKey = "TimesSolved";
 const QByteArray kBestKey = "Best";
 const QByteArray kBestChecksKey = "BestChecks";
 
-struct TOutcomeName {
-    TOutcome Outcome;
+// A value as the file names it.
+template <typename T>
+struct TNamed {
+    T Value;
     const char* Name;
 };
-constexpr TOutcomeName kOutcomeNames[] = {
+
+// The value the file's `name` stands for in `names`, if any.
+template <typename T, std::size_t N>
+std::optional<T> NamedValue(const TNamed<T> (&names)[N], const QByteArray& name) {
+    for (const TNamed<T>& n : names)
+        if (name == n.Name) return n.Value;
+    return std::nullopt;
+}
+
+// The name of `value`, which every table lists.
+template <typename T, std::size_t N>
+const char* NameOf(const TNamed<T> (&names)[N], T value) {
+    return std::find_if(std::begin(names), std::end(names),
+                        [value](const TNamed<T>& n) { return n.Value == value; })
+        ->Name;
+}
+
+constexpr TNamed<TOutcome> kOutcomeNames[] = {
     {TOutcome::SolvedAtFirstCheck, "first-check"},
     {TOutcome::SolvedAfterChecks, "after-checks"},
     {TOutcome::SolvedWithHelp, "with-help"},
@@ -45,11 +64,7 @@ const QByteArray kClassSetContentsKey = "Write";
 // Percent-encoded: a folder's name may hold '=', ';', blanks at its ends or a line break.
 const QByteArray kClassSetFolderKey = "Folder";
 
-struct TContentsName {
-    TClassSetContents Contents;
-    const char* Name;
-};
-constexpr TContentsName kContentsNames[] = {
+constexpr TNamed<TClassSetContents> kContentsNames[] = {
     {TClassSetContents::Sheets, "sheets"},
     {TClassSetContents::Key, "key"},
     {TClassSetContents::Both, "both"},
@@ -108,13 +123,11 @@ std::optional<std::vector<int>> ReadVariants(const TGroup& group, const QByteArr
 
 // The record of one task as stored; nothing if anything in it makes no sense.
 std::optional<TTaskRecord> ReadTask(const TGroup& group) {
-    const QByteArray name = group.value(kBestKey);
-    const auto known = std::find_if(std::begin(kOutcomeNames), std::end(kOutcomeNames),
-                                    [&](const TOutcomeName& n) { return name == n.Name; });
+    const auto best = NamedValue(kOutcomeNames, group.value(kBestKey));
     const auto timesSolved = ReadCount(group, kTimesSolvedKey);
     const auto checks = ReadCount(group, kBestChecksKey);
-    if (known == std::end(kOutcomeNames) || !timesSolved || !checks) return std::nullopt;
-    return TTaskRecord{*timesSolved, TOpeningResult{known->Outcome, *checks}};
+    if (!best || !timesSolved || !checks) return std::nullopt;
+    return TTaskRecord{*timesSolved, TOpeningResult{*best, *checks}};
 }
 
 // The class set as stored; nothing if anything in it makes no sense.
@@ -140,12 +153,11 @@ std::optional<TClassSetChoice> ReadClassSet(const TGroup& group) {
     if (!firstOk || !lastOk || choice.FirstVariant < kFirstVariant ||
         choice.LastVariant > kLastVariant || choice.FirstVariant > choice.LastVariant)
         return std::nullopt;
-    const QByteArray contents = group.value(kClassSetContentsKey);
-    const auto known = std::find_if(std::begin(kContentsNames), std::end(kContentsNames),
-                                    [&](const TContentsName& n) { return contents == n.Name; });
-    if (known == std::end(kContentsNames)) return std::nullopt;
-    choice.Contents = known->Contents;
-    choice.Folder = QString::fromUtf8(QByteArray::fromPercentEncoding(group.value(kClassSetFolderKey)));
+    const auto contents = NamedValue(kContentsNames, group.value(kClassSetContentsKey));
+    if (!contents) return std::nullopt;
+    choice.Contents = *contents;
+    choice.Folder =
+        QString::fromUtf8(QByteArray::fromPercentEncoding(group.value(kClassSetFolderKey)));
     return choice;
 }
 
@@ -204,12 +216,9 @@ QByteArray PracticeFileContents(const TPracticeFile& practice) {
     for (int task = 1; task <= kExerciseCount; ++task) {
         const TTaskRecord& record = practice.record(task);
         if (!record.Best) continue;
-        const auto name =
-            std::find_if(std::begin(kOutcomeNames), std::end(kOutcomeNames),
-                         [&](const TOutcomeName& n) { return n.Outcome == record.Best->Outcome; });
         contents += "\n[" + TaskGroup(task) + "]\n";
         contents += Line(kTimesSolvedKey, QByteArray::number(record.TimesSolved));
-        contents += Line(kBestKey, name->Name);
+        contents += Line(kBestKey, NameOf(kOutcomeNames, record.Best->Outcome));
         contents += Line(kBestChecksKey, QByteArray::number(record.Best->Checks));
     }
     QByteArray variants;
@@ -230,14 +239,11 @@ QByteArray PracticeFileContents(const TPracticeFile& practice) {
         const TClassSetChoice& choice = practice.ClassSet;
         QByteArrayList tasks;
         for (const int task : choice.Tasks) tasks << QByteArray::number(task);
-        const auto name =
-            std::find_if(std::begin(kContentsNames), std::end(kContentsNames),
-                         [&](const TContentsName& n) { return n.Contents == choice.Contents; });
         contents += "\n[" + kClassSetGroup + "]\n";
         contents += Line(kClassSetTasksKey, tasks.join(' '));
         contents += Line(kClassSetVariantsKey, QByteArray::number(choice.FirstVariant) + '-' +
                                                    QByteArray::number(choice.LastVariant));
-        contents += Line(kClassSetContentsKey, name->Name);
+        contents += Line(kClassSetContentsKey, NameOf(kContentsNames, choice.Contents));
         contents += Line(kClassSetFolderKey, choice.Folder.toUtf8().toPercentEncoding("/\\:"));
     }
     return contents;

@@ -213,8 +213,8 @@ QString TClassSetDialog::problem() const {
 
 void TClassSetDialog::mirrorProblem() {
     VariantsNote->setText(
-        QStringLiteral("Varianty 1 až %1 mají u každého zvoleného zadání jiná čísla. Táž čísla "
-                       "otevře v okně zadání „Číslo varianty“.")
+        QStringLiteral("Varianty 1 až %1 mají u každého zvoleného zadání jiná čísla. Stejná "
+                       "čísla má varianta i v programu (pole „Číslo varianty“).")
             .arg(DistinctVariants(choice().Tasks)));
     const QString why = problem();
     Problem->setText(why);
