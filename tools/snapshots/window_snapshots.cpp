@@ -2,8 +2,9 @@
 // fresh (the focus on its first box), marked after a wrong answer (with its hint line), with
 // that row changed afterwards (its mark dimmed), after two failed checks (the hint
 // added), after three (worked solution offered), solved, solved and changed afterwards, and its
-// worked solution; the selection window with a radio button and a button focused; then each
-// task's window shuffled in a few orders, the same ones on every run. On a real screen (not
+// worked solution; the class set's dialog; the selection window with a radio button and a
+// button focused; then each task's window shuffled in a few orders, the same ones on every
+// run. On a real screen (not
 // the offscreen platform) also the tooltip of a wrong row's mark after one and two checks. For
 // people to look at, not for tests.
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include "engine/explanation.h"
 #include "exercises/exercises.h"
 #include "ui/windows/application.h"
+#include "ui/windows/class_set_dialog.h"
 #include "ui/windows/exercise_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/selection_window.h"
@@ -166,6 +168,14 @@ int main(int argc, char* argv[]) {
                           });
     bool ok = Save(program.mainWindow(), dir, {});
     ok = Save(program.selectionWindow(), dir, {}) && ok;
+    {
+        // The teacher's dialog as it first opens, and with a choice it cannot write.
+        TClassSetDialog classSet(TClassSetChoice{}, DesktopClassSetActions());
+        ok = Save(classSet, dir, {}) && ok;
+        for (QAbstractButton* box : classSet.findChildren<QAbstractButton*>())
+            if (box->objectName().startsWith(QStringLiteral("taskBox"))) box->setChecked(false);
+        ok = Save(classSet, dir, QStringLiteral("-problem")) && ok;
+    }
     for (int task = 1; task <= kExerciseCount; ++task) {
         TExerciseWindow& window = program.exerciseWindow(task);
         window.reset();
