@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "exercises/task_numbers.h"
+#include "ui/look/look.h"
 #include "ui/windows/window_names.h"
 
 namespace drill {
@@ -213,11 +214,9 @@ QString TClassSetDialog::problem() const {
 
 void TClassSetDialog::mirrorProblem() {
     VariantsNote->setText(
-        // No one-letter word at a line's end, as Czech typesetting has it.
-        QStringLiteral("Varianty 1 až %1 mají u\u00A0každého zvoleného zadání jiná čísla. "
-                       "Stejná čísla má varianta i\u00A0v\u00A0programu (pole „Číslo "
-                       "varianty“).")
-            .arg(DistinctVariants(choice().Tasks)));
+        Typeset(QStringLiteral("Varianty 1 až %1 mají u každého zvoleného zadání jiná čísla. "
+                               "Stejná čísla má varianta i v programu (pole „Číslo varianty“).")
+                    .arg(DistinctVariants(choice().Tasks))));
     const QString why = problem();
     Problem->setText(why);
     Problem->setVisible(!why.isEmpty());
