@@ -151,15 +151,17 @@ TClassSetOutcome WriteClassSet(const TClassSetRequest& request, const TClassSetP
         if (const auto fault = Open(document, request)) return Failed(*fault);
 
     // First every page is laid out and counted, which also finds anything the faces cannot
-    // set before a page is drawn.
+    // set before a page is drawn. That takes about half the time, so it says it is under way
+    // and can be stopped too.
     int total = 0;
     for (const TDocument& document : documents) {
         TSheetContext context(*document.Writer);
-        TSheetPages pages(context, nullptr, document.Writer.get(), [&total] {
+        TSheetPages pages(context, nullptr, document.Writer.get(), [&total, &progress] {
             ++total;
-            return true;
+            return !progress || progress(0, 0);
         });
         Lay(pages, context, document, request);
+        if (pages.stopped()) return {TClassSetOutcome::TKind::Cancelled, {}};
         if (const auto fault = Fault(context)) return Failed(*fault);
     }
     int done = 0;

@@ -7,7 +7,8 @@
 
 namespace drill {
 
-// Pages written so far and of how many; returns false to cancel.
+// Pages written so far and of how many (0 of 0 while the pages are still being counted);
+// returns false to cancel.
 using TClassSetProgress = std::function<bool(int done, int total)>;
 
 struct TClassSetOutcome {

@@ -63,16 +63,23 @@ private slots:
         key = dir.filePath(key);
         QList<int> done;
         int total = -1;
+        int counting = 0;  // calls while the pages were counted, before the total was known
         const TClassSetOutcome outcome =
             WriteClassSet(Request(sheets, key), [&](int pages, int of) {
+                if (of == 0 && total < 0 && pages == 0) {
+                    ++counting;
+                    return true;
+                }
                 if (total >= 0 && of != total) qFatal("the total changed");
                 total = of;
                 done << pages;
                 return true;
             });
         QCOMPARE(outcome.Kind, TClassSetOutcome::TKind::Written);
-        // A call before the first page, then one after each: 0, 1, …, total.
+        // One call per page counted; then one before the first page drawn and one after each:
+        // 0, 1, …, total.
         QVERIFY(total >= 2 * 3);
+        QCOMPARE(counting, total);
         QCOMPARE(done.size(), total + 1);
         for (int i = 0; i < done.size(); ++i) QCOMPARE(done[i], i);
         QVERIFY(Contents(sheets).startsWith("%PDF"));
@@ -84,7 +91,7 @@ private slots:
     // sheets stay as they were, and no key appears, nor any half-written file beside them.
     void cancelLeavesEveryFileAsItWas_data() {
         QTest::addColumn<int>("cancelAt");
-        QTest::newRow("before the first page") << 0;
+        QTest::newRow("while the pages are counted") << 0;
         QTest::newRow("within the sheets") << 2;
         QTest::newRow("within the key") << 11;
     }
