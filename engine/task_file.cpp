@@ -39,11 +39,13 @@ TSymbolValues GivenSymbols(const TTaskFile& file, const TGivenValues& values) {
 
 std::string WhyNoValue(const TValueError& error, const TGivenValues& values) {
     std::string numbers;
-    for (const TGivenNumber& value : values) numbers += (numbers.empty() ? "" : "; ") + Written(value);
+    for (const TGivenNumber& value : values)
+        numbers += (numbers.empty() ? "" : "; ") + Written(value);
     return "no value for the numbers " + numbers + ": " + error.Describe();
 }
 
-long double ValueOf(const TFormulaValue& value, const TPlacedText& formula, const TGivenValues& values) {
+long double ValueOf(const TFormulaValue& value, const TPlacedText& formula,
+                    const TGivenValues& values) {
     if (!value.Value) throw TFillFault{formula.Place, WhyNoValue(*value.Error, values)};
     return *value.Value;
 }
@@ -51,9 +53,10 @@ long double ValueOf(const TFormulaValue& value, const TPlacedText& formula, cons
 // The right box must be one of the row's; the first box of each row is the windows' own.
 void CheckBox(const TPlaced<int>& box, int firstBox) {
     if (box.Value < firstBox || box.Value >= firstBox + static_cast<int>(kCellsPerRow))
-        throw TFillFault{box.Place, "right box " + std::to_string(box.Value) + " is not in its row, boxes " +
-                                        std::to_string(firstBox) + "…" +
-                                        std::to_string(firstBox + static_cast<int>(kCellsPerRow) - 1)};
+        throw TFillFault{box.Place,
+                         "right box " + std::to_string(box.Value) + " is not in its row, boxes " +
+                             std::to_string(firstBox) + "…" +
+                             std::to_string(firstBox + static_cast<int>(kCellsPerRow) - 1)};
 }
 
 TChoiceRow ValueRow(const TTaskFile& file, const TGivenValues& values, std::size_t index) {
@@ -68,8 +71,10 @@ TChoiceRow ValueRow(const TTaskFile& file, const TGivenValues& values, std::size
     row.SymbolIndex = spec.SymbolIndex;
     if (const auto& second = spec.SecondReading) {
         const int box = second->Box.Value - kValueRowFirstBox[index];
-        if (box < 0 || box >= static_cast<int>(kCellsPerRow) || box == static_cast<int>(row.Correct))
-            throw TFillFault{second->Box.Place, "second reading " + std::to_string(second->Box.Value) +
+        if (box < 0 || box >= static_cast<int>(kCellsPerRow) ||
+            box == static_cast<int>(row.Correct))
+            throw TFillFault{second->Box.Place, "second reading " +
+                                                    std::to_string(second->Box.Value) +
                                                     " is no other box of its row"};
         row.SecondReading = TSecondReading{row.Cells[static_cast<std::size_t>(box)].Symbol,
                                            FilledText(second->Why, file, values),
@@ -107,26 +112,41 @@ TResultLine ResultLine(const TTaskFile& file, const TGivenValues& values, std::s
         throw TFillFault{spec.Step.Place, "no step " + std::to_string(spec.Step.Value)};
     const auto step = static_cast<std::size_t>(spec.Step.Value - 1);
     TChoiceRow& row = exercise.StepRows[step];
-    if (row.Worked.Result) throw TFillFault{spec.Step.Place, "the step gives another result already"};
+    if (row.Worked.Result)
+        throw TFillFault{spec.Step.Place, "the step gives another result already"};
     row.Worked.Result = index;
-    const auto value = static_cast<double>(StepValue(file.Steps[step], row.Worked.Tex, symbols, values));
+    const auto value =
+        static_cast<double>(StepValue(file.Steps[step], row.Worked.Tex, symbols, values));
     // Later formulas may use the result by the name its step gives it ("R_0").
-    symbols.Declare(EvaluateChain(row.Worked.Tex, symbols).Name(), value);
+    const TFormulaChain chain = EvaluateChain(row.Worked.Tex, symbols);
+    try {
+        if (chain.Sides.size() > 1) symbols.Declare(chain.Name(), value);
+    } catch (const std::invalid_argument&) {
+        throw TFillFault{file.Steps[step].Worked.Place,
+                         "the step's left side names no quantity: " + chain.Name()};
+    }
 
     std::vector<TTypicalMistake> mistakes;
     for (const TMistakeSpec& mistake : spec.Mistakes) {
         const std::string tex = FilledTex(mistake.Formula, file, values);
-        mistakes.push_back({static_cast<double>(ValueOf(EvaluateTex(tex, symbols), mistake.Formula, values)),
-                            Kept(mistake.Sentence), mistake.Rounding});
+        mistakes.push_back(
+            {static_cast<double>(ValueOf(EvaluateTex(tex, symbols), mistake.Formula, values)),
+             Kept(mistake.Sentence), mistake.Rounding});
     }
-    return {FilledText(spec.Caption, file, values), [value] { return value; }, spec.Pattern, spec.Unit,
-            {}, std::move(mistakes)};
+    return {FilledText(spec.Caption, file, values),
+            [value] { return value; },
+            spec.Pattern,
+            spec.Unit,
+            {},
+            std::move(mistakes)};
 }
 
 TExercise Built(const TTaskFile& file, const TGivenValues& values, int variant) {
     TExercise exercise = WithText(FilledText(file.Text, file, values), {});
-    for (std::size_t i = 0; i < file.ValueRows.size(); ++i) exercise.ValueRows.push_back(ValueRow(file, values, i));
-    for (std::size_t i = 0; i < file.Steps.size(); ++i) exercise.StepRows.push_back(StepRow(file, values, i));
+    for (std::size_t i = 0; i < file.ValueRows.size(); ++i)
+        exercise.ValueRows.push_back(ValueRow(file, values, i));
+    for (std::size_t i = 0; i < file.Steps.size(); ++i)
+        exercise.StepRows.push_back(StepRow(file, values, i));
     TSymbolValues symbols = GivenSymbols(file, values);
     for (std::size_t i = 0; i < file.Results.size(); ++i)
         exercise.Results.push_back(ResultLine(file, values, i, exercise, symbols));
@@ -135,7 +155,8 @@ TExercise Built(const TTaskFile& file, const TGivenValues& values, int variant) 
 
 }  // namespace
 
-std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view text, std::string name) {
+std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view text,
+                                                                std::string name) {
     TTaskFileRead read = ReadTaskFile(text, name);
     if (auto* error = std::get_if<TTaskFileError>(&read)) return std::move(*error);
     TTaskFromFile task;
@@ -144,12 +165,13 @@ std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view
         for (const TGivenSpec& given : task.File.Given) {
             try {
                 TSymbolValues().Declare(given.Name.Value, 0);
-            } catch (const std::invalid_argument& error) {
+            } catch (const std::invalid_argument&) {
                 throw TFillFault{given.Name.Place, "no symbol's name: " + given.Name.Value};
             }
         }
         task.Pool = TaskFilePool(task.File);
-        if (task.Pool.empty()) throw TFillFault{task.File.Text.Place, "no variant: the pool is empty"};
+        if (task.Pool.empty())
+            throw TFillFault{task.File.Text.Place, "no variant: the pool is empty"};
         Built(task.File, CourseValues(task.File), 0);
         for (const TGivenValues& values : task.Pool) Built(task.File, values, 1);
     } catch (const TFillFault& fault) {

@@ -17,7 +17,8 @@ namespace drill {
 class TTaskFromFile {
 public:
     // The task of `text`; `name` names the file in messages.
-    static std::variant<TTaskFromFile, TTaskFileError> Load(std::string_view text, std::string name);
+    static std::variant<TTaskFromFile, TTaskFileError> Load(std::string_view text,
+                                                            std::string name);
 
     int Number() const { return File.Number; }
     int PoolSize() const { return static_cast<int>(Pool.size()); }

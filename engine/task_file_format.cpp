@@ -1,11 +1,11 @@
 #include "engine/task_file_format.h"
 
+#include <toml++/toml.h>
+
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
 #include <utility>
-
-#include <toml++/toml.h>
 
 namespace drill {
 
@@ -27,8 +27,7 @@ TSourcePlace PlaceOf(const toml::node& node) { return PlaceOf(node.source()); }
 // misspelt key is not silently left out.
 class TTable {
 public:
-    TTable(const toml::table& table, std::initializer_list<std::string_view> keys)
-        : Table(table) {
+    TTable(const toml::table& table, std::initializer_list<std::string_view> keys) : Table(table) {
         for (const auto& [key, node] : table)
             if (std::find(keys.begin(), keys.end(), key.str()) == keys.end())
                 throw TFault{PlaceOf(node), "unknown key " + std::string(key.str())};
@@ -59,7 +58,8 @@ public:
     bool Flag(std::string_view key) const {
         const toml::node* node = Find(key);
         if (!node) return false;
-        if (!node->is_boolean()) throw TFault{PlaceOf(*node), std::string(key) + " is no true or false"};
+        if (!node->is_boolean())
+            throw TFault{PlaceOf(*node), std::string(key) + " is no true or false"};
         return node->as_boolean()->get();
     }
 
@@ -80,7 +80,8 @@ public:
 
     const toml::table* SubTable(std::string_view key) const {
         const toml::node* node = Find(key);
-        if (node && !node->is_table()) throw TFault{PlaceOf(*node), std::string(key) + " is no table"};
+        if (node && !node->is_table())
+            throw TFault{PlaceOf(*node), std::string(key) + " is no table"};
         return node ? node->as_table() : nullptr;
     }
 
@@ -98,8 +99,10 @@ private:
 // "0,80", "0.80" or 10: a number kept exact in decimal, its trailing zeros dropped as the
 // C++ tasks' numbers drop them.
 TGivenNumber NumberOf(const toml::node& node) {
-    if (const auto whole = node.value<long long>(); whole && node.is_integer()) return Given(*whole);
-    if (!node.is_string()) throw TFault{PlaceOf(node), "a number is written as text or a whole number"};
+    if (const auto whole = node.value<long long>(); whole && node.is_integer())
+        return Given(*whole);
+    if (!node.is_string())
+        throw TFault{PlaceOf(node), "a number is written as text or a whole number"};
     const std::string& text = node.as_string()->get();
     long long units = 0;
     int decimals = 0;
@@ -132,7 +135,8 @@ std::vector<TGivenNumber> ValuesOf(const TTable& table) {
     if (const toml::node* listed = table.Find("values")) {
         if (table.Find("from")) throw TFault{PlaceOf(*listed), "values and a range both given"};
         const toml::array* array = listed->as_array();
-        if (!array || array->empty()) throw TFault{PlaceOf(*listed), "values is no list of numbers"};
+        if (!array || array->empty())
+            throw TFault{PlaceOf(*listed), "values is no list of numbers"};
         for (const toml::node& value : *array) values.push_back(NumberOf(value));
         return values;
     }
@@ -142,8 +146,10 @@ std::vector<TGivenNumber> ValuesOf(const TTable& table) {
     const long long first = UnitsAt(from, decimals), last = UnitsAt(to, decimals),
                     by = UnitsAt(step, decimals);
     if (by <= 0 || last < first || (last - first) % by != 0)
-        throw TFault{PlaceOf(table.Get("step")), "the step does not lead from the range's start to its end"};
-    for (long long units = first; units <= last; units += by) values.push_back(Given(units, decimals));
+        throw TFault{PlaceOf(table.Get("step")),
+                     "the step does not lead from the range's start to its end"};
+    for (long long units = first; units <= last; units += by)
+        values.push_back(Given(units, decimals));
     return values;
 }
 
@@ -176,10 +182,12 @@ std::array<TSymbol, kCellsPerRow> SymbolsOf(const TTable& table) {
 }
 
 TValueRowSpec ValueRowOf(const toml::table& table) {
-    const TTable row(table,
-                     {"caption", "spoken", "symbols", "right_box", "goal", "symbol_index", "second_reading"});
-    TValueRowSpec spec{row.Text("caption"), row.OptionalText("spoken"), SymbolsOf(row),
-                       row.Integer("right_box"), row.Text("goal"), {}, std::nullopt};
+    const TTable row(table, {"caption", "spoken", "symbols", "right_box", "goal", "symbol_index",
+                             "second_reading"});
+    TValueRowSpec spec{row.Text("caption"), row.OptionalText("spoken"),
+                       SymbolsOf(row),      row.Integer("right_box"),
+                       row.Text("goal"),    {},
+                       std::nullopt};
     if (const auto index = row.OptionalText("symbol_index")) spec.SymbolIndex = index->Value;
     if (const toml::table* second = row.SubTable("second_reading")) {
         const TTable reading(*second, {"box", "why", "spoken"});
@@ -189,15 +197,19 @@ TValueRowSpec ValueRowOf(const toml::table& table) {
 }
 
 TStepSpec StepOf(const toml::table& table) {
-    const TTable step(table, {"symbols", "right_box", "goal", "worked", "substituted", "from_given"});
-    return {SymbolsOf(step),          step.Integer("right_box"),      step.Text("goal"),
-            step.Text("worked"),      step.OptionalText("substituted"), step.OptionalText("from_given")};
+    const TTable step(table,
+                      {"symbols", "right_box", "goal", "worked", "substituted", "from_given"});
+    return {SymbolsOf(step),     step.Integer("right_box"),        step.Text("goal"),
+            step.Text("worked"), step.OptionalText("substituted"), step.OptionalText("from_given")};
 }
 
 TResultSpec ResultOf(const toml::table& table) {
     const TTable result(table, {"caption", "step", "pattern", "unit", "mistake"});
-    TResultSpec spec{result.Text("caption"), result.Integer("step"), result.Text("pattern").Value,
-                     result.Text("unit").Value, {}};
+    TResultSpec spec{result.Text("caption"),
+                     result.Integer("step"),
+                     result.Text("pattern").Value,
+                     result.Text("unit").Value,
+                     {}};
     for (const toml::table* mistake : result.Tables("mistake")) {
         const TTable wrong(*mistake, {"formula", "sentence", "rounding"});
         spec.Mistakes.push_back(
@@ -208,18 +220,22 @@ TResultSpec ResultOf(const toml::table& table) {
 
 TTaskFile TaskOf(const toml::table& table, std::string name) {
     const TTable task(table, {"number", "text", "given", "value_row", "step", "result"});
-    TTaskFile file{std::move(name), task.Integer("number").Value, task.Text("text"), {}, {}, {}, {}};
+    TTaskFile file{
+        std::move(name), task.Integer("number").Value, task.Text("text"), {}, {}, {}, {}};
     for (const toml::table* given : task.Tables("given")) file.Given.push_back(GivenOf(*given));
-    for (const toml::table* row : task.Tables("value_row")) file.ValueRows.push_back(ValueRowOf(*row));
+    for (const toml::table* row : task.Tables("value_row"))
+        file.ValueRows.push_back(ValueRowOf(*row));
     for (const toml::table* step : task.Tables("step")) file.Steps.push_back(StepOf(*step));
-    for (const toml::table* result : task.Tables("result")) file.Results.push_back(ResultOf(*result));
+    for (const toml::table* result : task.Tables("result"))
+        file.Results.push_back(ResultOf(*result));
     return file;
 }
 
 }  // namespace
 
 std::string TTaskFileError::Describe() const {
-    return File + ":" + std::to_string(Place.Line) + ":" + std::to_string(Place.Column) + ": " + What;
+    return File + ":" + std::to_string(Place.Line) + ":" + std::to_string(Place.Column) + ": " +
+           What;
 }
 
 TTaskFileRead ReadTaskFile(std::string_view text, std::string name) {

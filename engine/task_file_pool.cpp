@@ -16,7 +16,8 @@ std::vector<TGivenValues> TaskFilePool(const TTaskFile& file) {
     std::vector<std::size_t> digits(file.Given.size(), 0);
     for (;;) {
         TGivenValues values;
-        for (std::size_t i = 0; i < digits.size(); ++i) values.push_back(file.Given[i].Values[digits[i]]);
+        for (std::size_t i = 0; i < digits.size(); ++i)
+            values.push_back(file.Given[i].Values[digits[i]]);
         if (values != course) pool.push_back(std::move(values));
         // The last digit runs fastest; past the first digit's end every combination was made.
         std::size_t i = digits.size();

@@ -23,7 +23,8 @@ std::string Filled(const TPlacedText& text, std::string_view open, const TWrite&
     std::size_t from = 0;
     for (std::size_t at; (at = text.Value.find(open, from)) != std::string::npos;) {
         const std::size_t name = at + open.size(), end = text.Value.find('}', name);
-        if (end == std::string::npos) throw TFillFault{text.Place, "a number's name is not closed by }"};
+        if (end == std::string::npos)
+            throw TFillFault{text.Place, "a number's name is not closed by }"};
         filled += text.Value.substr(from, at - from);
         filled += write(std::string_view(text.Value).substr(name, end - name));
         from = end + 1;
@@ -39,8 +40,8 @@ std::string FilledText(const TPlacedText& text, const TTaskFile& file, const TGi
         const TGivenNumber& number = Named(name.substr(0, colon), text, file, values);
         if (colon == std::string_view::npos) return Written(number);
         if (name.substr(colon + 1) == kWordsFormat) return Words(number);
-        throw TFillFault{text.Place, "no way of writing a number called " +
-                                         std::string(name.substr(colon + 1))};
+        throw TFillFault{
+            text.Place, "no way of writing a number called " + std::string(name.substr(colon + 1))};
     });
 }
 

@@ -1,6 +1,8 @@
 // The tasks written as task files, against the C++ tasks that the program uses: made from the
 // file, each is the same exercise for the course's numbers and for every variant of its pool.
 // And a file with a fault is refused with the place of the fault.
+#include "engine/task_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "engine/exercise.h"
-#include "engine/task_file.h"
 #include "exercises/exercises.h"
 #include "exercises/task_files.h"
 
@@ -75,7 +76,8 @@ void ExpectSameResult(const TResultLine& file, const TResultLine& cpp) {
     ASSERT_EQ(file.Mistakes.size(), cpp.Mistakes.size());
     for (std::size_t m = 0; m < cpp.Mistakes.size(); ++m) {
         const TTypicalMistake &mine = file.Mistakes[m], &theirs = cpp.Mistakes[m];
-        EXPECT_NEAR(mine.Value, theirs.Value, kArithmeticNoise * std::fabs(theirs.Value)) << "mistake " << m;
+        EXPECT_NEAR(mine.Value, theirs.Value, kArithmeticNoise * std::fabs(theirs.Value))
+            << "mistake " << m;
         EXPECT_EQ(mine.Sentence, theirs.Sentence) << "mistake " << m;
         EXPECT_EQ(mine.Rounding, theirs.Rounding) << "mistake " << m;
     }
@@ -88,11 +90,14 @@ void ExpectSame(const TExercise& file, const TExercise& cpp) {
     EXPECT_EQ(file.TaskText, cpp.TaskText);
     EXPECT_EQ(file.SelectionText, cpp.SelectionText);
     ASSERT_EQ(file.ValueRows.size(), cpp.ValueRows.size());
-    for (std::size_t r = 0; r < cpp.ValueRows.size(); ++r) ExpectSameRow(file.ValueRows[r], cpp.ValueRows[r]);
+    for (std::size_t r = 0; r < cpp.ValueRows.size(); ++r)
+        ExpectSameRow(file.ValueRows[r], cpp.ValueRows[r]);
     ASSERT_EQ(file.StepRows.size(), cpp.StepRows.size());
-    for (std::size_t r = 0; r < cpp.StepRows.size(); ++r) ExpectSameRow(file.StepRows[r], cpp.StepRows[r]);
+    for (std::size_t r = 0; r < cpp.StepRows.size(); ++r)
+        ExpectSameRow(file.StepRows[r], cpp.StepRows[r]);
     ASSERT_EQ(file.Results.size(), cpp.Results.size());
-    for (std::size_t r = 0; r < cpp.Results.size(); ++r) ExpectSameResult(file.Results[r], cpp.Results[r]);
+    for (std::size_t r = 0; r < cpp.Results.size(); ++r)
+        ExpectSameResult(file.Results[r], cpp.Results[r]);
 }
 
 class TaskFileTask : public testing::TestWithParam<int> {};
@@ -120,32 +125,32 @@ INSTANTIATE_TEST_SUITE_P(Files, TaskFileTask, testing::ValuesIn(kTasksWithFiles)
 
 // A small task whose lines the broken files below change one at a time.
 const std::vector<std::string> kSmallTask{
-    R"(number = 1)",                                      // 1
-    R"(text = "Počet prvků je {N}.")",                    // 2
-    R"([[given]])",                                       // 3
-    R"(name = "N")",                                      // 4
-    R"(course = 10)",                                     // 5
-    R"(from = 5)",                                        // 6
-    R"(to = 30)",                                         // 7
-    R"(step = 1)",                                        // 8
-    R"([[value_row]])",                                   // 9
-    R"(caption = "{N}")",                                 // 10
-    R"(symbols = ["P05", "P03", "N", "P02", "P04"])",     // 11
-    R"(right_box = 3)",                                   // 12
-    R"(goal = "počet prvků systému")",                    // 13
-    R"([[step]])",                                        // 14
-    R"(symbols = ["P06", "P07", "P08", "P09", "P10"])",   // 15
-    R"(right_box = 19)",                                  // 16
-    R"(goal = "převrácená hodnota počtu")",               // 17
-    R"(worked = 'R_0 = \frac{1}{\given{N}}')",            // 18
-    R"([[result]])",                                      // 19
-    R"(caption = "Výsledek = ")",                         // 20
-    R"(step = 1)",                                        // 21
-    R"(pattern = "%4.4f")",                               // 22
-    R"(unit = " [1]")",                                   // 23
-    R"([[result.mistake]])",                              // 24
-    R"(formula = 'N')",                                   // 25
-    R"(sentence = "Výsledek je počet prvků.")",           // 26
+    R"(number = 1)",                                     // 1
+    R"(text = "Počet prvků je {N}.")",                   // 2
+    R"([[given]])",                                      // 3
+    R"(name = "N")",                                     // 4
+    R"(course = 10)",                                    // 5
+    R"(from = 5)",                                       // 6
+    R"(to = 30)",                                        // 7
+    R"(step = 1)",                                       // 8
+    R"([[value_row]])",                                  // 9
+    R"(caption = "{N}")",                                // 10
+    R"(symbols = ["P05", "P03", "N", "P02", "P04"])",    // 11
+    R"(right_box = 3)",                                  // 12
+    R"(goal = "počet prvků systému")",                   // 13
+    R"([[step]])",                                       // 14
+    R"(symbols = ["P06", "P07", "P08", "P09", "P10"])",  // 15
+    R"(right_box = 19)",                                 // 16
+    R"(goal = "převrácená hodnota počtu")",              // 17
+    R"(worked = 'R_0 = \frac{1}{\given{N}}')",           // 18
+    R"([[result]])",                                     // 19
+    R"(caption = "Výsledek = ")",                        // 20
+    R"(step = 1)",                                       // 21
+    R"(pattern = "%4.4f")",                              // 22
+    R"(unit = " [1]")",                                  // 23
+    R"([[result.mistake]])",                             // 24
+    R"(formula = 'N')",                                  // 25
+    R"(sentence = "Výsledek je počet prvků.")",          // 26
 };
 
 std::string SmallTaskWith(int line, const std::string& text) {
@@ -191,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TBrokenFile{"BadToml", 12, "right_box = = 3", 13, ""},
         TBrokenFile{"UnknownSymbolInMistake", 25, R"(formula = 'M \cdot N')", 11, "unknown symbol"},
-        TBrokenFile{"UnknownGivenInStep", 18, R"(worked = 'R_0 = \given{M}')", 10, "no given number M"},
+        TBrokenFile{"UnknownGivenInStep", 18, R"(worked = 'R_0 = \given{M}')", 10,
+                    "no given number M"},
         TBrokenFile{"UnknownGivenInText", 2, R"(text = "Počet {M}.")", 8, "no given number M"},
         TBrokenFile{"RightBoxOutsideItsRow", 12, "right_box = 30", 13, "not in its row"},
         // N = 5 is a variant's: no value there, though the course's N = 10 has one.
@@ -199,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                     10, "no value for the numbers 5"},
         TBrokenFile{"MisspeltKey", 17, R"(gol = "převrácená hodnota")", 7, "unknown key gol"},
         TBrokenFile{"NoPicture", 15, R"(symbols = ["P06", "P07", "P99", "P09", "P10"])", 26, "P99"},
+        TBrokenFile{"StepNamesNoQuantity", 18, R"(worked = '0{,}5 = \frac{1}{\given{N}}')", 10,
+                    "names no quantity"},
         TBrokenFile{"RangeStepMissesItsEnd", 8, "step = 2", 8, "step"}),
     [](const auto& test) { return test.param.Name; });
 
