@@ -12,6 +12,7 @@
 
 #include "engine/figure_words.h"
 #include "engine/given_number.h"
+#include "engine/task_assembly.h"
 #include "engine/typical_mistakes.h"
 #include "exercises/task_numbers.h"
 
@@ -21,19 +22,15 @@ namespace {
 
 using enum TPictureId;
 
-constexpr const char* kRight = "SPRÁVNĚ";
-
 // The letters beside value boxes that are no catalogue picture.
 constexpr TLetter N{'N'}, t{'t'}, R{'R'}, F{'F'}, f{'f'}, g{'g'};
-
-const char* const kStepCaptions[] = {"1. krok", "2. krok", "3. krok"};
 
 // `given` names what the row's number is ("čas"), the hint after a second wrong tick.
 TChoiceRow Value(std::size_t index, std::string caption,
                  const std::array<TSymbol, kCellsPerRow>& symbols, int rightBox,
                  std::string given) {
     TChoiceRow row =
-        MakeChoiceRow(TRowKind::Value, index, std::move(caption), symbols, rightBox, kRight);
+        MakeChoiceRow(TRowKind::Value, index, std::move(caption), symbols, rightBox, kRightMark);
     row.Goal = std::move(given);
     return row;
 }
@@ -65,61 +62,16 @@ TChoiceRow AlsoTrue(TChoiceRow row, int box, std::string why, std::string whySpo
 TChoiceRow Step(std::size_t index, const std::array<TSymbol, kCellsPerRow>& symbols, int rightBox,
                 std::string goal, TWorkedStep worked) {
     TChoiceRow row =
-        MakeChoiceRow(TRowKind::Step, index, kStepCaptions[index], symbols, rightBox, kRight);
+        MakeChoiceRow(TRowKind::Step, index, StepCaption(index), symbols, rightBox, kRightMark);
     row.Goal = std::move(goal);
     row.Worked = std::move(worked);
     return row;
-}
-
-// Each step row learns which of its formulas are the right ones of the task's other steps: a
-// tick on one is a formula the task uses, only in another step.
-std::vector<TChoiceRow> StepsKnowingEachOther(std::vector<TChoiceRow> rows) {
-    for (TChoiceRow& row : rows)
-        for (const TChoiceRow& other : rows)
-            if (&other != &row)
-                for (const TChoiceCell& cell : row.Cells)
-                    if (cell.Symbol == other.Cells[other.Correct].Symbol)
-                        row.OtherStepsFormulas.push_back(cell.Symbol);
-    return rows;
 }
 
 TResultLine Result(std::string caption, TCompute compute, std::string pattern, std::string unit,
                    std::vector<TTypicalMistake> mistakes) {
     return {std::move(caption), compute, std::move(pattern),
             std::move(unit),    {},      std::move(mistakes)};
-}
-
-// A task's text is written once for both windows that show it. '\n' ends a line of the
-// exercise window; the selection window runs those lines together (a blank between them unless
-// one is there already) and ends its own lines at '|' instead, keeping the blank before it.
-constexpr char kExerciseLineEnd = '\n';
-constexpr char kSelectionLineEnd = '|';
-
-std::vector<std::string> Split(const std::string& text, char end) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find(end, from)) != std::string::npos; from = at + 1)
-        lines.push_back(text.substr(from, at - from));
-    lines.push_back(text.substr(from));
-    return lines;
-}
-
-std::string Without(std::string text, char mark) {
-    std::erase(text, mark);
-    return text;
-}
-
-TExercise WithText(const std::string& text, TExercise exercise) {
-    std::string runTogether;
-    for (const std::string& line : Split(text, kExerciseLineEnd)) {
-        exercise.TaskText.push_back(Without(line, kSelectionLineEnd));
-        if (line.empty()) continue;
-        if (!runTogether.empty() && runTogether.back() != ' ' && line.front() != ' ')
-            runTogether += ' ';
-        runTogether += line;
-    }
-    exercise.SelectionText = Split(runTogether, kSelectionLineEnd);
-    return exercise;
 }
 
 // Results are worked in extended precision and kept as doubles.
@@ -590,33 +542,6 @@ TFigures Task6Figures(const TExercise& task, const TTask6Numbers& n) {
                        Unnamed(FromResult(task, 1)), {meanTime}, reach)}};
 }
 
-// A variant's result is written with four significant digits, a whole number whole (4746
-// hours, not 4746,611), and a probability (a result without a unit, in these tasks) with four
-// decimals, or four significant digits of 1 − R where R is that near one: each as the learner
-// may type it, which the check accepts.
-std::string VariantPattern(const TResultLine& line) {
-    constexpr int kProbabilityDecimals = 4;
-    constexpr double kNearOne = 0.01;
-    const std::size_t point = line.Pattern.find('.');
-    const auto fourSignificant = [](double value) {
-        return 3 - static_cast<int>(std::floor(std::log10(value)));
-    };
-    const double value = line.Compute();
-    int decimals = 0;
-    if (line.Unit == " [1]") {
-        decimals = kProbabilityDecimals;
-        if (1 - value < kNearOne) decimals = std::max(decimals, fourSignificant(1 - value));
-    } else {
-        decimals = std::max(0, fourSignificant(value));
-        // A whole number ending in 0 ("1010") reads as rounded to tens: one decimal keeps its
-        // digits significant, unless the value is that whole number.
-        const double whole = std::round(value);
-        if (decimals == 0 && std::fmod(whole, 10) == 0 && std::fabs(value - whole) > 1e-9 * value)
-            decimals = 1;
-    }
-    return line.Pattern.substr(0, point + 1) + std::to_string(decimals) + "f";
-}
-
 template <typename... T>
 struct TOverloaded : T... {
     using T::operator()...;
@@ -627,14 +552,7 @@ TExercise MakeTask(int number, const TTaskNumbers& numbers, int variant) {
     if (static_cast<int>(numbers.index()) != number - 1)
         throw std::invalid_argument("numbers of another task for task " + std::to_string(number));
     const auto finish = [variant, number](TExercise exercise, const auto& figures) {
-        exercise.Number = number;
-        exercise.Variant = variant;
-        exercise.StepRows = StepsKnowingEachOther(std::move(exercise.StepRows));
-        if (variant != 0)
-            for (TResultLine& line : exercise.Results) {
-                line.Pattern = VariantPattern(line);
-                line.DropsExactZeros = true;
-            }
+        exercise = Finished(std::move(exercise), number, variant);
         exercise.Figures = figures(exercise);
         return exercise;
     };

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "engine/given_number.h"
+#include "engine/variant_order.h"
 
 namespace drill {
 
@@ -52,9 +53,6 @@ using TTaskNumbers = std::variant<TTask1Numbers, TTask2Numbers, TTask3Numbers, T
 
 // Task `task`'s numbers as the course gives them.
 TTaskNumbers CourseNumbers(int task);
-
-inline constexpr int kFirstVariant = 1;
-inline constexpr int kLastVariant = 9999;
 
 // How many sets of numbers the variants of task `task` are drawn from: each lies inside the
 // task's ranges, none is the course's own.

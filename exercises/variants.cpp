@@ -1,11 +1,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/variant_order.h"
 #include "exercises/task_numbers.h"
 
 namespace drill {
@@ -263,26 +263,6 @@ TTaskNumbers NumbersAt(int task, TCode code) {
     }
 }
 
-// A fraction of one in 32 bits: round r's ((r + 1) · weight) mod 2³², the multiples of the
-// golden ratio's weight spread evenly over (0; 1) whatever the round.
-std::uint64_t RoundFraction(std::uint64_t round, std::uint32_t weight) {
-    return static_cast<std::uint32_t>((round + 1) * weight);
-}
-
-constexpr std::uint32_t kGoldenWeight = 0x9E3779B9u;  // 2³² / φ
-constexpr std::uint32_t kOffsetWeight = 0x85EBCA6Bu;  // any other odd weight
-
-// Place `index` of round `round` in a pool of `size`: (a · index + b) mod size, a coprime to
-// the size so that every round passes every member once. The step a lies between a quarter and
-// three quarters of the pool, so that neighbouring variants are far apart in it, and both a
-// and b change from round to round. Integer arithmetic only: the same on every machine.
-std::uint64_t Permuted(std::uint64_t size, std::uint64_t round, std::uint64_t index) {
-    std::uint64_t step = size / 4 + ((size / 2) * RoundFraction(round, kGoldenWeight) >> 32);
-    while (std::gcd(step, size) != 1) ++step;
-    const std::uint64_t offset = size * RoundFraction(round, kOffsetWeight) >> 32;
-    return (step % size * index + offset) % size;
-}
-
 }  // namespace
 
 TTaskNumbers CourseNumbers(int task) {
@@ -312,7 +292,7 @@ TTaskNumbers VariantNumbers(int task, int variant) {
     const std::vector<TCode>& pool = Pool(task);
     const auto size = static_cast<std::uint64_t>(pool.size());
     const auto place = static_cast<std::uint64_t>(variant - kFirstVariant);
-    return NumbersAt(task, pool[Permuted(size, place / size, place % size)]);
+    return NumbersAt(task, pool[VariantPlace(size, place)]);
 }
 
 }  // namespace drill

@@ -8,6 +8,7 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream x11-utils
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n qt6-qpa-plugins
   libgtest-dev
+  libtomlplusplus-dev  # reads the task files (header-only)
   fonts-lmodern fonttools  # the formulas' font, subset at build time to the glyphs they use
   fonts-liberation fonts-dejavu-core
   # What a usual desktop has beside them: the URW faces and Droid come with printing

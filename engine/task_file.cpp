@@ -1,0 +1,193 @@
+#include "engine/task_file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/formula_chain.h"
+#include "engine/formula_value.h"
+#include "engine/symbol_names.h"
+#include "engine/task_assembly.h"
+#include "engine/task_file_texts.h"
+#include "engine/typical_mistakes.h"
+#include "engine/variant_order.h"
+
+namespace drill {
+
+namespace {
+
+// A typical mistake holds its sentence as a view, as the C++ tasks' constants are held: the
+// sentences of task files live as long as the program, each kept once however often a task
+// is made.
+std::string_view Kept(const std::string& sentence) {
+    static std::mutex guard;
+    static std::set<std::string, std::less<>> kept;
+    const std::lock_guard lock(guard);
+    return *kept.insert(sentence).first;
+}
+
+TSymbolValues GivenSymbols(const TTaskFile& file, const TGivenValues& values) {
+    TSymbolValues symbols;
+    for (std::size_t i = 0; i < file.Given.size(); ++i)
+        symbols.Declare(file.Given[i].Name.Value, values[i].Value());
+    return symbols;
+}
+
+std::string WhyNoValue(const TValueError& error, const TGivenValues& values) {
+    std::string numbers;
+    for (const TGivenNumber& value : values)
+        numbers += (numbers.empty() ? "" : "; ") + Written(value);
+    return "no value for the numbers " + numbers + ": " + error.Describe();
+}
+
+long double ValueOf(const TFormulaValue& value, const TPlacedText& formula,
+                    const TGivenValues& values) {
+    if (!value.Value) throw TFillFault{formula.Place, WhyNoValue(*value.Error, values)};
+    return *value.Value;
+}
+
+// The right box must be one of the row's; the first box of each row is the windows' own.
+void CheckBox(const TPlaced<int>& box, int firstBox) {
+    if (box.Value < firstBox || box.Value >= firstBox + static_cast<int>(kCellsPerRow))
+        throw TFillFault{box.Place,
+                         "right box " + std::to_string(box.Value) + " is not in its row, boxes " +
+                             std::to_string(firstBox) + "…" +
+                             std::to_string(firstBox + static_cast<int>(kCellsPerRow) - 1)};
+}
+
+TChoiceRow ValueRow(const TTaskFile& file, const TGivenValues& values, std::size_t index) {
+    const TValueRowSpec& spec = file.ValueRows[index];
+    if (index >= kValueRowFirstBox.size())
+        throw TFillFault{spec.Caption.Place, "more value rows than the window has"};
+    CheckBox(spec.RightBox, kValueRowFirstBox[index]);
+    TChoiceRow row = MakeChoiceRow(TRowKind::Value, index, FilledText(spec.Caption, file, values),
+                                   spec.Symbols, spec.RightBox.Value, kRightMark);
+    row.Goal = FilledText(spec.Goal, file, values);
+    if (spec.Spoken) row.SpokenCaption = FilledText(*spec.Spoken, file, values);
+    row.SymbolIndex = spec.SymbolIndex;
+    if (const auto& second = spec.SecondReading) {
+        const int box = second->Box.Value - kValueRowFirstBox[index];
+        if (box < 0 || box >= static_cast<int>(kCellsPerRow) ||
+            box == static_cast<int>(row.Correct))
+            throw TFillFault{second->Box.Place, "second reading " +
+                                                    std::to_string(second->Box.Value) +
+                                                    " is no other box of its row"};
+        row.SecondReading = TSecondReading{row.Cells[static_cast<std::size_t>(box)].Symbol,
+                                           FilledText(second->Why, file, values),
+                                           FilledText(second->WhySpoken, file, values)};
+    }
+    return row;
+}
+
+TChoiceRow StepRow(const TTaskFile& file, const TGivenValues& values, std::size_t index) {
+    const TStepSpec& spec = file.Steps[index];
+    if (index >= kStepRowFirstBox.size())
+        throw TFillFault{spec.Goal.Place, "more steps than the window has"};
+    CheckBox(spec.RightBox, kStepRowFirstBox[index]);
+    TChoiceRow row = MakeChoiceRow(TRowKind::Step, index, StepCaption(index), spec.Symbols,
+                                   spec.RightBox.Value, kRightMark);
+    row.Goal = FilledText(spec.Goal, file, values);
+    row.Worked.Tex = FilledTex(spec.Worked, file, values);
+    if (spec.Substituted) row.Worked.Substituted = FilledTex(*spec.Substituted, file, values);
+    if (spec.FromGiven) row.Worked.FromGiven = FilledTex(*spec.FromGiven, file, values);
+    return row;
+}
+
+// The value a step's formula works out: its last side.
+long double StepValue(const TStepSpec& step, const std::string& tex, const TSymbolValues& symbols,
+                      const TGivenValues& values) {
+    const TFormulaChain chain = EvaluateChain(tex, symbols);
+    if (chain.Error) throw TFillFault{step.Worked.Place, WhyNoValue(*chain.Error, values)};
+    return ValueOf(chain.Sides.back().Value, step.Worked, values);
+}
+
+TResultLine ResultLine(const TTaskFile& file, const TGivenValues& values, std::size_t index,
+                       TExercise& exercise, TSymbolValues& symbols) {
+    const TResultSpec& spec = file.Results[index];
+    if (spec.Step.Value < 1 || spec.Step.Value > static_cast<int>(exercise.StepRows.size()))
+        throw TFillFault{spec.Step.Place, "no step " + std::to_string(spec.Step.Value)};
+    const auto step = static_cast<std::size_t>(spec.Step.Value - 1);
+    TChoiceRow& row = exercise.StepRows[step];
+    if (row.Worked.Result)
+        throw TFillFault{spec.Step.Place, "the step gives another result already"};
+    row.Worked.Result = index;
+    const auto value =
+        static_cast<double>(StepValue(file.Steps[step], row.Worked.Tex, symbols, values));
+    // Later formulas may use the result by the name its step gives it ("R_0").
+    const TFormulaChain chain = EvaluateChain(row.Worked.Tex, symbols);
+    try {
+        if (chain.Sides.size() > 1) symbols.Declare(chain.Name(), value);
+    } catch (const std::invalid_argument&) {
+        throw TFillFault{file.Steps[step].Worked.Place,
+                         "the step's left side names no quantity: " + chain.Name()};
+    }
+
+    std::vector<TTypicalMistake> mistakes;
+    for (const TMistakeSpec& mistake : spec.Mistakes) {
+        const std::string tex = FilledTex(mistake.Formula, file, values);
+        mistakes.push_back(
+            {static_cast<double>(ValueOf(EvaluateTex(tex, symbols), mistake.Formula, values)),
+             Kept(mistake.Sentence), mistake.Rounding});
+    }
+    return {FilledText(spec.Caption, file, values),
+            [value] { return value; },
+            spec.Pattern,
+            spec.Unit,
+            {},
+            std::move(mistakes)};
+}
+
+TExercise Built(const TTaskFile& file, const TGivenValues& values, int variant) {
+    TExercise exercise = WithText(FilledText(file.Text, file, values), {});
+    for (std::size_t i = 0; i < file.ValueRows.size(); ++i)
+        exercise.ValueRows.push_back(ValueRow(file, values, i));
+    for (std::size_t i = 0; i < file.Steps.size(); ++i)
+        exercise.StepRows.push_back(StepRow(file, values, i));
+    TSymbolValues symbols = GivenSymbols(file, values);
+    for (std::size_t i = 0; i < file.Results.size(); ++i)
+        exercise.Results.push_back(ResultLine(file, values, i, exercise, symbols));
+    return Finished(std::move(exercise), file.Number, variant);
+}
+
+}  // namespace
+
+std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view text,
+                                                                std::string name) {
+    TTaskFileRead read = ReadTaskFile(text, name);
+    if (auto* error = std::get_if<TTaskFileError>(&read)) return std::move(*error);
+    TTaskFromFile task;
+    task.File = std::get<TTaskFile>(std::move(read));
+    try {
+        for (const TGivenSpec& given : task.File.Given) {
+            try {
+                TSymbolValues().Declare(given.Name.Value, 0);
+            } catch (const std::invalid_argument&) {
+                throw TFillFault{given.Name.Place, "no symbol's name: " + given.Name.Value};
+            }
+        }
+        task.Pool = TaskFilePool(task.File);
+        if (task.Pool.empty())
+            throw TFillFault{task.File.Text.Place, "no variant: the pool is empty"};
+        Built(task.File, CourseValues(task.File), 0);
+        for (const TGivenValues& values : task.Pool) Built(task.File, values, 1);
+    } catch (const TFillFault& fault) {
+        return TTaskFileError{std::move(name), fault.Place, fault.What};
+    }
+    return task;
+}
+
+TExercise TTaskFromFile::Course() const { return Built(File, CourseValues(File), 0); }
+
+TExercise TTaskFromFile::Variant(int variant) const {
+    if (variant < kFirstVariant || variant > kLastVariant)
+        throw std::out_of_range("no variant " + std::to_string(variant));
+    const auto size = static_cast<std::uint64_t>(Pool.size());
+    const auto place = static_cast<std::uint64_t>(variant - kFirstVariant);
+    return Built(File, Pool[VariantPlace(size, place)], variant);
+}
+
+}  // namespace drill

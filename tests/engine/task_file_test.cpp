@@ -1,0 +1,214 @@
+// The tasks written as task files, against the C++ tasks that the program uses: made from the
+// file, each is the same exercise for the course's numbers and for every variant of its pool.
+// And a file with a fault is refused with the place of the fault.
+#include "engine/task_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/exercise.h"
+#include "exercises/exercises.h"
+#include "exercises/task_files.h"
+
+namespace drill {
+namespace {
+
+// The tasks that have a file so far.
+const std::vector<int> kTasksWithFiles{1};
+
+// What a computation in another order may leave in a mistake's value, relative.
+constexpr double kArithmeticNoise = 1e-12;
+
+TTaskFromFile Loaded(int task) {
+    auto loaded = TTaskFromFile::Load(TaskFileText(task), TaskFileName(task));
+    if (const auto* error = std::get_if<TTaskFileError>(&loaded)) {
+        ADD_FAILURE() << error->Describe();
+        throw std::runtime_error("task file not loaded");
+    }
+    return std::get<TTaskFromFile>(std::move(loaded));
+}
+
+// A result as its pattern writes it: the digits a learner sees.
+std::string Written(const TResultLine& line) {
+    char text[64];
+    std::snprintf(text, sizeof text, line.Pattern.c_str(), line.Compute());
+    return text;
+}
+
+void ExpectSameRow(const TChoiceRow& file, const TChoiceRow& cpp) {
+    SCOPED_TRACE("row " + cpp.Caption);
+    EXPECT_EQ(file.Kind, cpp.Kind);
+    EXPECT_EQ(file.Caption, cpp.Caption);
+    EXPECT_EQ(file.SpokenCaption, cpp.SpokenCaption);
+    for (std::size_t c = 0; c < kCellsPerRow; ++c) {
+        EXPECT_EQ(file.Cells[c].Box, cpp.Cells[c].Box);
+        EXPECT_TRUE(file.Cells[c].Symbol == cpp.Cells[c].Symbol) << "cell " << c;
+    }
+    EXPECT_EQ(file.Correct, cpp.Correct);
+    EXPECT_EQ(file.PositiveMark, cpp.PositiveMark);
+    EXPECT_EQ(file.Goal, cpp.Goal);
+    EXPECT_EQ(file.SymbolIndex, cpp.SymbolIndex);
+    EXPECT_EQ(file.Worked.Tex, cpp.Worked.Tex);
+    EXPECT_EQ(file.Worked.Result, cpp.Worked.Result);
+    EXPECT_EQ(file.Worked.Substituted, cpp.Worked.Substituted);
+    EXPECT_EQ(file.Worked.FromGiven, cpp.Worked.FromGiven);
+    ASSERT_EQ(file.SecondReading.has_value(), cpp.SecondReading.has_value());
+    if (cpp.SecondReading) {
+        EXPECT_TRUE(file.SecondReading->Symbol == cpp.SecondReading->Symbol);
+        EXPECT_EQ(file.SecondReading->Why, cpp.SecondReading->Why);
+        EXPECT_EQ(file.SecondReading->WhySpoken, cpp.SecondReading->WhySpoken);
+    }
+    EXPECT_TRUE(file.OtherStepsFormulas == cpp.OtherStepsFormulas);
+}
+
+void ExpectSameResult(const TResultLine& file, const TResultLine& cpp) {
+    SCOPED_TRACE("result " + cpp.Caption);
+    EXPECT_EQ(file.Caption, cpp.Caption);
+    EXPECT_EQ(file.Pattern, cpp.Pattern);
+    EXPECT_EQ(file.Unit, cpp.Unit);
+    EXPECT_EQ(file.DropsExactZeros, cpp.DropsExactZeros);
+    EXPECT_EQ(Written(file), Written(cpp));
+    ASSERT_EQ(file.Mistakes.size(), cpp.Mistakes.size());
+    for (std::size_t m = 0; m < cpp.Mistakes.size(); ++m) {
+        const TTypicalMistake &mine = file.Mistakes[m], &theirs = cpp.Mistakes[m];
+        EXPECT_NEAR(mine.Value, theirs.Value, kArithmeticNoise * std::fabs(theirs.Value))
+            << "mistake " << m;
+        EXPECT_EQ(mine.Sentence, theirs.Sentence) << "mistake " << m;
+        EXPECT_EQ(mine.Rounding, theirs.Rounding) << "mistake " << m;
+    }
+}
+
+void ExpectSame(const TExercise& file, const TExercise& cpp) {
+    SCOPED_TRACE("task " + std::to_string(cpp.Number) + " variant " + std::to_string(cpp.Variant));
+    EXPECT_EQ(file.Number, cpp.Number);
+    EXPECT_EQ(file.Variant, cpp.Variant);
+    EXPECT_EQ(file.TaskText, cpp.TaskText);
+    EXPECT_EQ(file.SelectionText, cpp.SelectionText);
+    ASSERT_EQ(file.ValueRows.size(), cpp.ValueRows.size());
+    for (std::size_t r = 0; r < cpp.ValueRows.size(); ++r)
+        ExpectSameRow(file.ValueRows[r], cpp.ValueRows[r]);
+    ASSERT_EQ(file.StepRows.size(), cpp.StepRows.size());
+    for (std::size_t r = 0; r < cpp.StepRows.size(); ++r)
+        ExpectSameRow(file.StepRows[r], cpp.StepRows[r]);
+    ASSERT_EQ(file.Results.size(), cpp.Results.size());
+    for (std::size_t r = 0; r < cpp.Results.size(); ++r)
+        ExpectSameResult(file.Results[r], cpp.Results[r]);
+}
+
+class TaskFileTask : public testing::TestWithParam<int> {};
+
+TEST_P(TaskFileTask, GivesTheCourseTask) {
+    ExpectSame(Loaded(GetParam()).Course(), MakeExercise(GetParam()));
+}
+
+TEST_P(TaskFileTask, GivesEveryVariantOfThePool) {
+    const TTaskFromFile task = Loaded(GetParam());
+    ASSERT_EQ(task.PoolSize(), PoolSize(GetParam()));
+    for (int variant = kFirstVariant; variant <= task.PoolSize(); ++variant)
+        ExpectSame(task.Variant(variant), MakeVariant(GetParam(), variant));
+}
+
+// Past the first round the pool comes again in another order: the file follows it there too.
+TEST_P(TaskFileTask, GivesTheVariantsOfLaterRounds) {
+    const TTaskFromFile task = Loaded(GetParam());
+    for (const int variant : {task.PoolSize() + 1, 2 * task.PoolSize() + 7, kLastVariant})
+        ExpectSame(task.Variant(variant), MakeVariant(GetParam(), variant));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TaskFileTask, testing::ValuesIn(kTasksWithFiles),
+                         [](const auto& test) { return "Task" + std::to_string(test.param); });
+
+// A small task whose lines the broken files below change one at a time.
+const std::vector<std::string> kSmallTask{
+    R"(number = 1)",                                     // 1
+    R"(text = "Počet prvků je {N}.")",                   // 2
+    R"([[given]])",                                      // 3
+    R"(name = "N")",                                     // 4
+    R"(course = 10)",                                    // 5
+    R"(from = 5)",                                       // 6
+    R"(to = 30)",                                        // 7
+    R"(step = 1)",                                       // 8
+    R"([[value_row]])",                                  // 9
+    R"(caption = "{N}")",                                // 10
+    R"(symbols = ["P05", "P03", "N", "P02", "P04"])",    // 11
+    R"(right_box = 3)",                                  // 12
+    R"(goal = "počet prvků systému")",                   // 13
+    R"([[step]])",                                       // 14
+    R"(symbols = ["P06", "P07", "P08", "P09", "P10"])",  // 15
+    R"(right_box = 19)",                                 // 16
+    R"(goal = "převrácená hodnota počtu")",              // 17
+    R"(worked = 'R_0 = \frac{1}{\given{N}}')",           // 18
+    R"([[result]])",                                     // 19
+    R"(caption = "Výsledek = ")",                        // 20
+    R"(step = 1)",                                       // 21
+    R"(pattern = "%4.4f")",                              // 22
+    R"(unit = " [1]")",                                  // 23
+    R"([[result.mistake]])",                             // 24
+    R"(formula = 'N')",                                  // 25
+    R"(sentence = "Výsledek je počet prvků.")",          // 26
+};
+
+std::string SmallTaskWith(int line, const std::string& text) {
+    std::string file;
+    for (std::size_t i = 0; i < kSmallTask.size(); ++i)
+        file += (static_cast<int>(i) + 1 == line ? text : kSmallTask[i]) + "\n";
+    return file;
+}
+
+TEST(TaskFile, SmallTaskLoads) {
+    const auto loaded = TTaskFromFile::Load(SmallTaskWith(0, ""), "small.toml");
+    ASSERT_TRUE(std::holds_alternative<TTaskFromFile>(loaded))
+        << std::get<TTaskFileError>(loaded).Describe();
+    const TExercise course = std::get<TTaskFromFile>(loaded).Course();
+    EXPECT_EQ(course.TaskText, std::vector<std::string>{"Počet prvků je 10."});
+    EXPECT_EQ(course.Results.at(0).Compute(), 0.1);
+    EXPECT_EQ(course.Results.at(0).Mistakes.at(0).Value, 10);
+    EXPECT_EQ(std::get<TTaskFromFile>(loaded).PoolSize(), 25);  // 5…30 without the course's 10
+}
+
+struct TBrokenFile {
+    std::string Name;
+    int Line;  // of kSmallTask, replaced by Text
+    std::string Text;
+    int Column;        // where the error is placed on that line
+    std::string What;  // a part of the error's words
+};
+
+class BrokenTaskFile : public testing::TestWithParam<TBrokenFile> {};
+
+TEST_P(BrokenTaskFile, IsRefusedWithThePlaceOfItsFault) {
+    const TBrokenFile& broken = GetParam();
+    const auto loaded = TTaskFromFile::Load(SmallTaskWith(broken.Line, broken.Text), "small.toml");
+    ASSERT_TRUE(std::holds_alternative<TTaskFileError>(loaded));
+    const TTaskFileError& error = std::get<TTaskFileError>(loaded);
+    EXPECT_EQ(error.File, "small.toml");
+    EXPECT_EQ(error.Place, (TSourcePlace{broken.Line, broken.Column})) << error.Describe();
+    EXPECT_NE(error.What.find(broken.What), std::string::npos) << error.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenTaskFile,
+    testing::Values(
+        TBrokenFile{"BadToml", 12, "right_box = = 3", 13, ""},
+        TBrokenFile{"UnknownSymbolInMistake", 25, R"(formula = 'M \cdot N')", 11, "unknown symbol"},
+        TBrokenFile{"UnknownGivenInStep", 18, R"(worked = 'R_0 = \given{M}')", 10,
+                    "no given number M"},
+        TBrokenFile{"UnknownGivenInText", 2, R"(text = "Počet {M}.")", 8, "no given number M"},
+        TBrokenFile{"RightBoxOutsideItsRow", 12, "right_box = 30", 13, "not in its row"},
+        // N = 5 is a variant's: no value there, though the course's N = 10 has one.
+        TBrokenFile{"DivisionByZeroOverThePool", 18, R"(worked = 'R_0 = \frac{1}{\given{N} - 5}')",
+                    10, "no value for the numbers 5"},
+        TBrokenFile{"MisspeltKey", 17, R"(gol = "převrácená hodnota")", 7, "unknown key gol"},
+        TBrokenFile{"NoPicture", 15, R"(symbols = ["P06", "P07", "P99", "P09", "P10"])", 26, "P99"},
+        TBrokenFile{"StepNamesNoQuantity", 18, R"(worked = '0{,}5 = \frac{1}{\given{N}}')", 10,
+                    "names no quantity"},
+        TBrokenFile{"RangeStepMissesItsEnd", 8, "step = 2", 8, "step"}),
+    [](const auto& test) { return test.param.Name; });
+
+}  // namespace
+}  // namespace drill
