@@ -118,6 +118,13 @@ TGivenNumber operator+(TGivenNumber a, TGivenNumber b) {
     return Given(a.Units + b.Units * PowerOfTen(a.Decimals - b.Decimals), a.Decimals);
 }
 
+std::optional<TGivenNumber> ShortInverse(TGivenNumber x, int decimals) {
+    long long numerator = 1;
+    for (int i = 0; i < decimals + x.Decimals; ++i) numerator *= 10;
+    if (numerator % x.Units != 0) return std::nullopt;
+    return Given(numerator / x.Units, decimals);
+}
+
 std::string Written(TGivenNumber number) { return WrittenWith(number, ",", " "); }
 
 std::string Tex(TGivenNumber number) { return WrittenWith(number, "{,}", "\\,"); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace drill {
@@ -20,6 +21,10 @@ struct TGivenNumber {
 TGivenNumber Given(long long units, int decimals = 0);
 TGivenNumber operator*(TGivenNumber a, TGivenNumber b);
 TGivenNumber operator+(TGivenNumber a, TGivenNumber b);
+
+// 1/x where it is a decimal number of at most `decimals` decimals (1/0,8 = 1,25): the form a
+// worked step writes where it can.
+std::optional<TGivenNumber> ShortInverse(TGivenNumber x, int decimals);
 
 // As the course writes numbers in its texts: a decimal comma, five or more whole digits grouped
 // by three with a blank ("0,00025", "1000", "250 000").

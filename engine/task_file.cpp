@@ -30,17 +30,10 @@ std::string_view Kept(const std::string& sentence) {
     return *kept.insert(sentence).first;
 }
 
-TSymbolValues GivenSymbols(const TTaskFile& file, const TGivenValues& values) {
-    TSymbolValues symbols;
-    for (std::size_t i = 0; i < file.Given.size(); ++i)
-        symbols.Declare(file.Given[i].Name.Value, values[i].Value());
-    return symbols;
-}
-
 std::string WhyNoValue(const TValueError& error, const TGivenValues& values) {
     std::string numbers;
-    for (const TGivenNumber& value : values)
-        numbers += (numbers.empty() ? "" : "; ") + Written(value);
+    for (const auto& value : values)
+        if (value) numbers += (numbers.empty() ? "" : "; ") + Written(*value);
     return "no value for the numbers " + numbers + ": " + error.Describe();
 }
 
@@ -48,6 +41,13 @@ long double ValueOf(const TFormulaValue& value, const TPlacedText& formula,
                     const TGivenValues& values) {
     if (!value.Value) throw TFillFault{formula.Place, WhyNoValue(*value.Error, values)};
     return *value.Value;
+}
+
+const TGivenNumber& GivenValue(const TPlacedText& name, const TTaskFile& file,
+                               const TGivenValues& values) {
+    for (std::size_t i = 0; i < file.Given.size(); ++i)
+        if (file.Given[i].Name.Value == name.Value && values.at(i)) return *values[i];
+    throw TFillFault{name.Place, "no given number " + name.Value};
 }
 
 // The right box must be one of the row's; the first box of each row is the windows' own.
@@ -94,6 +94,14 @@ TChoiceRow StepRow(const TTaskFile& file, const TGivenValues& values, std::size_
     row.Worked.Tex = FilledTex(spec.Worked, file, values);
     if (spec.Substituted) row.Worked.Substituted = FilledTex(*spec.Substituted, file, values);
     if (spec.FromGiven) row.Worked.FromGiven = FilledTex(*spec.FromGiven, file, values);
+    row.OtherStepsFormulas = spec.OtherFormulas;
+    if (const auto& form = spec.ShortInverse) {
+        if (const auto inverse =
+                ShortInverse(GivenValue(form->Of, file, values), form->Decimals.Value)) {
+            if (form->FromGivenIsWorked) row.Worked.FromGiven = row.Worked.Tex;
+            row.Worked.Tex = FilledTex(form->Worked, file, values, form->Of.Value, *inverse);
+        }
+    }
     return row;
 }
 

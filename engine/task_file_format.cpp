@@ -129,7 +129,30 @@ long long UnitsAt(TGivenNumber number, int decimals) {
     return units;
 }
 
-// A given number's variants: a list of values, or a range from…to by a step.
+// The whole numbers of a list: "powers = [2, 3]".
+std::vector<int> IntegersOf(const toml::node& node, std::string_view key) {
+    const toml::array* array = node.as_array();
+    if (!array || array->empty())
+        throw TFault{PlaceOf(node), std::string(key) + " is no list of whole numbers"};
+    std::vector<int> integers;
+    for (const toml::node& element : *array) {
+        const auto value = element.value<int>();
+        if (!element.is_integer() || !value)
+            throw TFault{PlaceOf(element), std::string(key) + " holds no whole number"};
+        integers.push_back(*value);
+    }
+    return integers;
+}
+
+// 10^power exactly.
+TGivenNumber PowerOfTen(int power) {
+    long long units = 1;
+    for (int i = 0; i < power; ++i) units *= 10;
+    return power >= 0 ? Given(units) : Given(1, -power);
+}
+
+// A given number's variants: a list of values, or a range from…to by a step; with powers,
+// each of them times each power of ten, the power changing slowest.
 std::vector<TGivenNumber> ValuesOf(const TTable& table) {
     std::vector<TGivenNumber> values;
     if (const toml::node* listed = table.Find("values")) {
@@ -138,24 +161,45 @@ std::vector<TGivenNumber> ValuesOf(const TTable& table) {
         if (!array || array->empty())
             throw TFault{PlaceOf(*listed), "values is no list of numbers"};
         for (const toml::node& value : *array) values.push_back(NumberOf(value));
-        return values;
+    } else {
+        const TGivenNumber from = NumberOf(table.Get("from")), to = NumberOf(table.Get("to")),
+                           step = NumberOf(table.Get("step"));
+        const int decimals = std::max({from.Decimals, to.Decimals, step.Decimals});
+        const long long first = UnitsAt(from, decimals), last = UnitsAt(to, decimals),
+                        by = UnitsAt(step, decimals);
+        if (by <= 0 || last < first || (last - first) % by != 0)
+            throw TFault{PlaceOf(table.Get("step")),
+                         "the step does not lead from the range's start to its end"};
+        for (long long units = first; units <= last; units += by)
+            values.push_back(Given(units, decimals));
     }
-    const TGivenNumber from = NumberOf(table.Get("from")), to = NumberOf(table.Get("to")),
-                       step = NumberOf(table.Get("step"));
-    const int decimals = std::max({from.Decimals, to.Decimals, step.Decimals});
-    const long long first = UnitsAt(from, decimals), last = UnitsAt(to, decimals),
-                    by = UnitsAt(step, decimals);
-    if (by <= 0 || last < first || (last - first) % by != 0)
-        throw TFault{PlaceOf(table.Get("step")),
-                     "the step does not lead from the range's start to its end"};
-    for (long long units = first; units <= last; units += by)
-        values.push_back(Given(units, decimals));
-    return values;
+    const toml::node* powers = table.Find("powers");
+    if (!powers) return values;
+    std::vector<TGivenNumber> scaled;
+    for (const int power : IntegersOf(*powers, "powers"))
+        for (const TGivenNumber& value : values) scaled.push_back(value * PowerOfTen(power));
+    return scaled;
 }
 
 TGivenSpec GivenOf(const toml::table& table) {
-    const TTable given(table, {"name", "course", "values", "from", "to", "step"});
-    return {given.Text("name"), NumberOf(given.Get("course")), ValuesOf(given)};
+    const TTable given(table, {"name", "course", "values", "from", "to", "step", "powers",
+                               "formula", "significant_digits", "decimals"});
+    std::optional<TGivenNumber> course;
+    if (const toml::node* node = given.Find("course")) course = NumberOf(*node);
+    const std::optional<TPlacedText> formula = given.OptionalText("formula");
+    if (!formula) return {given.Text("name"), course, ValuesOf(given), std::nullopt};
+    for (const std::string_view key : {"values", "from", "powers"})
+        if (const toml::node* node = given.Find(key))
+            throw TFault{PlaceOf(*node), "a number with a formula has no values of its own"};
+    TDerivedSpec derived{*formula, std::nullopt, std::nullopt};
+    if (given.Find("significant_digits"))
+        derived.SignificantDigits = given.Integer("significant_digits").Value;
+    if (given.Find("decimals")) derived.Decimals = given.Integer("decimals").Value;
+    if (derived.SignificantDigits.has_value() == derived.Decimals.has_value())
+        throw TFault{formula->Place,
+                     "a formula's number is rounded either to significant_digits "
+                     "or to decimals"};
+    return {given.Text("name"), course, {}, derived};
 }
 
 TSymbol SymbolOf(const toml::node& node) {
@@ -197,10 +241,27 @@ TValueRowSpec ValueRowOf(const toml::table& table) {
 }
 
 TStepSpec StepOf(const toml::table& table) {
-    const TTable step(table,
-                      {"symbols", "right_box", "goal", "worked", "substituted", "from_given"});
-    return {SymbolsOf(step),     step.Integer("right_box"),        step.Text("goal"),
-            step.Text("worked"), step.OptionalText("substituted"), step.OptionalText("from_given")};
+    const TTable step(table, {"symbols", "right_box", "goal", "worked", "substituted", "from_given",
+                              "other_formulas", "short_inverse"});
+    TStepSpec spec{SymbolsOf(step),
+                   step.Integer("right_box"),
+                   step.Text("goal"),
+                   step.Text("worked"),
+                   step.OptionalText("substituted"),
+                   step.OptionalText("from_given"),
+                   {},
+                   std::nullopt};
+    if (const toml::node* others = step.Find("other_formulas")) {
+        const toml::array* array = others->as_array();
+        if (!array) throw TFault{PlaceOf(*others), "other_formulas is no list of symbols"};
+        for (const toml::node& symbol : *array) spec.OtherFormulas.push_back(SymbolOf(symbol));
+    }
+    if (const toml::table* inverse = step.SubTable("short_inverse")) {
+        const TTable form(*inverse, {"of", "decimals", "worked", "from_given_is_worked"});
+        spec.ShortInverse = {form.Text("of"), form.Integer("decimals"), form.Text("worked"),
+                             form.Flag("from_given_is_worked")};
+    }
+    return spec;
 }
 
 TResultSpec ResultOf(const toml::table& table) {
@@ -219,9 +280,16 @@ TResultSpec ResultOf(const toml::table& table) {
 }
 
 TTaskFile TaskOf(const toml::table& table, std::string name) {
-    const TTable task(table, {"number", "text", "given", "value_row", "step", "result"});
-    TTaskFile file{
-        std::move(name), task.Integer("number").Value, task.Text("text"), {}, {}, {}, {}};
+    const TTable task(table,
+                      {"number", "text", "given", "condition", "value_row", "step", "result"});
+    TTaskFile file{std::move(name),
+                   task.Integer("number").Value,
+                   task.Text("text"),
+                   {},
+                   task.OptionalText("condition"),
+                   {},
+                   {},
+                   {}};
     for (const toml::table* given : task.Tables("given")) file.Given.push_back(GivenOf(*given));
     for (const toml::table* row : task.Tables("value_row"))
         file.ValueRows.push_back(ValueRowOf(*row));

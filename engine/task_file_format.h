@@ -38,11 +38,21 @@ struct TPlaced {
 
 using TPlacedText = TPlaced<std::string>;
 
+// A given number worked out from the given numbers before it, for each variant: what a task
+// gives already computed (f = λ/e), or an exact product its worked steps write (λt).
+struct TDerivedSpec {
+    TPlacedText Formula;  // TeX over the earlier given numbers' names
+    // Rounded either to so many significant digits or to so many decimals.
+    std::optional<int> SignificantDigits, Decimals;
+};
+
 // A given number: the course's value and the values its variants take, in the file's order.
+// A number the course does not give (the λ that task 3's f comes from) has no course value.
 struct TGivenSpec {
     TPlacedText Name;  // as formulas name it: "R_S"
-    TGivenNumber Course;
-    std::vector<TGivenNumber> Values;
+    std::optional<TGivenNumber> Course;
+    std::vector<TGivenNumber> Values;  // none for a derived number
+    std::optional<TDerivedSpec> Derived;
 };
 
 struct TSecondReadingSpec {
@@ -60,12 +70,25 @@ struct TValueRowSpec {
     std::optional<TSecondReadingSpec> SecondReading;
 };
 
+// Another form of a step where 1/x of a given number x is a short decimal (1/0,8 = 1,25):
+// there the step writes that decimal, "\inverse{x}" in its TeX.
+struct TShortInverseSpec {
+    TPlacedText Of;         // the given number's name
+    TPlaced<int> Decimals;  // at most so many decimals make it short
+    TPlacedText Worked;
+    // The step's own formula stays as its hint from the given numbers alone.
+    bool FromGivenIsWorked = false;
+};
+
 struct TStepSpec {
     std::array<TSymbol, kCellsPerRow> Symbols;
     TPlaced<int> RightBox;
     TPlacedText Goal;
     TPlacedText Worked;  // TeX
     std::optional<TPlacedText> Substituted, FromGiven;
+    // Formulas of the row that the task uses in another step though no other step's right one.
+    std::vector<TSymbol> OtherFormulas;
+    std::optional<TShortInverseSpec> ShortInverse;
 };
 
 struct TMistakeSpec {
@@ -86,6 +109,8 @@ struct TTaskFile {
     int Number = 0;
     TPlacedText Text;
     std::vector<TGivenSpec> Given;
+    // A chain of \le over the given numbers that every variant keeps: "0{,}01 \le \lambda t \le 2".
+    std::optional<TPlacedText> Condition;
     std::vector<TValueRowSpec> ValueRows;
     std::vector<TStepSpec> Steps;
     std::vector<TResultSpec> Results;

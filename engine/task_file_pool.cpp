@@ -1,8 +1,65 @@
 #include "engine/task_file_pool.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <string>
+#include <utility>
+
+#include "engine/formula_chain.h"
+#include "engine/formula_value.h"
+#include "engine/task_file_texts.h"
 
 namespace drill {
+
+namespace {
+
+// The condition's bounds are decimals, as the given numbers are: a value that lands on one
+// only within the rounding of extended precision lies on it (λt = 0,00001 · 1000 = 0,01).
+constexpr long double kOnTheBound = 1e-12L;
+
+std::string Numbers(const TGivenValues& values) {
+    std::string numbers;
+    for (const auto& value : values)
+        if (value) numbers += (numbers.empty() ? "" : "; ") + Written(*value);
+    return numbers;
+}
+
+long double ValueOf(const TFormulaValue& value, const TPlacedText& formula,
+                    const TGivenValues& values) {
+    if (!value.Value)
+        throw TFillFault{formula.Place, "no value for the numbers " + Numbers(values) + ": " +
+                                            value.Error->Describe()};
+    return *value.Value;
+}
+
+TGivenNumber Rounded(long double value, const TDerivedSpec& derived) {
+    int decimals = derived.Decimals.value_or(0);
+    if (derived.SignificantDigits && value != 0)
+        decimals = *derived.SignificantDigits - 1 -
+                   static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    return Given(std::llround(value * std::pow(10.0L, decimals)), decimals);
+}
+
+bool Fits(const TTaskFile& file, const TGivenValues& values) {
+    if (!file.Condition) return true;
+    const TPlacedText& condition = *file.Condition;
+    const TFormulaChain chain = EvaluateChain(condition.Value, GivenSymbols(file, values));
+    std::size_t bounds = 0;
+    for (std::size_t at = 0; (at = condition.Value.find(R"(\le)", at)) != std::string::npos;
+         at += 3)
+        ++bounds;
+    if (chain.Error || chain.Sides.size() < 2 || bounds + 1 != chain.Sides.size())
+        throw TFillFault{condition.Place, "the condition is no chain of \\le"};
+    for (std::size_t i = 0; i + 1 < chain.Sides.size(); ++i) {
+        const long double low = ValueOf(chain.Sides[i].Value, condition, values),
+                          high = ValueOf(chain.Sides[i + 1].Value, condition, values);
+        if (low > high + kOnTheBound * std::max(std::fabs(low), std::fabs(high))) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 TGivenValues CourseValues(const TTaskFile& file) {
     TGivenValues values;
@@ -10,18 +67,42 @@ TGivenValues CourseValues(const TTaskFile& file) {
     return values;
 }
 
+TSymbolValues GivenSymbols(const TTaskFile& file, const TGivenValues& values) {
+    TSymbolValues symbols;
+    for (std::size_t i = 0; i < file.Given.size() && i < values.size(); ++i)
+        if (values[i]) symbols.Declare(file.Given[i].Name.Value, values[i]->Value());
+    return symbols;
+}
+
 std::vector<TGivenValues> TaskFilePool(const TTaskFile& file) {
     const TGivenValues course = CourseValues(file);
+    // Each given number's choice; a derived one has a single one, its formula.
+    std::vector<std::size_t> digits(file.Given.size(), 0), counts;
+    for (const TGivenSpec& given : file.Given)
+        counts.push_back(given.Derived ? 1 : given.Values.size());
+    const auto isCourse = [&course](const TGivenValues& values) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (course[i] && values[i] != course[i]) return false;
+        return true;
+    };
     std::vector<TGivenValues> pool;
-    std::vector<std::size_t> digits(file.Given.size(), 0);
     for (;;) {
         TGivenValues values;
-        for (std::size_t i = 0; i < digits.size(); ++i)
-            values.push_back(file.Given[i].Values[digits[i]]);
-        if (values != course) pool.push_back(std::move(values));
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            const TGivenSpec& given = file.Given[i];
+            if (!given.Derived) {
+                values.emplace_back(given.Values[digits[i]]);
+                continue;
+            }
+            const TFormulaValue value =
+                EvaluateTex(given.Derived->Formula.Value, GivenSymbols(file, values));
+            values.emplace_back(
+                Rounded(ValueOf(value, given.Derived->Formula, values), *given.Derived));
+        }
+        if (!isCourse(values) && Fits(file, values)) pool.push_back(std::move(values));
         // The last digit runs fastest; past the first digit's end every combination was made.
         std::size_t i = digits.size();
-        while (i-- > 0 && ++digits[i] == file.Given[i].Values.size()) digits[i] = 0;
+        while (i-- > 0 && ++digits[i] == counts[i]) digits[i] = 0;
         if (i == static_cast<std::size_t>(-1)) return pool;
     }
 }

@@ -1,20 +1,28 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/given_number.h"
+#include "engine/symbol_names.h"
 #include "engine/task_file_format.h"
 
 namespace drill {
 
-// One value of each given number of a task file, in the file's order.
-using TGivenValues = std::vector<TGivenNumber>;
+// One value of each given number of a task file, in the file's order; none for a number the
+// course does not give, in the course's values.
+using TGivenValues = std::vector<std::optional<TGivenNumber>>;
 
 TGivenValues CourseValues(const TTaskFile& file);
 
+// The given numbers that have a value, by their names, for the formulas.
+TSymbolValues GivenSymbols(const TTaskFile& file, const TGivenValues& values);
+
 // Every combination of the given numbers' values, in the order of nested loops with the first
 // given outermost, the course's own left out: the order exercises/variants.cpp builds its
-// pools in, so that a variant keeps its numbers whichever way its task is written.
+// pools in, so that a variant keeps its numbers whichever way its task is written. A derived
+// number is worked out for each combination, and a combination that breaks the file's
+// condition is left out. A formula without a value is a fault: TFillFault (task_file_texts.h).
 std::vector<TGivenValues> TaskFilePool(const TTaskFile& file);
 
 }  // namespace drill

@@ -7,12 +7,16 @@ namespace drill {
 
 namespace {
 
-constexpr std::string_view kWordsFormat = "slovy";
+constexpr std::string_view kWordsFormat = "slovy", kPercentFormat = "procenta";
 
 const TGivenNumber& Named(std::string_view name, const TPlacedText& text, const TTaskFile& file,
                           const TGivenValues& values) {
-    for (std::size_t i = 0; i < file.Given.size(); ++i)
-        if (file.Given[i].Name.Value == name) return values.at(i);
+    for (std::size_t i = 0; i < file.Given.size(); ++i) {
+        if (file.Given[i].Name.Value != name) continue;
+        if (!values.at(i))
+            throw TFillFault{text.Place, "the course gives no number " + std::string(name)};
+        return *values[i];
+    }
     throw TFillFault{text.Place, "no given number " + std::string(name)};
 }
 
@@ -40,6 +44,7 @@ std::string FilledText(const TPlacedText& text, const TTaskFile& file, const TGi
         const TGivenNumber& number = Named(name.substr(0, colon), text, file, values);
         if (colon == std::string_view::npos) return Written(number);
         if (name.substr(colon + 1) == kWordsFormat) return Words(number);
+        if (name.substr(colon + 1) == kPercentFormat) return Written(number * Given(100)) + " %";
         throw TFillFault{
             text.Place, "no way of writing a number called " + std::string(name.substr(colon + 1))};
     });
@@ -48,6 +53,17 @@ std::string FilledText(const TPlacedText& text, const TTaskFile& file, const TGi
 std::string FilledTex(const TPlacedText& tex, const TTaskFile& file, const TGivenValues& values) {
     return Filled(tex, R"(\given{)",
                   [&](std::string_view name) { return Tex(Named(name, tex, file, values)); });
+}
+
+std::string FilledTex(const TPlacedText& tex, const TTaskFile& file, const TGivenValues& values,
+                      std::string_view name, TGivenNumber inverse) {
+    const TPlacedText given{FilledTex(tex, file, values), tex.Place};
+    return Filled(given, R"(\inverse{)", [&](std::string_view inverted) {
+        if (inverted != name)
+            throw TFillFault{tex.Place, "no short inverse of " + std::string(inverted) +
+                                            ", only of " + std::string(name)};
+        return Tex(inverse);
+    });
 }
 
 }  // namespace drill

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/task_file_format.h"
 #include "engine/task_file_pool.h"
@@ -8,12 +9,17 @@
 namespace drill {
 
 // A task file's text with its numbers put in: "{R_S}" as the course writes the number in
-// words ("0,9"), "{R_S:slovy}" as it is read aloud ("nula celá devět"). A name no given number
+// words ("0,9"), "{R_S:slovy}" as it is read aloud ("nula celá devět"), "{a:procenta}" as
+// a share in percent ("96 %" of 0,96). A name no given number
 // has is a fault: TFillFault, with the place of the text.
 std::string FilledText(const TPlacedText& text, const TTaskFile& file, const TGivenValues& values);
 
 // The same of TeX, where braces are TeX's own: "\given{R_S}" is the number in TeX ("0{,}9").
 std::string FilledTex(const TPlacedText& tex, const TTaskFile& file, const TGivenValues& values);
+
+// The same where "\inverse{name}" is `inverse`, the short decimal 1/x of the number `name`.
+std::string FilledTex(const TPlacedText& tex, const TTaskFile& file, const TGivenValues& values,
+                      std::string_view name, TGivenNumber inverse);
 
 struct TFillFault {
     TSourcePlace Place;

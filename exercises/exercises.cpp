@@ -308,14 +308,6 @@ TFigures Task3Figures(const TExercise& task, const TTask3Numbers& n) {
                        Unnamed(Figure(n.Density)), {}, {meanTime.Number.Value})}};
 }
 
-// 1/x where it is a decimal number of at most `decimals` decimals (1/0,8 = 1,25).
-std::optional<TGivenNumber> ShortInverse(TGivenNumber x, int decimals) {
-    long long numerator = 1;
-    for (int i = 0; i < decimals + x.Decimals; ++i) numerator *= 10;
-    if (numerator % x.Units != 0) return std::nullopt;
-    return Given(numerator / x.Units, decimals);
-}
-
 // One over the mean time, kept as a double before it is used.
 double Task4Rate(const TTask4Numbers& n) { return Stored(1.0L / n.MeanHours); }
 

@@ -19,7 +19,7 @@ namespace drill {
 namespace {
 
 // The tasks that have a file so far.
-const std::vector<int> kTasksWithFiles{1};
+const std::vector<int> kTasksWithFiles{1, 5};
 
 // What a computation in another order may leave in a mistake's value, relative.
 constexpr double kArithmeticNoise = 1e-12;
@@ -207,7 +207,21 @@ INSTANTIATE_TEST_SUITE_P(
         TBrokenFile{"NoPicture", 15, R"(symbols = ["P06", "P07", "P99", "P09", "P10"])", 26, "P99"},
         TBrokenFile{"StepNamesNoQuantity", 18, R"(worked = '0{,}5 = \frac{1}{\given{N}}')", 10,
                     "names no quantity"},
-        TBrokenFile{"RangeStepMissesItsEnd", 8, "step = 2", 8, "step"}),
+        TBrokenFile{"RangeStepMissesItsEnd", 8, "step = 2", 8, "step"},
+        TBrokenFile{"PowerNoWholeNumber", 8, "powers = [1, \"2\"]\nstep = 1", 14,
+                    "powers holds no whole number"},
+        TBrokenFile{"ShortInverseMisspeltKey", 17,
+                    R"(short_inverse = { of = "N", decimals = 2, workd = 'R_0 = 1' })"
+                    "\ngoal = \"x\"",
+                    51, "unknown key workd"},
+        TBrokenFile{"ShortInverseOfNoGivenNumber", 17,
+                    R"(short_inverse = { of = "M", decimals = 2, worked = 'R_0 = 1' })"
+                    "\ngoal = \"x\"",
+                    24, "no given number M"},
+        TBrokenFile{"InverseOfAnotherNumber", 17,
+                    R"(short_inverse = { of = "N", decimals = 2, worked = 'R_0 = \inverse{M}' })"
+                    "\ngoal = \"x\"",
+                    52, "no short inverse of M"}),
     [](const auto& test) { return test.param.Name; });
 
 }  // namespace
