@@ -19,7 +19,7 @@ namespace drill {
 namespace {
 
 // The tasks that have a file so far.
-const std::vector<int> kTasksWithFiles{1, 5};
+const std::vector<int> kTasksWithFiles{1, 3, 5};
 
 // What a computation in another order may leave in a mistake's value, relative.
 constexpr double kArithmeticNoise = 1e-12;
@@ -175,8 +175,9 @@ struct TBrokenFile {
     std::string Name;
     int Line;  // of kSmallTask, replaced by Text
     std::string Text;
-    int Column;        // where the error is placed on that line
-    std::string What;  // a part of the error's words
+    int Column;         // where the error is placed on its line
+    std::string What;   // a part of the error's words
+    int FaultLine = 0;  // where the error is placed, when not on Line
 };
 
 class BrokenTaskFile : public testing::TestWithParam<TBrokenFile> {};
@@ -187,7 +188,8 @@ TEST_P(BrokenTaskFile, IsRefusedWithThePlaceOfItsFault) {
     ASSERT_TRUE(std::holds_alternative<TTaskFileError>(loaded));
     const TTaskFileError& error = std::get<TTaskFileError>(loaded);
     EXPECT_EQ(error.File, "small.toml");
-    EXPECT_EQ(error.Place, (TSourcePlace{broken.Line, broken.Column})) << error.Describe();
+    const int line = broken.FaultLine != 0 ? broken.FaultLine : broken.Line;
+    EXPECT_EQ(error.Place, (TSourcePlace{line, broken.Column})) << error.Describe();
     EXPECT_NE(error.What.find(broken.What), std::string::npos) << error.Describe();
 }
 
@@ -221,7 +223,21 @@ INSTANTIATE_TEST_SUITE_P(
         TBrokenFile{"InverseOfAnotherNumber", 17,
                     R"(short_inverse = { of = "N", decimals = 2, worked = 'R_0 = \inverse{M}' })"
                     "\ngoal = \"x\"",
-                    52, "no short inverse of M"}),
+                    52, "no short inverse of M"},
+        TBrokenFile{"FormulaNumberWithValues", 8, "step = 1\nformula = 'N'\nsignificant_digits = 2",
+                    8, "no values of its own", 6},
+        TBrokenFile{"FormulaNumberNotRounded", 26,
+                    kSmallTask[25] + "\n[[given]]\nname = \"M\"" + "\nformula = '2 N'", 11,
+                    "rounded either", 29},
+        TBrokenFile{"FormulaWithoutValueOverThePool", 26,
+                    kSmallTask[25] +
+                        "\n[[given]]\nname = \"M\"\nformula = '\\frac{1}{N - 5}'\ndecimals = 2",
+                    11, "no value for the numbers 5", 29},
+        TBrokenFile{"CourseGivesNoNumber", 2,
+                    "text = \"Počet {M}.\"\n[[given]]\nname = \"M\"\nvalues = [1, 2]", 8,
+                    "the course gives no number M"},
+        TBrokenFile{"OtherFormulaNoPicture", 17, "other_formulas = [\"P77\"]\ngoal = \"x\"", 19,
+                    "P77"}),
     [](const auto& test) { return test.param.Name; });
 
 }  // namespace
