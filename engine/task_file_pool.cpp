@@ -1,12 +1,13 @@
 #include "engine/task_file_pool.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 
-#include "engine/formula_chain.h"
 #include "engine/formula_value.h"
 #include "engine/task_file_texts.h"
 
@@ -41,19 +42,42 @@ TGivenNumber Rounded(long double value, const TDerivedSpec& derived) {
     return Given(std::llround(value * std::pow(10.0L, decimals)), decimals);
 }
 
+// A derived number's value for the numbers before it.
+TGivenNumber DerivedValue(const TTaskFile& file, const TGivenSpec& given,
+                          const TGivenValues& before) {
+    const TFormulaValue value =
+        EvaluateTex(given.Derived->Formula.Value, GivenSymbols(file, before));
+    return Rounded(ValueOf(value, given.Derived->Formula, before), *given.Derived);
+}
+
+// The sides of a chain of \le, split in its TeX: the evaluator knows only = as a relation.
+// "\left" is no \le.
+std::vector<std::string> BoundsOf(const std::string& condition) {
+    constexpr std::string_view kLe = R"(\le)";
+    std::vector<std::string> sides;
+    std::size_t from = 0;
+    for (std::size_t at = 0; (at = condition.find(kLe, at)) != std::string::npos;) {
+        at += kLe.size();
+        if (at < condition.size() && std::isalpha(static_cast<unsigned char>(condition[at])))
+            continue;
+        sides.push_back(condition.substr(from, at - kLe.size() - from));
+        from = at;
+    }
+    sides.push_back(condition.substr(from));
+    return sides;
+}
+
 bool Fits(const TTaskFile& file, const TGivenValues& values) {
     if (!file.Condition) return true;
     const TPlacedText& condition = *file.Condition;
-    const TFormulaChain chain = EvaluateChain(condition.Value, GivenSymbols(file, values));
-    std::size_t bounds = 0;
-    for (std::size_t at = 0; (at = condition.Value.find(R"(\le)", at)) != std::string::npos;
-         at += 3)
-        ++bounds;
-    if (chain.Error || chain.Sides.size() < 2 || bounds + 1 != chain.Sides.size())
-        throw TFillFault{condition.Place, "the condition is no chain of \\le"};
-    for (std::size_t i = 0; i + 1 < chain.Sides.size(); ++i) {
-        const long double low = ValueOf(chain.Sides[i].Value, condition, values),
-                          high = ValueOf(chain.Sides[i + 1].Value, condition, values);
+    const std::vector<std::string> sides = BoundsOf(condition.Value);
+    if (sides.size() < 2) throw TFillFault{condition.Place, "the condition is no chain of \\le"};
+    const TSymbolValues symbols = GivenSymbols(file, values);
+    std::vector<long double> bounds;
+    for (const std::string& side : sides)
+        bounds.push_back(ValueOf(EvaluateTex(side, symbols), condition, values));
+    for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
+        const long double low = bounds[i], high = bounds[i + 1];
         if (low > high + kOnTheBound * std::max(std::fabs(low), std::fabs(high))) return false;
     }
     return true;
@@ -63,7 +87,10 @@ bool Fits(const TTaskFile& file, const TGivenValues& values) {
 
 TGivenValues CourseValues(const TTaskFile& file) {
     TGivenValues values;
-    for (const TGivenSpec& given : file.Given) values.push_back(given.Course);
+    for (const TGivenSpec& given : file.Given)
+        values.push_back(given.Course || !given.Derived
+                             ? given.Course
+                             : std::optional(DerivedValue(file, given, values)));
     return values;
 }
 
@@ -94,10 +121,7 @@ std::vector<TGivenValues> TaskFilePool(const TTaskFile& file) {
                 values.emplace_back(given.Values[digits[i]]);
                 continue;
             }
-            const TFormulaValue value =
-                EvaluateTex(given.Derived->Formula.Value, GivenSymbols(file, values));
-            values.emplace_back(
-                Rounded(ValueOf(value, given.Derived->Formula, values), *given.Derived));
+            values.emplace_back(DerivedValue(file, given, values));
         }
         if (!isCourse(values) && Fits(file, values)) pool.push_back(std::move(values));
         // The last digit runs fastest; past the first digit's end every combination was made.

@@ -13,6 +13,8 @@ namespace drill {
 // course does not give, in the course's values.
 using TGivenValues = std::vector<std::optional<TGivenNumber>>;
 
+// The course's values; a derived number without a course value of its own is worked out from
+// them. A formula without a value is a fault: TFillFault (task_file_texts.h).
 TGivenValues CourseValues(const TTaskFile& file);
 
 // The given numbers that have a value, by their names, for the formulas.

@@ -19,7 +19,7 @@ namespace drill {
 namespace {
 
 // The tasks that have a file so far.
-const std::vector<int> kTasksWithFiles{1, 3, 5};
+const std::vector<int> kTasksWithFiles{1, 3, 5, 6};
 
 // What a computation in another order may leave in a mistake's value, relative.
 constexpr double kArithmeticNoise = 1e-12;
@@ -236,6 +236,11 @@ INSTANTIATE_TEST_SUITE_P(
         TBrokenFile{"CourseGivesNoNumber", 2,
                     "text = \"Počet {M}.\"\n[[given]]\nname = \"M\"\nvalues = [1, 2]", 8,
                     "the course gives no number M"},
+        TBrokenFile{"ConditionNoChain", 1, "condition = 'N'\nnumber = 1", 13, "no chain of \\le"},
+        TBrokenFile{"ConditionUnknownSymbol", 1, "condition = '1 \\le M'\nnumber = 1", 13,
+                    "unknown symbol"},
+        TBrokenFile{"ConditionLeavesNoVariant", 1, "condition = '100 \\le N'\nnumber = 1", 8,
+                    "the pool is empty", 3},
         TBrokenFile{"OtherFormulaNoPicture", 17, "other_formulas = [\"P77\"]\ngoal = \"x\"", 19,
                     "P77"}),
     [](const auto& test) { return test.param.Name; });
