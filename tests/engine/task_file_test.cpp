@@ -1,6 +1,7 @@
 // The tasks written as task files, against the C++ tasks that the program uses: made from the
 // file, each is the same exercise for the course's numbers and for every variant of its pool.
-// And a file with a fault is refused with the place of the fault.
+// And a file with a fault is refused with the place of the fault. The figures are not
+// compared: the files hold none yet.
 #include "engine/task_file.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ namespace drill {
 namespace {
 
 // The tasks that have a file so far.
-const std::vector<int> kTasksWithFiles{1, 3, 5, 6};
+const std::vector<int> kTasksWithFiles{1, 3, 4, 5, 6};
 
 // What a computation in another order may leave in a mistake's value, relative.
 constexpr double kArithmeticNoise = 1e-12;
@@ -241,6 +242,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "unknown symbol"},
         TBrokenFile{"ConditionLeavesNoVariant", 1, "condition = '100 \\le N'\nnumber = 1", 8,
                     "the pool is empty", 3},
+        TBrokenFile{"UnknownWayOfWriting", 2, R"(text = "Podíl {N:procento}.")", 8,
+                    "no way of writing a number called procento"},
+        TBrokenFile{"FromGivenIsWorkedNoFlag", 17,
+                    R"(short_inverse = { of = "N", decimals = 2, worked = 'R_0 = 1', )"
+                    R"(from_given_is_worked = 1 })"
+                    "\ngoal = \"x\"",
+                    86, "no true or false"},
         TBrokenFile{"OtherFormulaNoPicture", 17, "other_formulas = [\"P77\"]\ngoal = \"x\"", 19,
                     "P77"}),
     [](const auto& test) { return test.param.Name; });
