@@ -119,6 +119,9 @@ TGivenNumber operator+(TGivenNumber a, TGivenNumber b) {
 }
 
 std::optional<TGivenNumber> ShortInverse(TGivenNumber x, int decimals) {
+    // A task file may give zero, or ask for more decimals than 10^n in a long long holds.
+    constexpr int kMostDigits = 18;
+    if (x.Units <= 0 || decimals < 0 || decimals + x.Decimals > kMostDigits) return std::nullopt;
     long long numerator = 1;
     for (int i = 0; i < decimals + x.Decimals; ++i) numerator *= 10;
     if (numerator % x.Units != 0) return std::nullopt;

@@ -109,7 +109,8 @@ struct TTaskFile {
     int Number = 0;
     TPlacedText Text;
     std::vector<TGivenSpec> Given;
-    // A chain of \le over the given numbers that every variant keeps: "0{,}01 \le \lambda t \le 2".
+    // A chain of \le over the given numbers that every variant keeps:
+    // "0{,}01 \le \lambda t \le 2".
     std::optional<TPlacedText> Condition;
     std::vector<TValueRowSpec> ValueRows;
     std::vector<TStepSpec> Steps;

@@ -34,12 +34,19 @@ long double ValueOf(const TFormulaValue& value, const TPlacedText& formula,
     return *value.Value;
 }
 
-TGivenNumber Rounded(long double value, const TDerivedSpec& derived) {
+TGivenNumber Rounded(long double value, const TDerivedSpec& derived, const TPlacedText& formula) {
     int decimals = derived.Decimals.value_or(0);
     if (derived.SignificantDigits && value != 0)
         decimals = *derived.SignificantDigits - 1 -
                    static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    return Given(std::llround(value * std::pow(10.0L, decimals)), decimals);
+    // Rounded to tens or more (12 345 to two significant digits), it has no decimals.
+    const long double scale = std::pow(10.0L, decimals), units = std::round(value * scale);
+    constexpr long double kMostUnits = 1e18L;
+    if (std::fabs(units) > kMostUnits)
+        throw TFillFault{formula.Place, "a number too large to keep exact: " +
+                                            std::to_string(static_cast<double>(value))};
+    if (decimals >= 0) return Given(static_cast<long long>(units), decimals);
+    return Given(std::llround(units / scale));
 }
 
 // A derived number's value for the numbers before it.
@@ -47,7 +54,8 @@ TGivenNumber DerivedValue(const TTaskFile& file, const TGivenSpec& given,
                           const TGivenValues& before) {
     const TFormulaValue value =
         EvaluateTex(given.Derived->Formula.Value, GivenSymbols(file, before));
-    return Rounded(ValueOf(value, given.Derived->Formula, before), *given.Derived);
+    return Rounded(ValueOf(value, given.Derived->Formula, before), *given.Derived,
+                   given.Derived->Formula);
 }
 
 // The sides of a chain of \le, split in its TeX: the evaluator knows only = as a relation.

@@ -108,6 +108,17 @@ TEST(GivenNumberArithmeticTest, IsExactInDecimal) {
     EXPECT_EQ((TPowerOfTen{Given(25, 1), -4}.Exact()), Given(25, 5));
 }
 
+// 1/x is written as a decimal only where it has few enough decimals; zero has no inverse.
+TEST(GivenNumberArithmeticTest, ShortInverseOnlyWhereItIsShort) {
+    EXPECT_EQ(ShortInverse(Given(8, 1), 4), Given(125, 2));   // 1/0,8 = 1,25
+    EXPECT_EQ(ShortInverse(Given(250'000), 9), Given(4, 6));  // 0,000004
+    EXPECT_EQ(ShortInverse(Given(15'000), 9), std::nullopt);  // 0,0000666…
+    EXPECT_EQ(ShortInverse(Given(64, 2), 3), std::nullopt);   // 1,5625 needs four
+    EXPECT_EQ(ShortInverse(Given(64, 2), 4), Given(15625, 4));
+    EXPECT_EQ(ShortInverse(Given(0), 4), std::nullopt);
+    EXPECT_EQ(ShortInverse(Given(3), 20), std::nullopt);  // beyond a long long
+}
+
 // The value is the one a literal of the same digits has, so the course's results come out
 // bit for bit as before.
 TEST(GivenNumberArithmeticTest, ValueIsTheLiteralsValue) {

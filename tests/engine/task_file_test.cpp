@@ -172,6 +172,34 @@ TEST(TaskFile, SmallTaskLoads) {
     EXPECT_EQ(std::get<TTaskFromFile>(loaded).PoolSize(), 25);  // 5…30 without the course's 10
 }
 
+// M = 1000 N / 3 = 3333,33… for the course's N = 10, rounded as the file says.
+struct TRounding {
+    std::string Name;
+    std::string Key;
+    std::string Text;
+};
+
+class DerivedNumber : public testing::TestWithParam<TRounding> {};
+
+TEST_P(DerivedNumber, IsRoundedAsItsFileSays) {
+    const std::string file = SmallTaskWith(2, R"(text = "M je {M}.")") +
+                             "[[given]]\nname = \"M\"\nformula = '\\frac{1000 N}{3}'\n" +
+                             GetParam().Key + "\n";
+    const auto loaded = TTaskFromFile::Load(file, "small.toml");
+    ASSERT_TRUE(std::holds_alternative<TTaskFromFile>(loaded))
+        << std::get<TTaskFileError>(loaded).Describe();
+    EXPECT_EQ(std::get<TTaskFromFile>(loaded).Course().TaskText,
+              std::vector<std::string>{GetParam().Text});
+}
+
+INSTANTIATE_TEST_SUITE_P(Roundings, DerivedNumber,
+                         testing::Values(TRounding{"ToSignificantDigits", "significant_digits = 6",
+                                                   "M je 3333,33."},
+                                         TRounding{"ToHundredsBySignificantDigits",
+                                                   "significant_digits = 2", "M je 3300."},
+                                         TRounding{"ToDecimals", "decimals = 3", "M je 3333,333."}),
+                         [](const auto& test) { return test.param.Name; });
+
 struct TBrokenFile {
     std::string Name;
     int Line;  // of kSmallTask, replaced by Text
