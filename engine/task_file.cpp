@@ -30,13 +30,6 @@ std::string_view Kept(const std::string& sentence) {
     return *kept.insert(sentence).first;
 }
 
-std::string WhyNoValue(const TValueError& error, const TGivenValues& values) {
-    std::string numbers;
-    for (const auto& value : values)
-        if (value) numbers += (numbers.empty() ? "" : "; ") + Written(*value);
-    return "no value for the numbers " + numbers + ": " + error.Describe();
-}
-
 long double ValueOf(const TFormulaValue& value, const TPlacedText& formula,
                     const TGivenValues& values) {
     if (!value.Value) throw TFillFault{formula.Place, WhyNoValue(*value.Error, values)};

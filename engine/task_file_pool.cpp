@@ -19,18 +19,9 @@ namespace {
 // only within the rounding of extended precision lies on it (λt = 0,00001 · 1000 = 0,01).
 constexpr long double kOnTheBound = 1e-12L;
 
-std::string Numbers(const TGivenValues& values) {
-    std::string numbers;
-    for (const auto& value : values)
-        if (value) numbers += (numbers.empty() ? "" : "; ") + Written(*value);
-    return numbers;
-}
-
 long double ValueOf(const TFormulaValue& value, const TPlacedText& formula,
                     const TGivenValues& values) {
-    if (!value.Value)
-        throw TFillFault{formula.Place, "no value for the numbers " + Numbers(values) + ": " +
-                                            value.Error->Describe()};
+    if (!value.Value) throw TFillFault{formula.Place, WhyNoValue(*value.Error, values)};
     return *value.Value;
 }
 
@@ -92,6 +83,13 @@ bool Fits(const TTaskFile& file, const TGivenValues& values) {
 }
 
 }  // namespace
+
+std::string WhyNoValue(const TValueError& error, const TGivenValues& values) {
+    std::string numbers;
+    for (const auto& value : values)
+        if (value) numbers += (numbers.empty() ? "" : "; ") + Written(*value);
+    return "no value for the numbers " + numbers + ": " + error.Describe();
+}
 
 TGivenValues CourseValues(const TTaskFile& file) {
     TGivenValues values;

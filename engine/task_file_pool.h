@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/formula_value.h"
 #include "engine/given_number.h"
 #include "engine/symbol_names.h"
 #include "engine/task_file_format.h"
@@ -19,6 +21,9 @@ TGivenValues CourseValues(const TTaskFile& file);
 
 // The given numbers that have a value, by their names, for the formulas.
 TSymbolValues GivenSymbols(const TTaskFile& file, const TGivenValues& values);
+
+// Why a formula has no value for these numbers: "no value for the numbers 5: …".
+std::string WhyNoValue(const TValueError& error, const TGivenValues& values);
 
 // Every combination of the given numbers' values, in the order of nested loops with the first
 // given outermost, the course's own left out: the order exercises/variants.cpp builds its
