@@ -98,7 +98,7 @@ std::string NameKey(const TFormulaNode& node) {
     return {};
 }
 
-void TSymbolValues::Declare(std::string_view texName, long double value) {
+std::size_t TSymbolValues::Declare(std::string_view texName, long double value) {
     const TParsedFormula parsed = ParseTex(texName);
     if (parsed.Error)
         throw std::invalid_argument("symbol " + std::string(texName) + ": " +
@@ -113,13 +113,14 @@ void TSymbolValues::Declare(std::string_view texName, long double value) {
             throw std::invalid_argument("symbol " + std::string(texName) + " holds an operator");
         declared.Keys.push_back(NameKey(*atom));
     }
-    for (TDeclared& known : Declared) {
-        if (known.Keys == declared.Keys) {
-            known.Value = value;
-            return;
+    for (std::size_t place = 0; place < Declared.size(); ++place) {
+        if (Declared[place].Keys == declared.Keys) {
+            Declared[place].Value = value;
+            return place;
         }
     }
     Declared.push_back(std::move(declared));
+    return Declared.size() - 1;
 }
 
 std::optional<TNameMatch> TSymbolValues::Match(std::span<const TFormulaNode* const> atoms) const {

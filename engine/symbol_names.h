@@ -33,7 +33,9 @@ class TSymbolValues {
 public:
     // Declares `texName` (a new value for a name declared before); throws std::invalid_argument
     // for TeX that does not parse, or that names no symbol (a number, an operator between).
-    void Declare(std::string_view texName, long double value);
+    // Returns the name's place, by which SetValue gives it another value without reading TeX.
+    std::size_t Declare(std::string_view texName, long double value);
+    void SetValue(std::size_t place, long double value) { Declared.at(place).Value = value; }
 
     // The longest declared name the atoms spell from their first one on.
     std::optional<TNameMatch> Match(std::span<const TFormulaNode* const> atoms) const;

@@ -98,14 +98,6 @@ TChoiceRow StepRow(const TTaskFile& file, const TGivenValues& values, std::size_
     return row;
 }
 
-// The value a step's formula works out: its last side.
-long double StepValue(const TStepSpec& step, const std::string& tex, const TSymbolValues& symbols,
-                      const TGivenValues& values) {
-    const TFormulaChain chain = EvaluateChain(tex, symbols);
-    if (chain.Error) throw TFillFault{step.Worked.Place, WhyNoValue(*chain.Error, values)};
-    return ValueOf(chain.Sides.back().Value, step.Worked, values);
-}
-
 TResultLine ResultLine(const TTaskFile& file, const TGivenValues& values, std::size_t index,
                        TExercise& exercise, TSymbolValues& symbols) {
     const TResultSpec& spec = file.Results[index];
@@ -116,10 +108,13 @@ TResultLine ResultLine(const TTaskFile& file, const TGivenValues& values, std::s
     if (row.Worked.Result)
         throw TFillFault{spec.Step.Place, "the step gives another result already"};
     row.Worked.Result = index;
-    const auto value =
-        static_cast<double>(StepValue(file.Steps[step], row.Worked.Tex, symbols, values));
-    // Later formulas may use the result by the name its step gives it ("R_0").
+    // The value the step's formula works out: its last side.
     const TFormulaChain chain = EvaluateChain(row.Worked.Tex, symbols);
+    if (chain.Error)
+        throw TFillFault{file.Steps[step].Worked.Place, WhyNoValue(*chain.Error, values)};
+    const auto value =
+        static_cast<double>(ValueOf(chain.Sides.back().Value, file.Steps[step].Worked, values));
+    // Later formulas may use the result by the name its step gives it ("R_0").
     try {
         if (chain.Sides.size() > 1) symbols.Declare(chain.Name(), value);
     } catch (const std::invalid_argument&) {
@@ -174,7 +169,17 @@ std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view
         if (task.Pool.empty())
             throw TFillFault{task.File.Text.Place, "no variant: the pool is empty"};
         Built(task.File, CourseValues(task.File), 0);
-        for (const TGivenValues& values : task.Pool) Built(task.File, values, 1);
+        // Only the members a variant reaches can be made: all of a pool up to the variants'
+        // number, of a larger one (task 2's 146 727) as many as there are variants.
+        const auto size = static_cast<std::uint64_t>(task.Pool.size());
+        std::vector<bool> made(task.Pool.size(), false);
+        for (int variant = kFirstVariant; variant <= kLastVariant; ++variant) {
+            const std::uint64_t place =
+                VariantPlace(size, static_cast<std::uint64_t>(variant - kFirstVariant));
+            if (made[place]) continue;
+            made[place] = true;
+            Built(task.File, task.Pool[place], variant);
+        }
     } catch (const TFillFault& fault) {
         return TTaskFileError{std::move(name), fault.Place, fault.What};
     }

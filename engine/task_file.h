@@ -12,8 +12,8 @@
 namespace drill {
 
 // A task read from its task file and checked whole: every formula it holds has a value for the
-// course's numbers and for every member of its pool, so that an exercise made from it later
-// cannot fail.
+// course's numbers and for every member of its pool that a variant reaches (all of a pool up
+// to the variants' number), so that an exercise made from it later cannot fail.
 class TTaskFromFile {
 public:
     // The task of `text`; `name` names the file in messages.

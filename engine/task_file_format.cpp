@@ -183,11 +183,13 @@ std::vector<TGivenNumber> ValuesOf(const TTable& table) {
 
 TGivenSpec GivenOf(const toml::table& table) {
     const TTable given(table, {"name", "course", "values", "from", "to", "step", "powers",
-                               "formula", "significant_digits", "decimals"});
+                               "formula", "significant_digits", "decimals", "power_of_ten"});
     std::optional<TGivenNumber> course;
     if (const toml::node* node = given.Find("course")) course = NumberOf(*node);
     const std::optional<TPlacedText> formula = given.OptionalText("formula");
-    if (!formula) return {given.Text("name"), course, ValuesOf(given), std::nullopt};
+    if (!formula)
+        return {given.Text("name"), course, ValuesOf(given), std::nullopt,
+                given.Flag("power_of_ten")};
     for (const std::string_view key : {"values", "from", "powers"})
         if (const toml::node* node = given.Find(key))
             throw TFault{PlaceOf(*node), "a number with a formula has no values of its own"};
@@ -199,7 +201,7 @@ TGivenSpec GivenOf(const toml::table& table) {
         throw TFault{formula->Place,
                      "a formula's number is rounded either to significant_digits "
                      "or to decimals"};
-    return {given.Text("name"), course, {}, derived};
+    return {given.Text("name"), course, {}, derived, given.Flag("power_of_ten")};
 }
 
 TSymbol SymbolOf(const toml::node& node) {
@@ -280,8 +282,8 @@ TResultSpec ResultOf(const toml::table& table) {
 }
 
 TTaskFile TaskOf(const toml::table& table, std::string name) {
-    const TTable task(table,
-                      {"number", "text", "given", "condition", "value_row", "step", "result"});
+    const TTable task(table, {"number", "text", "given", "condition", "different", "value_row",
+                              "step", "result"});
     TTaskFile file{std::move(name),
                    task.Integer("number").Value,
                    task.Text("text"),
@@ -289,7 +291,16 @@ TTaskFile TaskOf(const toml::table& table, std::string name) {
                    task.OptionalText("condition"),
                    {},
                    {},
+                   {},
                    {}};
+    if (const toml::node* different = task.Find("different")) {
+        const toml::array* names = different->as_array();
+        if (!names) throw TFault{PlaceOf(*different), "different is no list of names"};
+        for (const toml::node& entry : *names) {
+            if (!entry.is_string()) throw TFault{PlaceOf(entry), "different holds no name"};
+            file.Different.push_back({entry.as_string()->get(), PlaceOf(entry)});
+        }
+    }
     for (const toml::table* given : task.Tables("given")) file.Given.push_back(GivenOf(*given));
     for (const toml::table* row : task.Tables("value_row"))
         file.ValueRows.push_back(ValueRowOf(*row));

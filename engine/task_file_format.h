@@ -53,6 +53,8 @@ struct TGivenSpec {
     std::optional<TGivenNumber> Course;
     std::vector<TGivenNumber> Values;  // none for a derived number
     std::optional<TDerivedSpec> Derived;
+    // Written as a factor times a power of ten ("2 · 10⁻⁶"), as the course gives rates.
+    bool PowerOfTen = false;
 };
 
 struct TSecondReadingSpec {
@@ -112,6 +114,9 @@ struct TTaskFile {
     // A chain of \le over the given numbers that every variant keeps:
     // "0{,}01 \le \lambda t \le 2".
     std::optional<TPlacedText> Condition;
+    // Given numbers no two of which a variant gives equal: two types of circuits with one
+    // rate would read as one type counted twice.
+    std::vector<TPlacedText> Different;
     std::vector<TValueRowSpec> ValueRows;
     std::vector<TStepSpec> Steps;
     std::vector<TResultSpec> Results;

@@ -10,6 +10,7 @@
 
 #include "engine/formula_value.h"
 #include "engine/task_file_texts.h"
+#include "engine/tex_parser.h"
 
 namespace drill {
 
@@ -66,15 +67,73 @@ std::vector<std::string> BoundsOf(const std::string& condition) {
     return sides;
 }
 
-bool Fits(const TTaskFile& file, const TGivenValues& values) {
-    if (!file.Condition) return true;
-    const TPlacedText& condition = *file.Condition;
-    const std::vector<std::string> sides = BoundsOf(condition.Value);
-    if (sides.size() < 2) throw TFillFault{condition.Place, "the condition is no chain of \\le"};
-    const TSymbolValues symbols = GivenSymbols(file, values);
+// The numbers are exact decimals: equal values are equal numbers.
+bool AllDifferent(const TTaskFile& file, const TGivenValues& values) {
+    std::vector<TGivenNumber> seen;
+    for (const TPlacedText& name : file.Different) {
+        const auto given =
+            std::find_if(file.Given.begin(), file.Given.end(),
+                         [&name](const TGivenSpec& g) { return g.Name.Value == name.Value; });
+        const auto index = static_cast<std::size_t>(given - file.Given.begin());
+        if (given == file.Given.end() || index >= values.size() || !values[index])
+            throw TFillFault{name.Place, "no given number " + name.Value};
+        if (std::find(seen.begin(), seen.end(), *values[index]) != seen.end()) return false;
+        seen.push_back(*values[index]);
+    }
+    return true;
+}
+
+// A formula of the pool read once: task 2's two hundred thousand combinations are tried in
+// a fraction of a second, where reading the TeX for each took seconds.
+class TReadOnce {
+public:
+    explicit TReadOnce(std::string tex) : Tex(std::move(tex)), Parsed(ParseTex(Tex)) {}
+
+    TFormulaValue Value(const TSymbolValues& symbols) const {
+        // TeX that does not parse has no value: EvaluateTex tells why.
+        return Parsed.Error ? EvaluateTex(Tex, symbols) : EvaluateFormula(Parsed.Root, symbols);
+    }
+
+private:
+    std::string Tex;
+    TParsedFormula Parsed;
+};
+
+// The first `count` given numbers by their names, declared once and given each combination's
+// values: a formula knows only the numbers before its own, as CourseValues lets it.
+class TPoolSymbols {
+public:
+    TPoolSymbols(const TTaskFile& file, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            Places.push_back(Symbols.Declare(file.Given[i].Name.Value, 0));
+    }
+
+    const TSymbolValues& For(const TGivenValues& values) {
+        for (std::size_t i = 0; i < Places.size(); ++i)
+            Symbols.SetValue(Places[i], values.at(i)->Value());
+        return Symbols;
+    }
+
+private:
+    TSymbolValues Symbols;
+    std::vector<std::size_t> Places;
+};
+
+std::vector<TReadOnce> ConditionSides(const TTaskFile& file) {
+    std::vector<TReadOnce> sides;
+    if (!file.Condition) return sides;
+    for (std::string& side : BoundsOf(file.Condition->Value)) sides.emplace_back(std::move(side));
+    if (sides.size() < 2)
+        throw TFillFault{file.Condition->Place, "the condition is no chain of \\le"};
+    return sides;
+}
+
+bool Fits(const TTaskFile& file, const std::vector<TReadOnce>& sides, const TSymbolValues& symbols,
+          const TGivenValues& values) {
+    if (!AllDifferent(file, values)) return false;
     std::vector<long double> bounds;
-    for (const std::string& side : sides)
-        bounds.push_back(ValueOf(EvaluateTex(side, symbols), condition, values));
+    for (const TReadOnce& side : sides)
+        bounds.push_back(ValueOf(side.Value(symbols), *file.Condition, values));
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
         const long double low = bounds[i], high = bounds[i + 1];
         if (low > high + kOnTheBound * std::max(std::fabs(low), std::fabs(high))) return false;
@@ -111,8 +170,17 @@ std::vector<TGivenValues> TaskFilePool(const TTaskFile& file) {
     const TGivenValues course = CourseValues(file);
     // Each given number's choice; a derived one has a single one, its formula.
     std::vector<std::size_t> digits(file.Given.size(), 0), counts;
-    for (const TGivenSpec& given : file.Given)
+    std::vector<std::optional<TReadOnce>> formulas(file.Given.size());
+    std::vector<std::optional<TPoolSymbols>> before(file.Given.size());
+    for (std::size_t i = 0; i < file.Given.size(); ++i) {
+        const TGivenSpec& given = file.Given[i];
         counts.push_back(given.Derived ? 1 : given.Values.size());
+        if (!given.Derived) continue;
+        formulas[i].emplace(given.Derived->Formula.Value);
+        before[i].emplace(file, i);
+    }
+    const std::vector<TReadOnce> sides = ConditionSides(file);
+    TPoolSymbols all(file, file.Given.size());
     const auto isCourse = [&course](const TGivenValues& values) {
         for (std::size_t i = 0; i < values.size(); ++i)
             if (course[i] && values[i] != course[i]) return false;
@@ -127,9 +195,13 @@ std::vector<TGivenValues> TaskFilePool(const TTaskFile& file) {
                 values.emplace_back(given.Values[digits[i]]);
                 continue;
             }
-            values.emplace_back(DerivedValue(file, given, values));
+            const TPlacedText& formula = given.Derived->Formula;
+            values.emplace_back(
+                Rounded(ValueOf(formulas[i]->Value(before[i]->For(values)), formula, values),
+                        *given.Derived, formula));
         }
-        if (!isCourse(values) && Fits(file, values)) pool.push_back(std::move(values));
+        if (!isCourse(values) && Fits(file, sides, all.For(values), values))
+            pool.push_back(std::move(values));
         // The last digit runs fastest; past the first digit's end every combination was made.
         std::size_t i = digits.size();
         while (i-- > 0 && ++digits[i] == counts[i]) digits[i] = 0;

@@ -7,7 +7,20 @@ namespace drill {
 
 namespace {
 
-constexpr std::string_view kWordsFormat = "slovy", kPercentFormat = "procenta";
+constexpr std::string_view kWordsFormat = "slovy", kPercentFormat = "procenta",
+                           kDigitsSpokenFormat = "cislice";
+
+const TGivenSpec& SpecNamed(std::string_view name, const TPlacedText& text, const TTaskFile& file) {
+    for (const TGivenSpec& given : file.Given)
+        if (given.Name.Value == name) return given;
+    throw TFillFault{text.Place, "no given number " + std::string(name)};
+}
+
+// A rate the course gives as a power of ten; the factor from 1 to 10 needs a positive number.
+TPowerOfTen AsPower(const TGivenNumber& number, const TPlacedText& text) {
+    if (number.Units <= 0) throw TFillFault{text.Place, "no power of ten of " + Written(number)};
+    return AsPowerOfTen(number);
+}
 
 const TGivenNumber& Named(std::string_view name, const TPlacedText& text, const TTaskFile& file,
                           const TGivenValues& values) {
@@ -42,6 +55,15 @@ std::string FilledText(const TPlacedText& text, const TTaskFile& file, const TGi
     return Filled(text, "{", [&](std::string_view name) {
         const std::size_t colon = name.find(':');
         const TGivenNumber& number = Named(name.substr(0, colon), text, file, values);
+        const bool power = SpecNamed(name.substr(0, colon), text, file).PowerOfTen;
+        const std::string_view format =
+            colon == std::string_view::npos ? std::string_view() : name.substr(colon + 1);
+        if (power && format.empty()) return Written(AsPower(number, text));
+        if (power && format == kWordsFormat) return Words(AsPower(number, text));
+        if (power && format == kDigitsSpokenFormat) return SpokenDigits(AsPower(number, text));
+        if (format == kDigitsSpokenFormat)
+            throw TFillFault{text.Place, "only a power of ten is read with its digits: " +
+                                             std::string(name.substr(0, colon))};
         if (colon == std::string_view::npos) return Written(number);
         if (name.substr(colon + 1) == kWordsFormat) return Words(number);
         if (name.substr(colon + 1) == kPercentFormat) return Written(number * Given(100)) + " %";
@@ -51,8 +73,11 @@ std::string FilledText(const TPlacedText& text, const TTaskFile& file, const TGi
 }
 
 std::string FilledTex(const TPlacedText& tex, const TTaskFile& file, const TGivenValues& values) {
-    return Filled(tex, R"(\given{)",
-                  [&](std::string_view name) { return Tex(Named(name, tex, file, values)); });
+    return Filled(tex, R"(\given{)", [&](std::string_view name) {
+        const TGivenNumber& number = Named(name, tex, file, values);
+        if (SpecNamed(name, tex, file).PowerOfTen) return Tex(AsPower(number, tex));
+        return Tex(number);
+    });
 }
 
 std::string FilledTex(const TPlacedText& tex, const TTaskFile& file, const TGivenValues& values,

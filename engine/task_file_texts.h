@@ -10,7 +10,9 @@ namespace drill {
 
 // A task file's text with its numbers put in: "{R_S}" as the course writes the number in
 // words ("0,9"), "{R_S:slovy}" as it is read aloud ("nula celá devět"), "{a:procenta}" as
-// a share in percent ("96 %" of 0,96). A name no given number
+// a share in percent ("96 %" of 0,96). A number given as a power of ten is written so
+// ("2 · 10⁻⁶", in TeX "2 \cdot 10^{-6}"), and "{x:cislice}" reads it with its digits as a
+// screen reader does ("2 krát 10 na minus šestou"). A name no given number
 // has is a fault: TFillFault, with the place of the text.
 std::string FilledText(const TPlacedText& text, const TTaskFile& file, const TGivenValues& values);
 

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,19 +22,38 @@
 namespace drill {
 namespace {
 
-// The tasks that have a file so far.
-const std::vector<int> kTasksWithFiles{1, 3, 4, 5, 6};
+// The tasks that have a file: all six.
+const std::vector<int> kTasksWithFiles{1, 2, 3, 4, 5, 6};
 
 // What a computation in another order may leave in a mistake's value, relative.
 constexpr double kArithmeticNoise = 1e-12;
 
-TTaskFromFile Loaded(int task) {
+// Loaded once for the whole test program: task 2's pool alone is some two hundred thousand
+// combinations tried.
+const TTaskFromFile& Loaded(int task) {
+    static std::map<int, TTaskFromFile> loadedTasks;
+    if (const auto known = loadedTasks.find(task); known != loadedTasks.end()) return known->second;
     auto loaded = TTaskFromFile::Load(TaskFileText(task), TaskFileName(task));
     if (const auto* error = std::get_if<TTaskFileError>(&loaded)) {
         ADD_FAILURE() << error->Describe();
         throw std::runtime_error("task file not loaded");
     }
-    return std::get<TTaskFromFile>(std::move(loaded));
+    return loadedTasks.emplace(task, std::get<TTaskFromFile>(std::move(loaded))).first->second;
+}
+
+// Every variant of a pool the variants' first round passes whole; of a larger pool (task 2's
+// 146 727), whose members no walk of a test can make one by one, the first and last few
+// variants and every 97th between, a step prime to the pool's order.
+std::vector<int> FirstRound(int poolSize) {
+    std::vector<int> variants;
+    const int last = std::min(poolSize, kLastVariant);
+    constexpr int kEnds = 5, kSampleStep = 97;
+    const bool whole = poolSize <= kLastVariant;
+    for (int variant = kFirstVariant; variant <= last; ++variant)
+        if (whole || variant < kFirstVariant + kEnds || variant > last - kEnds ||
+            variant % kSampleStep == 0)
+            variants.push_back(variant);
+    return variants;
 }
 
 // A result as its pattern writes it: the digits a learner sees.
@@ -108,16 +130,18 @@ TEST_P(TaskFileTask, GivesTheCourseTask) {
 }
 
 TEST_P(TaskFileTask, GivesEveryVariantOfThePool) {
-    const TTaskFromFile task = Loaded(GetParam());
+    const TTaskFromFile& task = Loaded(GetParam());
     ASSERT_EQ(task.PoolSize(), PoolSize(GetParam()));
-    for (int variant = kFirstVariant; variant <= task.PoolSize(); ++variant)
+    for (const int variant : FirstRound(task.PoolSize()))
         ExpectSame(task.Variant(variant), MakeVariant(GetParam(), variant));
 }
 
 // Past the first round the pool comes again in another order: the file follows it there too.
 TEST_P(TaskFileTask, GivesTheVariantsOfLaterRounds) {
-    const TTaskFromFile task = Loaded(GetParam());
-    for (const int variant : {task.PoolSize() + 1, 2 * task.PoolSize() + 7, kLastVariant})
+    const TTaskFromFile& task = Loaded(GetParam());
+    // A pool larger than the variants has no later round: the last variant stands for it.
+    for (const int variant : {std::min(task.PoolSize() + 1, kLastVariant),
+                              std::min(2 * task.PoolSize() + 7, kLastVariant), kLastVariant})
         ExpectSame(task.Variant(variant), MakeVariant(GetParam(), variant));
 }
 
@@ -278,7 +302,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "\ngoal = \"x\"",
                     86, "no true or false"},
         TBrokenFile{"OtherFormulaNoPicture", 17, "other_formulas = [\"P77\"]\ngoal = \"x\"", 19,
-                    "P77"}),
+                    "P77"},
+        TBrokenFile{"PowerOfTenNoFlag", 8, "step = 1\npower_of_ten = 1", 16, "no true or false", 9},
+        TBrokenFile{"PowerOfTenOfZero", 5, "course = 0\npower_of_ten = true", 8,
+                    "no power of ten of 0", 2},
+        TBrokenFile{"DigitsOfNoPowerOfTen", 2, R"(text = "Počet {N:cislice}.")", 8,
+                    "only a power of ten is read with its digits"},
+        TBrokenFile{"DifferentNoList", 1, "different = 'N'\nnumber = 1", 13,
+                    "different is no list of names"},
+        TBrokenFile{"DifferentHoldsNoName", 1, "different = [1]\nnumber = 1", 14,
+                    "different holds no name"},
+        TBrokenFile{"DifferentOfNoGivenNumber", 1, "different = ['N', 'M']\nnumber = 1", 19,
+                    "no given number M"},
+        TBrokenFile{"DifferentLeavesNoVariant", 1, "different = ['N', 'N']\nnumber = 1", 8,
+                    "the pool is empty", 3}),
     [](const auto& test) { return test.param.Name; });
 
 }  // namespace
