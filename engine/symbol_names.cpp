@@ -125,17 +125,28 @@ std::size_t TSymbolValues::Declare(std::string_view texName, long double value) 
 
 std::optional<TNameMatch> TSymbolValues::Match(std::span<const TFormulaNode* const> atoms) const {
     std::optional<TNameMatch> best;
+    // Each atom's keys made once, however many names are tried against it: a task file's pool
+    // evaluates its formulas some two hundred thousand times.
+    std::vector<std::string> keys;
+    std::vector<std::optional<std::string>> keysWithoutPower(atoms.size());
+    const auto key = [&](std::size_t i) -> const std::string& {
+        while (keys.size() <= i) keys.push_back(NameKey(*atoms[keys.size()]));
+        return keys[i];
+    };
+    const auto keyWithoutPower = [&](std::size_t i) -> const std::string& {
+        if (!keysWithoutPower[i]) keysWithoutPower[i] = KeyWithoutPower(*atoms[i]);
+        return *keysWithoutPower[i];
+    };
     for (const TDeclared& name : Declared) {
         const std::size_t length = name.Keys.size();
         if (length > atoms.size() || (best && best->Atoms >= length)) continue;
         bool same = true;
-        for (std::size_t i = 0; same && i + 1 < length; ++i)
-            same = NameKey(*atoms[i]) == name.Keys[i];
+        for (std::size_t i = 0; same && i + 1 < length; ++i) same = key(i) == name.Keys[i];
         if (!same) continue;
         const TFormulaNode& last = *atoms[length - 1];
-        if (NameKey(last) == name.Keys.back()) {
+        if (key(length - 1) == name.Keys.back()) {
             best = TNameMatch{length, name.Value, nullptr};
-        } else if (HasPower(last) && KeyWithoutPower(last) == name.Keys.back()) {
+        } else if (HasPower(last) && keyWithoutPower(length - 1) == name.Keys.back()) {
             best = TNameMatch{length, name.Value, &last.Children[2]};
         }
     }

@@ -170,16 +170,14 @@ std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view
             throw TFillFault{task.File.Text.Place, "no variant: the pool is empty"};
         Built(task.File, CourseValues(task.File), 0);
         // Only the members a variant reaches can be made: all of a pool up to the variants'
-        // number, of a larger one (task 2's 146 727) as many as there are variants.
+        // number, of a larger one (task 2's 146 727) as many as there are variants. They are
+        // made in the pool's order, so that a fault is told of its first member.
         const auto size = static_cast<std::uint64_t>(task.Pool.size());
-        std::vector<bool> made(task.Pool.size(), false);
-        for (int variant = kFirstVariant; variant <= kLastVariant; ++variant) {
-            const std::uint64_t place =
-                VariantPlace(size, static_cast<std::uint64_t>(variant - kFirstVariant));
-            if (made[place]) continue;
-            made[place] = true;
-            Built(task.File, task.Pool[place], variant);
-        }
+        std::vector<bool> reached(task.Pool.size(), false);
+        for (int variant = kFirstVariant; variant <= kLastVariant; ++variant)
+            reached[VariantPlace(size, static_cast<std::uint64_t>(variant - kFirstVariant))] = true;
+        for (std::size_t place = 0; place < task.Pool.size(); ++place)
+            if (reached[place]) Built(task.File, task.Pool[place], 1);
     } catch (const TFillFault& fault) {
         return TTaskFileError{std::move(name), fault.Place, fault.What};
     }

@@ -26,13 +26,22 @@ long double ValueOf(const TFormulaValue& value, const TPlacedText& formula,
     return *value.Value;
 }
 
+// 10^n, exact for the decimals a number keeps; a pool rounds a number some hundred thousand
+// times, where powl took a quarter of its time.
+long double TenTo(int n) {
+    if (n < 0) return std::pow(10.0L, n);
+    long double power = 1;
+    for (int i = 0; i < n; ++i) power *= 10;
+    return power;
+}
+
 TGivenNumber Rounded(long double value, const TDerivedSpec& derived, const TPlacedText& formula) {
     int decimals = derived.Decimals.value_or(0);
     if (derived.SignificantDigits && value != 0)
         decimals = *derived.SignificantDigits - 1 -
                    static_cast<int>(std::floor(std::log10(std::fabs(value))));
     // Rounded to tens or more (12 345 to two significant digits), it has no decimals.
-    const long double scale = std::pow(10.0L, decimals), units = std::round(value * scale);
+    const long double scale = TenTo(decimals), units = std::round(value * scale);
     constexpr long double kMostUnits = 1e18L;
     if (std::fabs(units) > kMostUnits)
         throw TFillFault{formula.Place, "a number too large to keep exact: " +

@@ -29,7 +29,8 @@ std::string WhyNoValue(const TValueError& error, const TGivenValues& values);
 // given outermost, the course's own left out: the order exercises/variants.cpp builds its
 // pools in, so that a variant keeps its numbers whichever way its task is written. A derived
 // number is worked out for each combination, and a combination that breaks the file's
-// condition or gives two of its `different` numbers equal is left out. A formula without a value is a fault: TFillFault (task_file_texts.h).
+// condition or gives two of its `different` numbers equal is left out. A formula without a
+// value is a fault: TFillFault (task_file_texts.h).
 std::vector<TGivenValues> TaskFilePool(const TTaskFile& file);
 
 }  // namespace drill

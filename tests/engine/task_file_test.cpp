@@ -42,8 +42,8 @@ const TTaskFromFile& Loaded(int task) {
 }
 
 // Every variant of a pool the variants' first round passes whole; of a larger pool (task 2's
-// 146 727), whose members no walk of a test can make one by one, the first and last few
-// variants and every 97th between, a step prime to the pool's order.
+// 146 727), whose variants a quick test cannot make one by one, the first and last few
+// variants and every 97th between.
 std::vector<int> FirstRound(int poolSize) {
     std::vector<int> variants;
     const int last = std::min(poolSize, kLastVariant);
