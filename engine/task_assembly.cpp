@@ -53,8 +53,9 @@ std::string VariantPattern(const TResultLine& line) {
     constexpr int kProbabilityDecimals = 4;
     constexpr double kNearOne = 0.01;
     const std::size_t point = line.Pattern.find('.');
+    // Nothing to count of 0 (a probability of exactly 1 leaves 1 − R = 0): no digits wanted.
     const auto fourSignificant = [](double value) {
-        return 3 - static_cast<int>(std::floor(std::log10(value)));
+        return value > 0 ? 3 - static_cast<int>(std::floor(std::log10(value))) : 0;
     };
     const double value = line.Compute();
     int decimals = 0;
