@@ -53,16 +53,16 @@ void CheckBox(const TPlaced<int>& box, int firstBox) {
 }
 
 TChoiceRow ValueRow(const TTaskFile& file, const TGivenValues& values, std::size_t index) {
-    const TValueRowSpec& spec = file.ValueRows[index];
+    const TValueRowEntry& entry = file.ValueRows[index];
     if (index >= kValueRowFirstBox.size())
-        throw TFillFault{spec.Caption.Place, "more value rows than the window has"};
-    CheckBox(spec.RightBox, kValueRowFirstBox[index]);
-    TChoiceRow row = MakeChoiceRow(TRowKind::Value, index, FilledText(spec.Caption, file, values),
-                                   spec.Symbols, spec.RightBox.Value, kRightMark);
-    row.Goal = FilledText(spec.Goal, file, values);
-    if (spec.Spoken) row.SpokenCaption = FilledText(*spec.Spoken, file, values);
-    row.SymbolIndex = spec.SymbolIndex;
-    if (const auto& second = spec.SecondReading) {
+        throw TFillFault{entry.Caption.Place, "more value rows than the window has"};
+    CheckBox(entry.RightBox, kValueRowFirstBox[index]);
+    TChoiceRow row = MakeChoiceRow(TRowKind::Value, index, FilledText(entry.Caption, file, values),
+                                   entry.Symbols, entry.RightBox.Value, kRightMark);
+    row.Goal = FilledText(entry.Goal, file, values);
+    if (entry.Spoken) row.SpokenCaption = FilledText(*entry.Spoken, file, values);
+    row.SymbolIndex = entry.SymbolIndex;
+    if (const auto& second = entry.SecondReading) {
         const int box = second->Box.Value - kValueRowFirstBox[index];
         if (box < 0 || box >= static_cast<int>(kCellsPerRow) ||
             box == static_cast<int>(row.Correct))
@@ -77,18 +77,18 @@ TChoiceRow ValueRow(const TTaskFile& file, const TGivenValues& values, std::size
 }
 
 TChoiceRow StepRow(const TTaskFile& file, const TGivenValues& values, std::size_t index) {
-    const TStepSpec& spec = file.Steps[index];
+    const TStepEntry& entry = file.Steps[index];
     if (index >= kStepRowFirstBox.size())
-        throw TFillFault{spec.Goal.Place, "more steps than the window has"};
-    CheckBox(spec.RightBox, kStepRowFirstBox[index]);
-    TChoiceRow row = MakeChoiceRow(TRowKind::Step, index, StepCaption(index), spec.Symbols,
-                                   spec.RightBox.Value, kRightMark);
-    row.Goal = FilledText(spec.Goal, file, values);
-    row.Worked.Tex = FilledTex(spec.Worked, file, values);
-    if (spec.Substituted) row.Worked.Substituted = FilledTex(*spec.Substituted, file, values);
-    if (spec.FromGiven) row.Worked.FromGiven = FilledTex(*spec.FromGiven, file, values);
-    row.OtherStepsFormulas = spec.OtherFormulas;
-    if (const auto& form = spec.ShortInverse) {
+        throw TFillFault{entry.Goal.Place, "more steps than the window has"};
+    CheckBox(entry.RightBox, kStepRowFirstBox[index]);
+    TChoiceRow row = MakeChoiceRow(TRowKind::Step, index, StepCaption(index), entry.Symbols,
+                                   entry.RightBox.Value, kRightMark);
+    row.Goal = FilledText(entry.Goal, file, values);
+    row.Worked.Tex = FilledTex(entry.Worked, file, values);
+    if (entry.Substituted) row.Worked.Substituted = FilledTex(*entry.Substituted, file, values);
+    if (entry.FromGiven) row.Worked.FromGiven = FilledTex(*entry.FromGiven, file, values);
+    row.OtherStepsFormulas = entry.OtherFormulas;
+    if (const auto& form = entry.ShortInverse) {
         if (const auto inverse =
                 ShortInverse(GivenValue(form->Of, file, values), form->Decimals.Value)) {
             if (form->FromGivenIsWorked) row.Worked.FromGiven = row.Worked.Tex;
@@ -100,13 +100,13 @@ TChoiceRow StepRow(const TTaskFile& file, const TGivenValues& values, std::size_
 
 TResultLine ResultLine(const TTaskFile& file, const TGivenValues& values, std::size_t index,
                        TExercise& exercise, TSymbolValues& symbols) {
-    const TResultSpec& spec = file.Results[index];
-    if (spec.Step.Value < 1 || spec.Step.Value > static_cast<int>(exercise.StepRows.size()))
-        throw TFillFault{spec.Step.Place, "no step " + std::to_string(spec.Step.Value)};
-    const auto step = static_cast<std::size_t>(spec.Step.Value - 1);
+    const TResultEntry& entry = file.Results[index];
+    if (entry.Step.Value < 1 || entry.Step.Value > static_cast<int>(exercise.StepRows.size()))
+        throw TFillFault{entry.Step.Place, "no step " + std::to_string(entry.Step.Value)};
+    const auto step = static_cast<std::size_t>(entry.Step.Value - 1);
     TChoiceRow& row = exercise.StepRows[step];
     if (row.Worked.Result)
-        throw TFillFault{spec.Step.Place, "the step gives another result already"};
+        throw TFillFault{entry.Step.Place, "the step gives another result already"};
     row.Worked.Result = index;
     // The value the step's formula works out: its last side.
     const TFormulaChain chain = EvaluateChain(row.Worked.Tex, symbols);
@@ -123,16 +123,16 @@ TResultLine ResultLine(const TTaskFile& file, const TGivenValues& values, std::s
     }
 
     std::vector<TTypicalMistake> mistakes;
-    for (const TMistakeSpec& mistake : spec.Mistakes) {
+    for (const TMistakeEntry& mistake : entry.Mistakes) {
         const std::string tex = FilledTex(mistake.Formula, file, values);
         mistakes.push_back(
             {static_cast<double>(ValueOf(EvaluateTex(tex, symbols), mistake.Formula, values)),
              Kept(mistake.Sentence), mistake.Rounding});
     }
-    return {FilledText(spec.Caption, file, values),
+    return {FilledText(entry.Caption, file, values),
             [value] { return value; },
-            spec.Pattern,
-            spec.Unit,
+            entry.Pattern,
+            entry.Unit,
             {},
             std::move(mistakes)};
 }
@@ -158,7 +158,7 @@ std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view
     TTaskFromFile task;
     task.File = std::get<TTaskFile>(std::move(read));
     try {
-        for (const TGivenSpec& given : task.File.Given) {
+        for (const TGivenEntry& given : task.File.Given) {
             try {
                 TSymbolValues().Declare(given.Name.Value, 0);
             } catch (const std::invalid_argument&) {

@@ -181,7 +181,7 @@ std::vector<TGivenNumber> ValuesOf(const TTable& table) {
     return scaled;
 }
 
-TGivenSpec GivenOf(const toml::table& table) {
+TGivenEntry GivenOf(const toml::table& table) {
     const TTable given(table, {"name", "course", "values", "from", "to", "step", "powers",
                                "formula", "significant_digits", "decimals", "power_of_ten"});
     std::optional<TGivenNumber> course;
@@ -193,7 +193,7 @@ TGivenSpec GivenOf(const toml::table& table) {
     for (const std::string_view key : {"values", "from", "powers"})
         if (const toml::node* node = given.Find(key))
             throw TFault{PlaceOf(*node), "a number with a formula has no values of its own"};
-    TDerivedSpec derived{*formula, std::nullopt, std::nullopt};
+    TDerivedEntry derived{*formula, std::nullopt, std::nullopt};
     if (given.Find("significant_digits"))
         derived.SignificantDigits = given.Integer("significant_digits").Value;
     if (given.Find("decimals")) derived.Decimals = given.Integer("decimals").Value;
@@ -227,58 +227,58 @@ std::array<TSymbol, kCellsPerRow> SymbolsOf(const TTable& table) {
     return symbols;
 }
 
-TValueRowSpec ValueRowOf(const toml::table& table) {
+TValueRowEntry ValueRowOf(const toml::table& table) {
     const TTable row(table, {"caption", "spoken", "symbols", "right_box", "goal", "symbol_index",
                              "second_reading"});
-    TValueRowSpec spec{row.Text("caption"), row.OptionalText("spoken"),
-                       SymbolsOf(row),      row.Integer("right_box"),
-                       row.Text("goal"),    {},
-                       std::nullopt};
-    if (const auto index = row.OptionalText("symbol_index")) spec.SymbolIndex = index->Value;
+    TValueRowEntry entry{row.Text("caption"), row.OptionalText("spoken"),
+                         SymbolsOf(row),      row.Integer("right_box"),
+                         row.Text("goal"),    {},
+                         std::nullopt};
+    if (const auto index = row.OptionalText("symbol_index")) entry.SymbolIndex = index->Value;
     if (const toml::table* second = row.SubTable("second_reading")) {
         const TTable reading(*second, {"box", "why", "spoken"});
-        spec.SecondReading = {reading.Integer("box"), reading.Text("why"), reading.Text("spoken")};
+        entry.SecondReading = {reading.Integer("box"), reading.Text("why"), reading.Text("spoken")};
     }
-    return spec;
+    return entry;
 }
 
-TStepSpec StepOf(const toml::table& table) {
+TStepEntry StepOf(const toml::table& table) {
     const TTable step(table, {"symbols", "right_box", "goal", "worked", "substituted", "from_given",
                               "other_formulas", "short_inverse"});
-    TStepSpec spec{SymbolsOf(step),
-                   step.Integer("right_box"),
-                   step.Text("goal"),
-                   step.Text("worked"),
-                   step.OptionalText("substituted"),
-                   step.OptionalText("from_given"),
-                   {},
-                   std::nullopt};
+    TStepEntry entry{SymbolsOf(step),
+                     step.Integer("right_box"),
+                     step.Text("goal"),
+                     step.Text("worked"),
+                     step.OptionalText("substituted"),
+                     step.OptionalText("from_given"),
+                     {},
+                     std::nullopt};
     if (const toml::node* others = step.Find("other_formulas")) {
         const toml::array* array = others->as_array();
         if (!array) throw TFault{PlaceOf(*others), "other_formulas is no list of symbols"};
-        for (const toml::node& symbol : *array) spec.OtherFormulas.push_back(SymbolOf(symbol));
+        for (const toml::node& symbol : *array) entry.OtherFormulas.push_back(SymbolOf(symbol));
     }
     if (const toml::table* inverse = step.SubTable("short_inverse")) {
         const TTable form(*inverse, {"of", "decimals", "worked", "from_given_is_worked"});
-        spec.ShortInverse = {form.Text("of"), form.Integer("decimals"), form.Text("worked"),
-                             form.Flag("from_given_is_worked")};
+        entry.ShortInverse = {form.Text("of"), form.Integer("decimals"), form.Text("worked"),
+                              form.Flag("from_given_is_worked")};
     }
-    return spec;
+    return entry;
 }
 
-TResultSpec ResultOf(const toml::table& table) {
+TResultEntry ResultOf(const toml::table& table) {
     const TTable result(table, {"caption", "step", "pattern", "unit", "mistake"});
-    TResultSpec spec{result.Text("caption"),
-                     result.Integer("step"),
-                     result.Text("pattern").Value,
-                     result.Text("unit").Value,
-                     {}};
+    TResultEntry entry{result.Text("caption"),
+                       result.Integer("step"),
+                       result.Text("pattern").Value,
+                       result.Text("unit").Value,
+                       {}};
     for (const toml::table* mistake : result.Tables("mistake")) {
         const TTable wrong(*mistake, {"formula", "sentence", "rounding"});
-        spec.Mistakes.push_back(
+        entry.Mistakes.push_back(
             {wrong.Text("formula"), wrong.Text("sentence").Value, wrong.Flag("rounding")});
     }
-    return spec;
+    return entry;
 }
 
 TTaskFile TaskOf(const toml::table& table, std::string name) {

@@ -40,7 +40,7 @@ using TPlacedText = TPlaced<std::string>;
 
 // A given number worked out from the given numbers before it, for each variant: what a task
 // gives already computed (f = λ/e), or an exact product its worked steps write (λt).
-struct TDerivedSpec {
+struct TDerivedEntry {
     TPlacedText Formula;  // TeX over the earlier given numbers' names
     // Rounded either to so many significant digits or to so many decimals.
     std::optional<int> SignificantDigits, Decimals;
@@ -48,33 +48,33 @@ struct TDerivedSpec {
 
 // A given number: the course's value and the values its variants take, in the file's order.
 // A number the course does not give (the λ that task 3's f comes from) has no course value.
-struct TGivenSpec {
+struct TGivenEntry {
     TPlacedText Name;  // as formulas name it: "R_S"
     std::optional<TGivenNumber> Course;
     std::vector<TGivenNumber> Values;  // none for a derived number
-    std::optional<TDerivedSpec> Derived;
+    std::optional<TDerivedEntry> Derived;
     // Written as a factor times a power of ten ("2 · 10⁻⁶"), as the course gives rates.
     bool PowerOfTen = false;
 };
 
-struct TSecondReadingSpec {
+struct TSecondReadingEntry {
     TPlaced<int> Box;
     TPlacedText Why, WhySpoken;
 };
 
-struct TValueRowSpec {
+struct TValueRowEntry {
     TPlacedText Caption;
     std::optional<TPlacedText> Spoken;
     std::array<TSymbol, kCellsPerRow> Symbols;
     TPlaced<int> RightBox;
     TPlacedText Goal;
     std::string SymbolIndex;
-    std::optional<TSecondReadingSpec> SecondReading;
+    std::optional<TSecondReadingEntry> SecondReading;
 };
 
 // Another form of a step where 1/x of a given number x is a short decimal (1/0,8 = 1,25):
 // there the step writes that decimal, "\inverse{x}" in its TeX.
-struct TShortInverseSpec {
+struct TShortInverseEntry {
     TPlacedText Of;         // the given number's name
     TPlaced<int> Decimals;  // at most so many decimals make it short
     TPlacedText Worked;
@@ -82,7 +82,7 @@ struct TShortInverseSpec {
     bool FromGivenIsWorked = false;
 };
 
-struct TStepSpec {
+struct TStepEntry {
     std::array<TSymbol, kCellsPerRow> Symbols;
     TPlaced<int> RightBox;
     TPlacedText Goal;
@@ -90,36 +90,36 @@ struct TStepSpec {
     std::optional<TPlacedText> Substituted, FromGiven;
     // Formulas of the row that the task uses in another step though no other step's right one.
     std::vector<TSymbol> OtherFormulas;
-    std::optional<TShortInverseSpec> ShortInverse;
+    std::optional<TShortInverseEntry> ShortInverse;
 };
 
-struct TMistakeSpec {
+struct TMistakeEntry {
     TPlacedText Formula;  // TeX of the wrong computation, over the given numbers' names
     std::string Sentence;
     bool Rounding = false;
 };
 
-struct TResultSpec {
+struct TResultEntry {
     TPlacedText Caption;
     TPlaced<int> Step;  // from 1: the step whose formula's last side is the result's value
     std::string Pattern, Unit;
-    std::vector<TMistakeSpec> Mistakes;
+    std::vector<TMistakeEntry> Mistakes;
 };
 
 struct TTaskFile {
     std::string Name;  // for messages
     int Number = 0;
     TPlacedText Text;
-    std::vector<TGivenSpec> Given;
+    std::vector<TGivenEntry> Given;
     // A chain of \le over the given numbers that every variant keeps:
     // "0{,}01 \le \lambda t \le 2".
     std::optional<TPlacedText> Condition;
     // Given numbers no two of which a variant gives equal: two types of circuits with one
     // rate would read as one type counted twice.
     std::vector<TPlacedText> Different;
-    std::vector<TValueRowSpec> ValueRows;
-    std::vector<TStepSpec> Steps;
-    std::vector<TResultSpec> Results;
+    std::vector<TValueRowEntry> ValueRows;
+    std::vector<TStepEntry> Steps;
+    std::vector<TResultEntry> Results;
 };
 
 using TTaskFileRead = std::variant<TTaskFile, TTaskFileError>;

@@ -35,7 +35,7 @@ long double TenTo(int n) {
     return power;
 }
 
-TGivenNumber Rounded(long double value, const TDerivedSpec& derived, const TPlacedText& formula) {
+TGivenNumber Rounded(long double value, const TDerivedEntry& derived, const TPlacedText& formula) {
     int decimals = derived.Decimals.value_or(0);
     if (derived.SignificantDigits && value != 0)
         decimals = *derived.SignificantDigits - 1 -
@@ -51,7 +51,7 @@ TGivenNumber Rounded(long double value, const TDerivedSpec& derived, const TPlac
 }
 
 // A derived number's value for the numbers before it.
-TGivenNumber DerivedValue(const TTaskFile& file, const TGivenSpec& given,
+TGivenNumber DerivedValue(const TTaskFile& file, const TGivenEntry& given,
                           const TGivenValues& before) {
     const TFormulaValue value =
         EvaluateTex(given.Derived->Formula.Value, GivenSymbols(file, before));
@@ -82,7 +82,7 @@ bool AllDifferent(const TTaskFile& file, const TGivenValues& values) {
     for (const TPlacedText& name : file.Different) {
         const auto given =
             std::find_if(file.Given.begin(), file.Given.end(),
-                         [&name](const TGivenSpec& g) { return g.Name.Value == name.Value; });
+                         [&name](const TGivenEntry& g) { return g.Name.Value == name.Value; });
         const auto index = static_cast<std::size_t>(given - file.Given.begin());
         if (given == file.Given.end() || index >= values.size() || !values[index])
             throw TFillFault{name.Place, "no given number " + name.Value};
@@ -161,7 +161,7 @@ std::string WhyNoValue(const TValueError& error, const TGivenValues& values) {
 
 TGivenValues CourseValues(const TTaskFile& file) {
     TGivenValues values;
-    for (const TGivenSpec& given : file.Given)
+    for (const TGivenEntry& given : file.Given)
         values.push_back(given.Course || !given.Derived
                              ? given.Course
                              : std::optional(DerivedValue(file, given, values)));
@@ -182,7 +182,7 @@ std::vector<TGivenValues> TaskFilePool(const TTaskFile& file) {
     std::vector<std::optional<TReadOnce>> formulas(file.Given.size());
     std::vector<std::optional<TPoolSymbols>> before(file.Given.size());
     for (std::size_t i = 0; i < file.Given.size(); ++i) {
-        const TGivenSpec& given = file.Given[i];
+        const TGivenEntry& given = file.Given[i];
         counts.push_back(given.Derived ? 1 : given.Values.size());
         if (!given.Derived) continue;
         formulas[i].emplace(given.Derived->Formula.Value);
@@ -199,7 +199,7 @@ std::vector<TGivenValues> TaskFilePool(const TTaskFile& file) {
     for (;;) {
         TGivenValues values;
         for (std::size_t i = 0; i < digits.size(); ++i) {
-            const TGivenSpec& given = file.Given[i];
+            const TGivenEntry& given = file.Given[i];
             if (!given.Derived) {
                 values.emplace_back(given.Values[digits[i]]);
                 continue;

@@ -10,8 +10,9 @@ namespace {
 constexpr std::string_view kWordsFormat = "slovy", kPercentFormat = "procenta",
                            kDigitsSpokenFormat = "cislice";
 
-const TGivenSpec& SpecNamed(std::string_view name, const TPlacedText& text, const TTaskFile& file) {
-    for (const TGivenSpec& given : file.Given)
+const TGivenEntry& EntryNamed(std::string_view name, const TPlacedText& text,
+                              const TTaskFile& file) {
+    for (const TGivenEntry& given : file.Given)
         if (given.Name.Value == name) return given;
     throw TFillFault{text.Place, "no given number " + std::string(name)};
 }
@@ -55,7 +56,7 @@ std::string FilledText(const TPlacedText& text, const TTaskFile& file, const TGi
     return Filled(text, "{", [&](std::string_view name) {
         const std::size_t colon = name.find(':');
         const TGivenNumber& number = Named(name.substr(0, colon), text, file, values);
-        const bool power = SpecNamed(name.substr(0, colon), text, file).PowerOfTen;
+        const bool power = EntryNamed(name.substr(0, colon), text, file).PowerOfTen;
         const std::string_view format =
             colon == std::string_view::npos ? std::string_view() : name.substr(colon + 1);
         if (power && format.empty()) return Written(AsPower(number, text));
@@ -75,7 +76,7 @@ std::string FilledText(const TPlacedText& text, const TTaskFile& file, const TGi
 std::string FilledTex(const TPlacedText& tex, const TTaskFile& file, const TGivenValues& values) {
     return Filled(tex, R"(\given{)", [&](std::string_view name) {
         const TGivenNumber& number = Named(name, tex, file, values);
-        if (SpecNamed(name, tex, file).PowerOfTen) return Tex(AsPower(number, tex));
+        if (EntryNamed(name, tex, file).PowerOfTen) return Tex(AsPower(number, tex));
         return Tex(number);
     });
 }
