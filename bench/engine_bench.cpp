@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/exercise.h"
-#include "engine/format_result.h"
-#include "engine/result_feedback.h"
+#include "engine/numbers/format_result.h"
+#include "engine/answers/result_feedback.h"
 #include "exercises/exercises.h"
 
 namespace drill {

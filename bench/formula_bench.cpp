@@ -10,8 +10,8 @@
 #include <QRawFont>
 #include <vector>
 
-#include "engine/formula_speech.h"
-#include "engine/tex_parser.h"
+#include "engine/tex/formula_speech.h"
+#include "engine/tex/tex_parser.h"
 #include "support/data_formulas.h"
 #include "ui/formulas/formula_font.h"
 #include "ui/formulas/formula_layout.h"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/explanation.h"
-#include "engine/format_result.h"
-#include "engine/unit_words.h"
+#include "engine/numbers/format_result.h"
+#include "engine/numbers/unit_words.h"
 
 namespace drill {
 

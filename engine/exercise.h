@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/figure.h"
-#include "engine/number_format.h"
+#include "engine/numbers/number_format.h"
 #include "engine/picture_id.h"
-#include "engine/result_feedback.h"
-#include "engine/typed_result.h"
+#include "engine/answers/result_feedback.h"
+#include "engine/answers/typed_result.h"
 
 namespace drill {
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/numbers/unit.h"
+
 namespace drill {
 
 // Words drawn in a figure and the words a screen reader says for them. Written text puts a
@@ -13,7 +15,6 @@ struct TFigureText {
     std::string Spoken;
 };
 
-enum class TUnit { None, Hours, PerHour };
 enum class TNumberForm { Fixed, PowerOfTen };
 
 // A number of a figure, written by a result line's own pattern so that the figure reads as the

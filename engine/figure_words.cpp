@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/format_result.h"
-#include "engine/given_number.h"
-#include "engine/typography.h"
+#include "engine/numbers/format_result.h"
+#include "engine/numbers/given_number.h"
+#include "engine/numbers/typography.h"
 
 namespace drill {
 

@@ -5,7 +5,7 @@
 
 #include "engine/figure.h"
 #include "engine/glossary.h"
-#include "engine/number_format.h"
+#include "engine/numbers/number_format.h"
 
 namespace drill {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/formula_speech.h"
+#include "engine/tex/formula_speech.h"
 #include "engine/picture_tex.h"
 
 namespace drill {

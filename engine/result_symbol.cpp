@@ -1,6 +1,6 @@
 #include "engine/result_symbol.h"
 
-#include "engine/tex_break.h"
+#include "engine/tex/tex_break.h"
 
 namespace drill {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/figure_words.h"
-#include "engine/given_number.h"
-#include "engine/task_assembly.h"
-#include "engine/typical_mistakes.h"
+#include "engine/numbers/given_number.h"
+#include "engine/tasks/task_assembly.h"
+#include "engine/answers/typical_mistakes.h"
 #include "exercises/task_numbers.h"
 
 namespace drill {

@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "engine/given_number.h"
-#include "engine/variant_order.h"
+#include "engine/numbers/given_number.h"
+#include "engine/tasks/variant_order.h"
 
 namespace drill {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/variant_order.h"
+#include "engine/tasks/variant_order.h"
 #include "exercises/task_numbers.h"
 
 namespace drill {

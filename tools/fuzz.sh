@@ -13,15 +13,15 @@ seconds="${1:-10}"
 out=build/fuzz
 mkdir -p "$out/corpus" "$out/typed-corpus"
 fuzz=(clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I.)
-"${fuzz[@]}" tools/fuzz/tex_fuzzer.cpp engine/tex_parser.cpp engine/formula_tree.cpp \
-  engine/formula_speech.cpp engine/czech_numbers.cpp engine/formula_value.cpp \
-  engine/formula_chain.cpp engine/symbol_names.cpp -o "$out/tex_fuzzer"
+"${fuzz[@]}" tools/fuzz/tex_fuzzer.cpp engine/tex/tex_parser.cpp engine/tex/formula_tree.cpp \
+  engine/tex/formula_speech.cpp engine/numbers/czech_numbers.cpp engine/tex/formula_value.cpp \
+  engine/tex/formula_chain.cpp engine/tex/symbol_names.cpp -o "$out/tex_fuzzer"
 # The typesetter in the same instrumented build, Qt as the system has it, the face as the
 # default build compiles it in.
 cmake --preset default >/dev/null
 cmake --build --preset default --target drill_ui >/dev/null
-"${fuzz[@]}" -fPIC $(pkg-config --cflags Qt6Gui) tools/fuzz/formula_fuzzer.cpp engine/tex_parser.cpp \
-  engine/formula_tree.cpp ui/formulas/formula_font.cpp ui/formulas/formula_layout.cpp \
+"${fuzz[@]}" -fPIC $(pkg-config --cflags Qt6Gui) tools/fuzz/formula_fuzzer.cpp engine/tex/tex_parser.cpp \
+  engine/tex/formula_tree.cpp ui/formulas/formula_font.cpp ui/formulas/formula_layout.cpp \
   ui/formulas/open_type_math.cpp build/default/ui/formulas/.rcc/qrc_formula_font.cpp \
   $(pkg-config --libs Qt6Gui) -o "$out/formula_fuzzer"
 # The data's own formulas as the first inputs.
@@ -40,8 +40,8 @@ done < "$out/seeds.txt"
 
 # Any bytes typed as a result must give a number or an error, never a crash.
 "${fuzz[@]}" -o "$out/typed_number_fuzzer" tools/fuzz/typed_number_fuzzer.cpp \
-  engine/typed_number.cpp engine/unit_words.cpp engine/result_check.cpp \
-  engine/typical_mistakes.cpp engine/result_feedback.cpp
+  engine/numbers/typed_number.cpp engine/numbers/unit_words.cpp engine/answers/result_check.cpp \
+  engine/answers/typical_mistakes.cpp engine/answers/result_feedback.cpp
 i=0
 for seed in '0,6703' '10 205,50' '4e-6' '4·10^-6' '4×10⁻⁶' '4 · 10^(-6)' '10205,5 hodin' \
   '96 %' '0,000 004 1/h' '10⁻⁵' '1.234,5' 'e^-0,4'; do

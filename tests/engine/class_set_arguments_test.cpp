@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/class_set_arguments.h"
+#include "engine/class_set/class_set_arguments.h"
 
 namespace drill {
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/figure_words.h"
-#include "engine/formula_speech.h"
+#include "engine/tex/formula_speech.h"
 #include "engine/glossary.h"
 #include "exercises/exercises.h"
 

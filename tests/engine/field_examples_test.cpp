@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/exercise.h"
-#include "engine/result_feedback.h"
-#include "engine/unit_words.h"
+#include "engine/answers/result_feedback.h"
+#include "engine/numbers/unit_words.h"
 #include "exercises/exercises.h"
 #include "exercises/task_numbers.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/figure_words.h"
-#include "engine/format_result.h"
+#include "engine/numbers/format_result.h"
 #include "exercises/exercises.h"
 
 namespace drill {

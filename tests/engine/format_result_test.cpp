@@ -1,4 +1,4 @@
-#include "engine/format_result.h"
+#include "engine/numbers/format_result.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "engine/czech_numbers.h"
-#include "engine/formula_speech.h"
+#include "engine/numbers/czech_numbers.h"
+#include "engine/tex/formula_speech.h"
 #include "engine/glossary.h"
 #include "engine/picture_tex.h"
 #include "support/data_formulas.h"

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/formula_chain.h"
-#include "engine/formula_value.h"
-#include "engine/symbol_names.h"
+#include "engine/tex/formula_chain.h"
+#include "engine/tex/formula_value.h"
+#include "engine/tex/symbol_names.h"
 
 namespace drill {
 namespace {

@@ -1,6 +1,6 @@
 // Numbers a task gives, written from their exact decimal digits as the course writes them: in
 // its texts, in TeX and in the words of the worked solution.
-#include "engine/given_number.h"
+#include "engine/numbers/given_number.h"
 
 #include <gtest/gtest.h>
 

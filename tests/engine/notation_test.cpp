@@ -12,7 +12,7 @@
 #include "engine/glossary.h"
 #include "engine/picture_tex.h"
 #include "engine/symbol_tex.h"
-#include "engine/tex_parser.h"
+#include "engine/tex/tex_parser.h"
 #include "exercises/exercises.h"
 #include "support/data_formulas.h"
 

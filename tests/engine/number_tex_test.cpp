@@ -1,12 +1,12 @@
 // Numbers the program writes, put into a formula's TeX: what the composer reads and says.
-#include "engine/number_tex.h"
+#include "engine/numbers/number_tex.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "engine/format_result.h"
-#include "engine/formula_speech.h"
+#include "engine/numbers/format_result.h"
+#include "engine/tex/formula_speech.h"
 
 namespace drill {
 namespace {

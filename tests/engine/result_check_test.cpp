@@ -1,11 +1,11 @@
-#include "engine/result_check.h"
+#include "engine/answers/result_check.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "engine/unit_words.h"
+#include "engine/numbers/unit_words.h"
 
 namespace drill {
 namespace {

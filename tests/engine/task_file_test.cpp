@@ -2,7 +2,7 @@
 // file, each is the same exercise for the course's numbers and for every variant of its pool.
 // And a file with a fault is refused with the place of the fault. The figures are not
 // compared: the files hold none yet.
-#include "engine/task_file.h"
+#include "engine/tasks/task_file.h"
 
 #include <gtest/gtest.h>
 

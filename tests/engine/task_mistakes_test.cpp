@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/result_feedback.h"
-#include "engine/typical_mistakes.h"
+#include "engine/answers/result_feedback.h"
+#include "engine/answers/typical_mistakes.h"
 #include "exercises/exercises.h"
 #include "exercises/task_numbers.h"
 

@@ -1,4 +1,4 @@
-#include "engine/tex_break.h"
+#include "engine/tex/tex_break.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/formula_tree.h"
-#include "engine/tex_parser.h"
+#include "engine/tex/formula_tree.h"
+#include "engine/tex/tex_parser.h"
 #include "support/data_formulas.h"
 
 namespace drill {

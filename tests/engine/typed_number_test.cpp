@@ -1,11 +1,11 @@
-#include "engine/typed_number.h"
+#include "engine/numbers/typed_number.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "engine/unit_words.h"
+#include "engine/numbers/unit_words.h"
 
 namespace drill {
 namespace {

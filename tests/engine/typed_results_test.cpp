@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/typical_mistakes.h"
+#include "engine/answers/typical_mistakes.h"
 #include "exercises/exercises.h"
 
 namespace drill {

@@ -1,4 +1,4 @@
-#include "engine/typical_mistakes.h"
+#include "engine/answers/typical_mistakes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/result_feedback.h"
-#include "engine/unit_words.h"
+#include "engine/answers/result_feedback.h"
+#include "engine/numbers/unit_words.h"
 
 namespace drill {
 namespace {

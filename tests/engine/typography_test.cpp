@@ -1,5 +1,5 @@
 // Czech typesetting of the program's own texts: where a line must not end.
-#include "engine/typography.h"
+#include "engine/numbers/typography.h"
 
 #include <gtest/gtest.h>
 

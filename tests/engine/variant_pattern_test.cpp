@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/task_assembly.h"
+#include "engine/tasks/task_assembly.h"
 
 namespace drill {
 namespace {

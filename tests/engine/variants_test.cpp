@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/exercise.h"
-#include "engine/formula_speech.h"
-#include "engine/tex_parser.h"
+#include "engine/tex/formula_speech.h"
+#include "engine/tex/tex_parser.h"
 #include "exercises/exercises.h"
 #include "exercises/task_numbers.h"
 #include "support/variant_answers.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/exercise.h"
-#include "engine/formula_chain.h"
-#include "engine/symbol_names.h"
+#include "engine/tex/formula_chain.h"
+#include "engine/tex/symbol_names.h"
 #include "exercises/exercises.h"
 
 namespace drill {

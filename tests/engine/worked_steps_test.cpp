@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/exercise.h"
-#include "engine/formula_speech.h"
+#include "engine/tex/formula_speech.h"
 #include "exercises/exercises.h"
 
 namespace drill {

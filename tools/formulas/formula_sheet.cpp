@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/tex_parser.h"
+#include "engine/tex/tex_parser.h"
 #include "support/data_formulas.h"
 #include "ui/formulas/composed_tex.h"
 #include "ui/look/look.h"

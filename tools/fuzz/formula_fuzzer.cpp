@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/tex_parser.h"
+#include "engine/tex/tex_parser.h"
 #include "ui/formulas/formula_font.h"
 #include "ui/formulas/formula_layout.h"
 

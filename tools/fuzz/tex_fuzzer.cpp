@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/formula_chain.h"
-#include "engine/formula_speech.h"
-#include "engine/formula_tree.h"
-#include "engine/tex_parser.h"
+#include "engine/tex/formula_chain.h"
+#include "engine/tex/formula_speech.h"
+#include "engine/tex/formula_tree.h"
+#include "engine/tex/tex_parser.h"
 
 namespace {
 

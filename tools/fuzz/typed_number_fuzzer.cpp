@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/result_feedback.h"
-#include "engine/typed_number.h"
-#include "engine/unit_words.h"
+#include "engine/answers/result_feedback.h"
+#include "engine/numbers/typed_number.h"
+#include "engine/numbers/unit_words.h"
 
 namespace {
 

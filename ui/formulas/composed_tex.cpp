@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/tex_parser.h"
+#include "engine/tex/tex_parser.h"
 
 namespace drill {
 

@@ -6,7 +6,7 @@
 #include <QRectF>
 #include <vector>
 
-#include "engine/formula_tree.h"
+#include "engine/tex/formula_tree.h"
 
 namespace drill {
 

@@ -16,7 +16,7 @@
 #include <QToolTip>
 #include <QWidget>
 
-#include "engine/typography.h"
+#include "engine/numbers/typography.h"
 
 namespace drill {
 

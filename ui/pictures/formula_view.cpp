@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/formula_speech.h"
-#include "engine/tex_break.h"
+#include "engine/tex/formula_speech.h"
+#include "engine/tex/tex_break.h"
 #include "ui/formulas/composed_tex.h"
 #include "ui/pictures/type_sizes.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/result_symbol.h"
 #include "engine/symbol_tex.h"
-#include "engine/tex_break.h"
+#include "engine/tex/tex_break.h"
 #include "ui/look/look.h"
 #include "ui/sheets/sheet_context.h"
 #include "ui/sheets/key_figures.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/class_set_arguments.h"
+#include "engine/class_set/class_set_arguments.h"
 #include "ui/sheets/class_set_writer.h"
 
 #ifdef Q_OS_WIN

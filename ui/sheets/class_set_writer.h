@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "engine/class_set_request.h"
+#include "engine/class_set/class_set_request.h"
 
 namespace drill {
 

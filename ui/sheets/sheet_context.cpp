@@ -1,6 +1,6 @@
 #include "ui/sheets/sheet_context.h"
 
-#include "engine/tex_parser.h"
+#include "engine/tex/tex_parser.h"
 #include "ui/sheets/sheet_page.h"
 
 namespace drill {

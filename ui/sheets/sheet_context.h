@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <string_view>
 
-#include "engine/number_format.h"
+#include "engine/numbers/number_format.h"
 #include "ui/formulas/formula_layout.h"
 #include "ui/sheets/sheet_fonts.h"
 #include "ui/sheets/sheet_text.h"

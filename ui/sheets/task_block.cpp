@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/result_symbol.h"
-#include "engine/typography.h"
+#include "engine/numbers/typography.h"
 #include "ui/look/look.h"
 #include "ui/sheets/sheet_context.h"
 #include "ui/sheets/sheet_headings.h"

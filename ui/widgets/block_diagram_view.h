@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "engine/figure.h"
-#include "engine/number_format.h"
+#include "engine/numbers/number_format.h"
 #include "ui/widgets/figure_painting.h"
 
 namespace drill {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/figure.h"
-#include "engine/number_format.h"
+#include "engine/numbers/number_format.h"
 #include "ui/widgets/figure_painting.h"
 
 namespace drill {

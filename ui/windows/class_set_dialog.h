@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/class_set_request.h"
+#include "engine/class_set/class_set_request.h"
 #include "exercises/exercises.h"
 #include "ui/sheets/class_set_writer.h"
 #include "ui/store/practice_file.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/number_format.h"
+#include "engine/numbers/number_format.h"
 
 namespace drill {
 

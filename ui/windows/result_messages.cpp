@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/formula_speech.h"
+#include "engine/tex/formula_speech.h"
 #include "ui/look/look.h"
 #include "ui/pictures/formula_view.h"
 #include "ui/pictures/type_sizes.h"

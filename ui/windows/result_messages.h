@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/typed_result.h"
+#include "engine/answers/typed_result.h"
 
 class QLabel;
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "engine/exercise.h"
-#include "engine/number_format.h"
+#include "engine/numbers/number_format.h"
 
 namespace drill {
 

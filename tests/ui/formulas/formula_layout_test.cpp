@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/tex_parser.h"
+#include "engine/tex/tex_parser.h"
 #include "support/data_formulas.h"
 #include "support/tex_reference.h"
 #include "ui/formulas/formula_font.h"

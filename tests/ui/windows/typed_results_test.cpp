@@ -12,7 +12,7 @@
 #include <QToolTip>
 #include <memory>
 
-#include "engine/result_check.h"
+#include "engine/answers/result_check.h"
 #include "exercises/exercises.h"
 #include "ui/look/look.h"
 #include "ui/pictures/formula_view.h"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/class_set/class_set_request.h"
+
+namespace drill {
+
+// What the program's command line asks for.
+struct TClassSetCommand {
+    enum class TKind {
+        Windows,  // no option of the class set: the program opens its windows
+        Help,
+        Version,
+        Write,
+        Error,
+    };
+    TKind Kind = TKind::Windows;
+    TClassSetRequest Request = {};
+    // Czech, for standard error, when Error: what was not understood, with an example.
+    std::string Message = {};
+};
+
+// Whether `argument` is one of Qt's own options written with two dashes, which Qt takes too.
+bool IsQtOption(std::string_view argument);
+
+// Reads the arguments after the program's name. Any argument that starts with "--" and is not
+// Qt's own makes it a command, which must then be understood whole (a mistyped option is an
+// error, not the windows); single-dash arguments are Qt's own.
+TClassSetCommand ParseClassSetArguments(const std::vector<std::string>& arguments);
+
+// The options in Czech, for --help; `program` is the command's name.
+std::string ClassSetHelp(const std::string& program);
+
+}  // namespace drill

@@ -1,0 +1,332 @@
+#include "engine/tasks/task_file_format.h"
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <utility>
+
+namespace drill {
+
+namespace {
+
+// A fault found while reading, thrown to the top of ReadTaskFile and returned from there.
+struct TFault {
+    TSourcePlace Place;
+    std::string What;
+};
+
+TSourcePlace PlaceOf(const toml::source_region& region) {
+    return {static_cast<int>(region.begin.line), static_cast<int>(region.begin.column)};
+}
+
+TSourcePlace PlaceOf(const toml::node& node) { return PlaceOf(node.source()); }
+
+// One table of the file, read key by key; a key it does not know is a fault, so that a
+// misspelt key is not silently left out.
+class TTable {
+public:
+    TTable(const toml::table& table, std::initializer_list<std::string_view> keys) : Table(table) {
+        for (const auto& [key, node] : table)
+            if (std::find(keys.begin(), keys.end(), key.str()) == keys.end())
+                throw TFault{PlaceOf(node), "unknown key " + std::string(key.str())};
+    }
+
+    const toml::node* Find(std::string_view key) const { return Table.get(key); }
+
+    const toml::node& Get(std::string_view key) const {
+        if (const toml::node* node = Find(key)) return *node;
+        throw TFault{PlaceOf(Table), "missing key " + std::string(key)};
+    }
+
+    TPlacedText Text(std::string_view key) const { return TextOf(Get(key), key); }
+
+    std::optional<TPlacedText> OptionalText(std::string_view key) const {
+        if (const toml::node* node = Find(key)) return TextOf(*node, key);
+        return std::nullopt;
+    }
+
+    TPlaced<int> Integer(std::string_view key) const {
+        const toml::node& node = Get(key);
+        const auto value = node.value<int>();
+        if (!node.is_integer() || !value)
+            throw TFault{PlaceOf(node), std::string(key) + " is no whole number"};
+        return {*value, PlaceOf(node)};
+    }
+
+    bool Flag(std::string_view key) const {
+        const toml::node* node = Find(key);
+        if (!node) return false;
+        if (!node->is_boolean())
+            throw TFault{PlaceOf(*node), std::string(key) + " is no true or false"};
+        return node->as_boolean()->get();
+    }
+
+    // The tables of an array of tables ([[key]]); none where the key is missing.
+    std::vector<const toml::table*> Tables(std::string_view key) const {
+        std::vector<const toml::table*> tables;
+        const toml::node* node = Find(key);
+        if (!node) return tables;
+        const toml::array* array = node->as_array();
+        if (!array) throw TFault{PlaceOf(*node), std::string(key) + " is no list of tables"};
+        for (const toml::node& element : *array) {
+            if (!element.is_table())
+                throw TFault{PlaceOf(element), std::string(key) + " holds something not a table"};
+            tables.push_back(element.as_table());
+        }
+        return tables;
+    }
+
+    const toml::table* SubTable(std::string_view key) const {
+        const toml::node* node = Find(key);
+        if (node && !node->is_table())
+            throw TFault{PlaceOf(*node), std::string(key) + " is no table"};
+        return node ? node->as_table() : nullptr;
+    }
+
+    TSourcePlace Place() const { return PlaceOf(Table); }
+
+private:
+    static TPlacedText TextOf(const toml::node& node, std::string_view key) {
+        if (!node.is_string()) throw TFault{PlaceOf(node), std::string(key) + " is no text"};
+        return {node.as_string()->get(), PlaceOf(node)};
+    }
+
+    const toml::table& Table;
+};
+
+// "0,80", "0.80" or 10: a number kept exact in decimal, its trailing zeros dropped as the
+// C++ tasks' numbers drop them.
+TGivenNumber NumberOf(const toml::node& node) {
+    if (const auto whole = node.value<long long>(); whole && node.is_integer())
+        return Given(*whole);
+    if (!node.is_string())
+        throw TFault{PlaceOf(node), "a number is written as text or a whole number"};
+    const std::string& text = node.as_string()->get();
+    long long units = 0;
+    int decimals = 0;
+    bool point = false, digits = false;
+    for (const char c : text) {
+        if ((c == ',' || c == '.') && !point) {
+            point = true;
+        } else if (std::isdigit(static_cast<unsigned char>(c)) && units < 100'000'000'000LL) {
+            units = units * 10 + (c - '0');
+            decimals += point ? 1 : 0;
+            digits = true;
+        } else {
+            throw TFault{PlaceOf(node), "no number: " + text};
+        }
+    }
+    if (!digits) throw TFault{PlaceOf(node), "no number: " + text};
+    return Given(units, decimals);
+}
+
+// The same number in units of 10^-decimals.
+long long UnitsAt(TGivenNumber number, int decimals) {
+    long long units = number.Units;
+    for (int d = number.Decimals; d < decimals; ++d) units *= 10;
+    return units;
+}
+
+// The whole numbers of a list: "powers = [2, 3]".
+std::vector<int> IntegersOf(const toml::node& node, std::string_view key) {
+    const toml::array* array = node.as_array();
+    if (!array || array->empty())
+        throw TFault{PlaceOf(node), std::string(key) + " is no list of whole numbers"};
+    std::vector<int> integers;
+    for (const toml::node& element : *array) {
+        const auto value = element.value<int>();
+        if (!element.is_integer() || !value)
+            throw TFault{PlaceOf(element), std::string(key) + " holds no whole number"};
+        integers.push_back(*value);
+    }
+    return integers;
+}
+
+// 10^power exactly.
+TGivenNumber PowerOfTen(int power) {
+    long long units = 1;
+    for (int i = 0; i < power; ++i) units *= 10;
+    return power >= 0 ? Given(units) : Given(1, -power);
+}
+
+// A given number's variants: a list of values, or a range from…to by a step; with powers,
+// each of them times each power of ten, the power changing slowest.
+std::vector<TGivenNumber> ValuesOf(const TTable& table) {
+    std::vector<TGivenNumber> values;
+    if (const toml::node* listed = table.Find("values")) {
+        if (table.Find("from")) throw TFault{PlaceOf(*listed), "values and a range both given"};
+        const toml::array* array = listed->as_array();
+        if (!array || array->empty())
+            throw TFault{PlaceOf(*listed), "values is no list of numbers"};
+        for (const toml::node& value : *array) values.push_back(NumberOf(value));
+    } else {
+        const TGivenNumber from = NumberOf(table.Get("from")), to = NumberOf(table.Get("to")),
+                           step = NumberOf(table.Get("step"));
+        const int decimals = std::max({from.Decimals, to.Decimals, step.Decimals});
+        const long long first = UnitsAt(from, decimals), last = UnitsAt(to, decimals),
+                        by = UnitsAt(step, decimals);
+        if (by <= 0 || last < first || (last - first) % by != 0)
+            throw TFault{PlaceOf(table.Get("step")),
+                         "the step does not lead from the range's start to its end"};
+        for (long long units = first; units <= last; units += by)
+            values.push_back(Given(units, decimals));
+    }
+    const toml::node* powers = table.Find("powers");
+    if (!powers) return values;
+    std::vector<TGivenNumber> scaled;
+    for (const int power : IntegersOf(*powers, "powers"))
+        for (const TGivenNumber& value : values) scaled.push_back(value * PowerOfTen(power));
+    return scaled;
+}
+
+TGivenEntry GivenOf(const toml::table& table) {
+    const TTable given(table, {"name", "course", "values", "from", "to", "step", "powers",
+                               "formula", "significant_digits", "decimals", "power_of_ten"});
+    std::optional<TGivenNumber> course;
+    if (const toml::node* node = given.Find("course")) course = NumberOf(*node);
+    const std::optional<TPlacedText> formula = given.OptionalText("formula");
+    if (!formula)
+        return {given.Text("name"), course, ValuesOf(given), std::nullopt,
+                given.Flag("power_of_ten")};
+    for (const std::string_view key : {"values", "from", "powers"})
+        if (const toml::node* node = given.Find(key))
+            throw TFault{PlaceOf(*node), "a number with a formula has no values of its own"};
+    TDerivedEntry derived{*formula, std::nullopt, std::nullopt};
+    if (given.Find("significant_digits"))
+        derived.SignificantDigits = given.Integer("significant_digits").Value;
+    if (given.Find("decimals")) derived.Decimals = given.Integer("decimals").Value;
+    if (derived.SignificantDigits.has_value() == derived.Decimals.has_value())
+        throw TFault{formula->Place,
+                     "a formula's number is rounded either to significant_digits "
+                     "or to decimals"};
+    return {given.Text("name"), course, {}, derived, given.Flag("power_of_ten")};
+}
+
+TSymbol SymbolOf(const toml::node& node) {
+    const std::string text = node.value<std::string>().value_or("");
+    if (text.size() == 1 && std::string_view("NtRFfg").find(text[0]) != std::string_view::npos)
+        return TLetter{text[0]};
+    if (text.size() == 3 && text[0] == 'P' && std::isdigit(static_cast<unsigned char>(text[1])) &&
+        std::isdigit(static_cast<unsigned char>(text[2]))) {
+        const int id = (text[1] - '0') * 10 + (text[2] - '0');
+        if (id >= 1 && id <= kPictureCount) return static_cast<TPictureId>(id);
+    }
+    throw TFault{PlaceOf(node), "no picture P01…P" + std::to_string(kPictureCount) +
+                                    " nor letter N, t, R, F, f, g: " + text};
+}
+
+std::array<TSymbol, kCellsPerRow> SymbolsOf(const TTable& table) {
+    const toml::node& node = table.Get("symbols");
+    const toml::array* array = node.as_array();
+    if (!array || array->size() != kCellsPerRow)
+        throw TFault{PlaceOf(node), "symbols is no list of " + std::to_string(kCellsPerRow)};
+    std::array<TSymbol, kCellsPerRow> symbols;
+    for (std::size_t i = 0; i < kCellsPerRow; ++i) symbols[i] = SymbolOf(*array->get(i));
+    return symbols;
+}
+
+TValueRowEntry ValueRowOf(const toml::table& table) {
+    const TTable row(table, {"caption", "spoken", "symbols", "right_box", "goal", "symbol_index",
+                             "second_reading"});
+    TValueRowEntry entry{row.Text("caption"), row.OptionalText("spoken"),
+                         SymbolsOf(row),      row.Integer("right_box"),
+                         row.Text("goal"),    {},
+                         std::nullopt};
+    if (const auto index = row.OptionalText("symbol_index")) entry.SymbolIndex = index->Value;
+    if (const toml::table* second = row.SubTable("second_reading")) {
+        const TTable reading(*second, {"box", "why", "spoken"});
+        entry.SecondReading = {reading.Integer("box"), reading.Text("why"), reading.Text("spoken")};
+    }
+    return entry;
+}
+
+TStepEntry StepOf(const toml::table& table) {
+    const TTable step(table, {"symbols", "right_box", "goal", "worked", "substituted", "from_given",
+                              "other_formulas", "short_inverse"});
+    TStepEntry entry{SymbolsOf(step),
+                     step.Integer("right_box"),
+                     step.Text("goal"),
+                     step.Text("worked"),
+                     step.OptionalText("substituted"),
+                     step.OptionalText("from_given"),
+                     {},
+                     std::nullopt};
+    if (const toml::node* others = step.Find("other_formulas")) {
+        const toml::array* array = others->as_array();
+        if (!array) throw TFault{PlaceOf(*others), "other_formulas is no list of symbols"};
+        for (const toml::node& symbol : *array) entry.OtherFormulas.push_back(SymbolOf(symbol));
+    }
+    if (const toml::table* inverse = step.SubTable("short_inverse")) {
+        const TTable form(*inverse, {"of", "decimals", "worked", "from_given_is_worked"});
+        entry.ShortInverse = {form.Text("of"), form.Integer("decimals"), form.Text("worked"),
+                              form.Flag("from_given_is_worked")};
+    }
+    return entry;
+}
+
+TResultEntry ResultOf(const toml::table& table) {
+    const TTable result(table, {"caption", "step", "pattern", "unit", "mistake"});
+    TResultEntry entry{result.Text("caption"),
+                       result.Integer("step"),
+                       result.Text("pattern").Value,
+                       result.Text("unit").Value,
+                       {}};
+    for (const toml::table* mistake : result.Tables("mistake")) {
+        const TTable wrong(*mistake, {"formula", "sentence", "rounding"});
+        entry.Mistakes.push_back(
+            {wrong.Text("formula"), wrong.Text("sentence").Value, wrong.Flag("rounding")});
+    }
+    return entry;
+}
+
+TTaskFile TaskOf(const toml::table& table, std::string name) {
+    const TTable task(table, {"number", "text", "given", "condition", "different", "value_row",
+                              "step", "result"});
+    TTaskFile file{std::move(name),
+                   task.Integer("number").Value,
+                   task.Text("text"),
+                   {},
+                   task.OptionalText("condition"),
+                   {},
+                   {},
+                   {},
+                   {}};
+    if (const toml::node* different = task.Find("different")) {
+        const toml::array* names = different->as_array();
+        if (!names) throw TFault{PlaceOf(*different), "different is no list of names"};
+        for (const toml::node& entry : *names) {
+            if (!entry.is_string()) throw TFault{PlaceOf(entry), "different holds no name"};
+            file.Different.push_back({entry.as_string()->get(), PlaceOf(entry)});
+        }
+    }
+    for (const toml::table* given : task.Tables("given")) file.Given.push_back(GivenOf(*given));
+    for (const toml::table* row : task.Tables("value_row"))
+        file.ValueRows.push_back(ValueRowOf(*row));
+    for (const toml::table* step : task.Tables("step")) file.Steps.push_back(StepOf(*step));
+    for (const toml::table* result : task.Tables("result"))
+        file.Results.push_back(ResultOf(*result));
+    return file;
+}
+
+}  // namespace
+
+std::string TTaskFileError::Describe() const {
+    return File + ":" + std::to_string(Place.Line) + ":" + std::to_string(Place.Column) + ": " +
+           What;
+}
+
+TTaskFileRead ReadTaskFile(std::string_view text, std::string name) {
+    toml::parse_result parsed = toml::parse(text, name);
+    if (!parsed)
+        return TTaskFileError{std::move(name), PlaceOf(parsed.error().source()),
+                              std::string(parsed.error().description())};
+    try {
+        return TaskOf(parsed.table(), name);
+    } catch (const TFault& fault) {
+        return TTaskFileError{std::move(name), fault.Place, fault.What};
+    }
+}
+
+}  // namespace drill

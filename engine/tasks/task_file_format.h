@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/exercise.h"
+#include "engine/numbers/given_number.h"
+
+namespace drill {
+
+// What a task file holds, read but not yet put together: the texts still name the numbers
+// ("{R_S}" in words, "\given{R_S}" in TeX), and every part keeps where it stands in the file,
+// for the messages of whatever is found wrong with it later.
+
+struct TSourcePlace {
+    int Line = 0;  // from 1
+    int Column = 0;
+    bool operator==(const TSourcePlace&) const = default;
+};
+
+struct TTaskFileError {
+    std::string File;
+    TSourcePlace Place;
+    std::string What;
+    // "zadani-1.toml:12:9: right box 30 is not in its row"
+    std::string Describe() const;
+};
+
+template <typename T>
+struct TPlaced {
+    T Value{};
+    TSourcePlace Place;
+};
+
+using TPlacedText = TPlaced<std::string>;
+
+// A given number worked out from the given numbers before it, for each variant: what a task
+// gives already computed (f = λ/e), or an exact product its worked steps write (λt).
+struct TDerivedEntry {
+    TPlacedText Formula;  // TeX over the earlier given numbers' names
+    // Rounded either to so many significant digits or to so many decimals.
+    std::optional<int> SignificantDigits, Decimals;
+};
+
+// A given number: the course's value and the values its variants take, in the file's order.
+// A number the course does not give (the λ that task 3's f comes from) has no course value.
+struct TGivenEntry {
+    TPlacedText Name;  // as formulas name it: "R_S"
+    std::optional<TGivenNumber> Course;
+    std::vector<TGivenNumber> Values;  // none for a derived number
+    std::optional<TDerivedEntry> Derived;
+    // Written as a factor times a power of ten ("2 · 10⁻⁶"), as the course gives rates.
+    bool PowerOfTen = false;
+};
+
+struct TSecondReadingEntry {
+    TPlaced<int> Box;
+    TPlacedText Why, WhySpoken;
+};
+
+struct TValueRowEntry {
+    TPlacedText Caption;
+    std::optional<TPlacedText> Spoken;
+    std::array<TSymbol, kCellsPerRow> Symbols;
+    TPlaced<int> RightBox;
+    TPlacedText Goal;
+    std::string SymbolIndex;
+    std::optional<TSecondReadingEntry> SecondReading;
+};
+
+// Another form of a step where 1/x of a given number x is a short decimal (1/0,8 = 1,25):
+// there the step writes that decimal, "\inverse{x}" in its TeX.
+struct TShortInverseEntry {
+    TPlacedText Of;         // the given number's name
+    TPlaced<int> Decimals;  // at most so many decimals make it short
+    TPlacedText Worked;
+    // The step's own formula stays as its hint from the given numbers alone.
+    bool FromGivenIsWorked = false;
+};
+
+struct TStepEntry {
+    std::array<TSymbol, kCellsPerRow> Symbols;
+    TPlaced<int> RightBox;
+    TPlacedText Goal;
+    TPlacedText Worked;  // TeX
+    std::optional<TPlacedText> Substituted, FromGiven;
+    // Formulas of the row that the task uses in another step though no other step's right one.
+    std::vector<TSymbol> OtherFormulas;
+    std::optional<TShortInverseEntry> ShortInverse;
+};
+
+struct TMistakeEntry {
+    TPlacedText Formula;  // TeX of the wrong computation, over the given numbers' names
+    std::string Sentence;
+    bool Rounding = false;
+};
+
+struct TResultEntry {
+    TPlacedText Caption;
+    TPlaced<int> Step;  // from 1: the step whose formula's last side is the result's value
+    std::string Pattern, Unit;
+    std::vector<TMistakeEntry> Mistakes;
+};
+
+struct TTaskFile {
+    std::string Name;  // for messages
+    int Number = 0;
+    TPlacedText Text;
+    std::vector<TGivenEntry> Given;
+    // A chain of \le over the given numbers that every variant keeps:
+    // "0{,}01 \le \lambda t \le 2".
+    std::optional<TPlacedText> Condition;
+    // Given numbers no two of which a variant gives equal: two types of circuits with one
+    // rate would read as one type counted twice.
+    std::vector<TPlacedText> Different;
+    std::vector<TValueRowEntry> ValueRows;
+    std::vector<TStepEntry> Steps;
+    std::vector<TResultEntry> Results;
+};
+
+using TTaskFileRead = std::variant<TTaskFile, TTaskFileError>;
+
+// Reads a task file's text; `name` names it in messages. Anything it cannot read as a task
+// (bad TOML, a missing or unknown key, a value of the wrong kind) is an error with its place.
+TTaskFileRead ReadTaskFile(std::string_view text, std::string name);
+
+}  // namespace drill

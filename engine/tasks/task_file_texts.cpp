@@ -1,0 +1,95 @@
+#include "engine/tasks/task_file_texts.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace drill {
+
+namespace {
+
+constexpr std::string_view kWordsFormat = "slovy", kPercentFormat = "procenta",
+                           kDigitsSpokenFormat = "cislice";
+
+const TGivenEntry& EntryNamed(std::string_view name, const TPlacedText& text,
+                              const TTaskFile& file) {
+    for (const TGivenEntry& given : file.Given)
+        if (given.Name.Value == name) return given;
+    throw TFillFault{text.Place, "no given number " + std::string(name)};
+}
+
+// A rate the course gives as a power of ten; the factor from 1 to 10 needs a positive number.
+TPowerOfTen AsPower(const TGivenNumber& number, const TPlacedText& text) {
+    if (number.Units <= 0) throw TFillFault{text.Place, "no power of ten of " + Written(number)};
+    return AsPowerOfTen(number);
+}
+
+const TGivenNumber& Named(std::string_view name, const TPlacedText& text, const TTaskFile& file,
+                          const TGivenValues& values) {
+    for (std::size_t i = 0; i < file.Given.size(); ++i) {
+        if (file.Given[i].Name.Value != name) continue;
+        if (!values.at(i))
+            throw TFillFault{text.Place, "the course gives no number " + std::string(name)};
+        return *values[i];
+    }
+    throw TFillFault{text.Place, "no given number " + std::string(name)};
+}
+
+// `text` with every `open`name} replaced by what `write` makes of the name inside.
+template <typename TWrite>
+std::string Filled(const TPlacedText& text, std::string_view open, const TWrite& write) {
+    std::string filled;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.Value.find(open, from)) != std::string::npos;) {
+        const std::size_t name = at + open.size(), end = text.Value.find('}', name);
+        if (end == std::string::npos)
+            throw TFillFault{text.Place, "a number's name is not closed by }"};
+        filled += text.Value.substr(from, at - from);
+        filled += write(std::string_view(text.Value).substr(name, end - name));
+        from = end + 1;
+    }
+    return filled + text.Value.substr(from);
+}
+
+}  // namespace
+
+std::string FilledText(const TPlacedText& text, const TTaskFile& file, const TGivenValues& values) {
+    return Filled(text, "{", [&](std::string_view name) {
+        const std::size_t colon = name.find(':');
+        const TGivenNumber& number = Named(name.substr(0, colon), text, file, values);
+        const bool power = EntryNamed(name.substr(0, colon), text, file).PowerOfTen;
+        const std::string_view format =
+            colon == std::string_view::npos ? std::string_view() : name.substr(colon + 1);
+        if (power && format.empty()) return Written(AsPower(number, text));
+        if (power && format == kWordsFormat) return Words(AsPower(number, text));
+        if (power && format == kDigitsSpokenFormat) return SpokenDigits(AsPower(number, text));
+        if (format == kDigitsSpokenFormat)
+            throw TFillFault{text.Place, "only a power of ten is read with its digits: " +
+                                             std::string(name.substr(0, colon))};
+        if (colon == std::string_view::npos) return Written(number);
+        if (name.substr(colon + 1) == kWordsFormat) return Words(number);
+        if (name.substr(colon + 1) == kPercentFormat) return Written(number * Given(100)) + " %";
+        throw TFillFault{
+            text.Place, "no way of writing a number called " + std::string(name.substr(colon + 1))};
+    });
+}
+
+std::string FilledTex(const TPlacedText& tex, const TTaskFile& file, const TGivenValues& values) {
+    return Filled(tex, R"(\given{)", [&](std::string_view name) {
+        const TGivenNumber& number = Named(name, tex, file, values);
+        if (EntryNamed(name, tex, file).PowerOfTen) return Tex(AsPower(number, tex));
+        return Tex(number);
+    });
+}
+
+std::string FilledTex(const TPlacedText& tex, const TTaskFile& file, const TGivenValues& values,
+                      std::string_view name, TGivenNumber inverse) {
+    const TPlacedText given{FilledTex(tex, file, values), tex.Place};
+    return Filled(given, R"(\inverse{)", [&](std::string_view inverted) {
+        if (inverted != name)
+            throw TFillFault{tex.Place, "no short inverse of " + std::string(inverted) +
+                                            ", only of " + std::string(name)};
+        return Tex(inverse);
+    });
+}
+
+}  // namespace drill

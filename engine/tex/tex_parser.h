@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/tex/formula_tree.h"
+
+namespace drill {
+
+// Where a TeX text leaves the subset the composer knows, and what it expected there.
+struct TTexError {
+    std::size_t Offset = 0;  // in bytes from the start of the TeX
+    std::string Expected;    // "'}' closing the '{' at byte 3"
+    std::string Describe() const;  // "byte 7: expected '}' closing the '{' at byte 3"
+};
+
+struct TParsedFormula {
+    TFormulaNode Root;  // a Row; empty when there is an error
+    std::optional<TTexError> Error;
+};
+
+// Reads the math-mode TeX the course's formulas are written in: letters, digits (with "{,}"
+// or "." as the decimal mark and "\," between digit groups), the Greek letters, "_" and "^",
+// \frac, \dfrac, \sqrt and \sqrt[n], \ln, \log, \cdot, \times, + - = /, round and square brackets
+// (also as \left( \right)), \mathrm and the spaces \, \: \; \! "\ " \quad. Anything else is an
+// error at its place, never a formula with a part left out. Independent of the C locale.
+TParsedFormula ParseTex(std::string_view tex);
+
+}  // namespace drill
