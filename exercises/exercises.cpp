@@ -1,3 +1,5 @@
+#include "exercises/course_cpp.h"
+
 #include "exercises/exercises.h"
 
 #include <algorithm>
@@ -573,9 +575,9 @@ TExercise MakeTask(int number, const TTaskNumbers& numbers, int variant) {
 
 }  // namespace
 
-TExercise MakeExercise(int number) { return MakeTask(number, CourseNumbers(number), 0); }
+TExercise CppExercise(int number) { return MakeTask(number, CourseNumbers(number), 0); }
 
-TExercise MakeVariant(int number, int variant) {
+TExercise CppVariant(int number, int variant) {
     return MakeTask(number, VariantNumbers(number, variant), variant);
 }
 

@@ -56,7 +56,7 @@ TTaskNumbers CourseNumbers(int task);
 
 // How many sets of numbers the variants of task `task` are drawn from: each lies inside the
 // task's ranges, none is the course's own.
-int PoolSize(int task);
+int CppPoolSize(int task);
 
 // The numbers of variant `variant` (kFirstVariant..kLastVariant) of task `task`: the same on
 // every machine. Variants 1 to PoolSize(task) give each set of the pool once; every further

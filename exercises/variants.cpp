@@ -284,7 +284,7 @@ TTaskNumbers CourseNumbers(int task) {
     }
 }
 
-int PoolSize(int task) { return static_cast<int>(Pool(task).size()); }
+int CppPoolSize(int task) { return static_cast<int>(Pool(task).size()); }
 
 TTaskNumbers VariantNumbers(int task, int variant) {
     if (variant < kFirstVariant || variant > kLastVariant)

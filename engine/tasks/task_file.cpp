@@ -152,7 +152,8 @@ TExercise Built(const TTaskFile& file, const TGivenValues& values, int variant) 
 }  // namespace
 
 std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view text,
-                                                                std::string name) {
+                                                                std::string name,
+                                                                TLoadCheck check) {
     TTaskFileRead read = ReadTaskFile(text, name);
     if (auto* error = std::get_if<TTaskFileError>(&read)) return std::move(*error);
     TTaskFromFile task;
@@ -165,19 +166,23 @@ std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view
                 throw TFillFault{given.Name.Place, "no symbol's name: " + given.Name.Value};
             }
         }
-        task.Pool = TaskFilePool(task.File);
-        if (task.Pool.empty())
+        std::vector<TGivenValues> pool = TaskFilePool(task.File);
+        if (pool.empty())
             throw TFillFault{task.File.Text.Place, "no variant: the pool is empty"};
+        task.Size = static_cast<int>(pool.size());
         Built(task.File, CourseValues(task.File), 0);
         // Only the members a variant reaches can be made: all of a pool up to the variants'
-        // number, of a larger one (task 2's 146 727) as many as there are variants. They are
-        // made in the pool's order, so that a fault is told of its first member.
-        const auto size = static_cast<std::uint64_t>(task.Pool.size());
-        std::vector<bool> reached(task.Pool.size(), false);
+        // number, of a larger one as many as there are variants.
+        const auto size = static_cast<std::uint64_t>(pool.size());
+        std::vector<bool> reached(pool.size(), false);
         for (int variant = kFirstVariant; variant <= kLastVariant; ++variant)
             reached[VariantPlace(size, static_cast<std::uint64_t>(variant - kFirstVariant))] = true;
-        for (std::size_t place = 0; place < task.Pool.size(); ++place)
-            if (reached[place]) Built(task.File, task.Pool[place], 1);
+        // A fault is told of the first member of the pool that shows it.
+        for (std::size_t place = 0; place < pool.size(); ++place) {
+            if (!reached[place]) continue;
+            if (check == TLoadCheck::EveryVariant) Built(task.File, pool[place], 1);
+            task.Reached.emplace(place, std::move(pool[place]));
+        }
     } catch (const TFillFault& fault) {
         return TTaskFileError{std::move(name), fault.Place, fault.What};
     }
@@ -189,9 +194,8 @@ TExercise TTaskFromFile::Course() const { return Built(File, CourseValues(File),
 TExercise TTaskFromFile::Variant(int variant) const {
     if (variant < kFirstVariant || variant > kLastVariant)
         throw std::out_of_range("no variant " + std::to_string(variant));
-    const auto size = static_cast<std::uint64_t>(Pool.size());
     const auto place = static_cast<std::uint64_t>(variant - kFirstVariant);
-    return Built(File, Pool[VariantPlace(size, place)], variant);
+    return Built(File, Reached.at(VariantPlace(static_cast<std::uint64_t>(Size), place)), variant);
 }
 
 }  // namespace drill

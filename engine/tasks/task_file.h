@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -11,17 +13,25 @@
 
 namespace drill {
 
+// How much of a task file's load makes sure of it.
+enum class TLoadCheck {
+    // The course's numbers and every member of the pool a variant reaches: a file from outside.
+    EveryVariant,
+    // The course's numbers: a file whose variants the build's tests made already.
+    CourseOnly,
+};
+
 // A task read from its task file and checked whole: every formula it holds has a value for the
 // course's numbers and for every member of its pool that a variant reaches (all of a pool up
 // to the variants' number), so that an exercise made from it later cannot fail.
 class TTaskFromFile {
 public:
     // The task of `text`; `name` names the file in messages.
-    static std::variant<TTaskFromFile, TTaskFileError> Load(std::string_view text,
-                                                            std::string name);
+    static std::variant<TTaskFromFile, TTaskFileError> Load(
+        std::string_view text, std::string name, TLoadCheck check = TLoadCheck::EveryVariant);
 
     int Number() const { return File.Number; }
-    int PoolSize() const { return static_cast<int>(Pool.size()); }
+    int PoolSize() const { return Size; }
     // The task with the course's numbers.
     TExercise Course() const;
     // The task with the numbers of variant `variant` (kFirstVariant…kLastVariant): the member
@@ -30,7 +40,10 @@ public:
 
 private:
     TTaskFile File;
-    std::vector<TGivenValues> Pool;
+    int Size = 0;
+    // The members of the pool that a variant reaches, by their place in the pool: a pool
+    // larger than the variants' number (task 2's 146 727) is kept only where one reaches it.
+    std::unordered_map<std::uint64_t, TGivenValues> Reached;
 };
 
 }  // namespace drill

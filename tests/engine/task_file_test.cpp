@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/exercise.h"
+#include "exercises/course_cpp.h"
 #include "exercises/exercises.h"
 #include "exercises/task_files.h"
 
@@ -126,14 +127,14 @@ void ExpectSame(const TExercise& file, const TExercise& cpp) {
 class TaskFileTask : public testing::TestWithParam<int> {};
 
 TEST_P(TaskFileTask, GivesTheCourseTask) {
-    ExpectSame(Loaded(GetParam()).Course(), MakeExercise(GetParam()));
+    ExpectSame(Loaded(GetParam()).Course(), CppExercise(GetParam()));
 }
 
 TEST_P(TaskFileTask, GivesEveryVariantOfThePool) {
     const TTaskFromFile& task = Loaded(GetParam());
     ASSERT_EQ(task.PoolSize(), PoolSize(GetParam()));
     for (const int variant : FirstRound(task.PoolSize()))
-        ExpectSame(task.Variant(variant), MakeVariant(GetParam(), variant));
+        ExpectSame(task.Variant(variant), CppVariant(GetParam(), variant));
 }
 
 // Past the first round the pool comes again in another order: the file follows it there too.
@@ -142,7 +143,7 @@ TEST_P(TaskFileTask, GivesTheVariantsOfLaterRounds) {
     // A pool larger than the variants has no later round: the last variant stands for it.
     for (const int variant : {std::min(task.PoolSize() + 1, kLastVariant),
                               std::min(2 * task.PoolSize() + 7, kLastVariant), kLastVariant})
-        ExpectSame(task.Variant(variant), MakeVariant(GetParam(), variant));
+        ExpectSame(task.Variant(variant), CppVariant(GetParam(), variant));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TaskFileTask, testing::ValuesIn(kTasksWithFiles),

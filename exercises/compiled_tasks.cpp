@@ -1,0 +1,59 @@
+#include "exercises/compiled_tasks.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+#include "exercises/course_cpp.h"
+#include "exercises/exercises.h"
+#include "exercises/task_files.h"
+
+namespace drill {
+
+namespace {
+
+TTaskCatalogue Loaded() {
+    TTaskCatalogue catalogue;
+    for (const TCompiledTaskFile& file : CompiledTaskFiles()) {
+        // Every variant of a compiled-in file was made by the build's tests already; the
+        // program checks only what it reads.
+        auto loaded =
+            TTaskFromFile::Load(file.Text, std::string(file.Name), TLoadCheck::CourseOnly);
+        if (const auto* error = std::get_if<TTaskFileError>(&loaded))
+            throw std::logic_error(error->Describe());
+        if (!catalogue.Add(std::make_shared<const TTaskFromFile>(
+                std::get<TTaskFromFile>(std::move(loaded)))))
+            throw std::logic_error(std::string(file.Name) + ": a task of its number is compiled in already");
+    }
+    return catalogue;
+}
+
+}  // namespace
+
+const TTaskCatalogue& CompiledTasks() {
+    static const TTaskCatalogue catalogue = Loaded();
+    return catalogue;
+}
+
+const TTaskFromFile& CompiledTask(int number) {
+    if (const TTaskFromFile* task = CompiledTasks().Find(number)) return *task;
+    throw std::out_of_range("no compiled-in task " + std::to_string(number));
+}
+
+// Until the task files draw their own figures, the C++ tasks lend theirs.
+TExercise MakeExercise(int number) {
+    TExercise exercise = CompiledTask(number).Course();
+    exercise.Figures = CppExercise(number).Figures;
+    return exercise;
+}
+
+TExercise MakeVariant(int number, int variant) {
+    TExercise exercise = CompiledTask(number).Variant(variant);
+    exercise.Figures = CppVariant(number, variant).Figures;
+    return exercise;
+}
+
+int PoolSize(int number) { return CompiledTask(number).PoolSize(); }
+
+}  // namespace drill
