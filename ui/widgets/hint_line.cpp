@@ -10,8 +10,7 @@
 
 namespace drill {
 
-THintLine::THintLine(QRect line, std::vector<QString> captions, QRect messageRoom,
-                     QWidget* window)
+THintLine::THintLine(QRect line, std::vector<QString> captions, QRect messageRoom, QWidget* window)
     : QObject(window), Window(window), Line(line) {
     Label = MakeLabel(window, QStringLiteral("hint"), {}, kHintLook, {});
     // Rich text, so that the notation's sub- and superscripts are set.

@@ -64,7 +64,6 @@ struct TButtonRow {
 
 // Everything that places one exercise window's controls. Rows are in check order, like
 // the exercise's rows.
-// The window of task N is the Nth layout.
 struct TExerciseLayout {
     QSize OuterSize;  // frame and title bar included
     QPoint Position;
@@ -83,7 +82,10 @@ struct TExerciseLayout {
     TButtonRow Buttons;
 };
 
-// The layout of the window of task `task` (1..kExerciseCount).
+// The hand-made layout of the course's task with id `taskId`, or null for a task the course
+// does not have (a teacher's own).
+const TExerciseLayout* CourseLayout(int taskId);
+// The layout of the course's task `task`, which must have one.
 const TExerciseLayout& ExerciseLayout(int task);
 
 }  // namespace drill

@@ -249,8 +249,8 @@ void TExerciseWindow::addFeedback(const TExerciseLayout& layout) {
     if (Exercise.TypesResults())
         for (const TResultLine& result : Exercise.Results)
             captions.push_back(Text(ResultName(result)));
-    HintLine = new THintLine(HintPlace(layout), std::move(captions), ResultFeedbackPlace(layout),
-                             this);
+    HintLine =
+        new THintLine(HintPlace(layout), std::move(captions), ResultFeedbackPlace(layout), this);
     SolutionButton = MakeButton(this, QStringLiteral("solutionButton"), kSolutionText,
                                 SolutionButtonPlace(layout));
     connect(SolutionButton, &QPushButton::clicked, this, [this] { openWorkedSolution(); });
