@@ -1,6 +1,7 @@
 #include "ui/widgets/result_line_controls.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,11 +19,11 @@ namespace drill {
 
 namespace {
 
-constexpr TTextLook kResultCaptionLook{11, false, kWhite};
 constexpr TTextLook kResultValueLook{11, true, kWhite};
 constexpr int kResultGap = 6;
 constexpr int kPrecisionRuleGap = 16;
 const char* const kResultsHeadingText = "Výsledky";
+const char* const kAcceptedMark = "SPRÁVNĚ";
 
 // The unit as the result line writes it, without its brackets' padding: "[hodin]".
 QString WrittenUnit(const TResultLine& line) { return Text(line.Unit).trimmed(); }
@@ -42,6 +43,15 @@ QString SpokenUnit(const TResultLine& line) {
 QString CaptionName(const TResultLine& line) { return Text(ResultName(line)); }
 
 }  // namespace
+
+int TypedResultWidth(const TResultLine& result) {
+    const QFontMetrics unit(InterfaceFont(kResultCaptionLook.PixelSize, kResultCaptionLook.Bold));
+    const QFontMetrics marks(InterfaceFont(kPositiveMarkLook.PixelSize, kPositiveMarkLook.Bold));
+    const int mark = std::max(marks.horizontalAdvance(QString(kAcceptedMark)),
+                              marks.horizontalAdvance(QString(kNegativeMark)));
+    return kResultFieldSize.width() + kResultGap + unit.horizontalAdvance(WrittenUnit(result)) +
+           kResultGap + mark;
+}
 
 TResultLineControls::TResultLineControls(const TExercise& exercise, const TResultPlaces& places,
                                          QWidget* window)
@@ -80,8 +90,8 @@ void TResultLineControls::addField(const TResultLine& result, std::size_t i, int
     line.Unit = MakeLabel(Window, IndexedName("resultUnit", i + 1), WrittenUnit(result),
                           kResultCaptionLook, {right, y});
     const int markX = line.Unit->geometry().right() + kResultGap;
-    line.PositiveMark = MakeLabel(Window, IndexedName("resultPositiveMark", i + 1),
-                                  QStringLiteral("SPRÁVNĚ"), kPositiveMarkLook, {markX, y});
+    line.PositiveMark = MakeLabel(Window, IndexedName("resultPositiveMark", i + 1), kAcceptedMark,
+                                  kPositiveMarkLook, {markX, y});
     line.NegativeMark = MakeLabel(Window, IndexedName("resultNegativeMark", i + 1), kNegativeMark,
                                   kNegativeMarkLook, {markX, y});
     line.NegativeMark->installEventFilter(this);
@@ -137,7 +147,7 @@ void TResultLineControls::mirrorTyped(const TExercise& exercise, bool resultsOut
         QString description = typed ? Text(typed->SpokenMessage) : QString();
         if (typed && !typed->HintTex.empty())
             description += QLatin1Char(' ') + SpokenResultHint(typed->HintTex);
-        if (accepted) description = QStringLiteral("SPRÁVNĚ");
+        if (accepted) description = kAcceptedMark;
         if (wrong) description = QString(kNegativeMark) + QStringLiteral(": ") + description;
         if (outOfDate) description = QString(kOutOfDate) + QLatin1Char(' ') + description;
         if (!typed || !typed->Verdict) description = Text(std::string(kPrecisionRule));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/exercise.h"
+#include "ui/look/look.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,6 +17,12 @@ namespace drill {
 
 // A typed result's field: where the course's task writes the value, centred on its text line.
 inline constexpr QSize kResultFieldSize{112, 21};
+
+// A result's caption, and a typed result's unit.
+inline constexpr TTextLook kResultCaptionLook{11, false, kWhite};
+
+// How far a typed result's field, unit and marks reach right of the field's left edge.
+int TypedResultWidth(const TResultLine& result);
 
 // Where the results block stands in its window (client coordinates, pixels).
 struct TResultPlaces {

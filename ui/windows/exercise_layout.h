@@ -13,6 +13,8 @@ namespace drill {
 // Places shared by all six exercise windows (client coordinates, pixels).
 inline constexpr QPoint kHeadingPlace{8, 8};
 inline constexpr QPoint kTaskTextPlace{24, 32};
+// The task text's letters, which its box's height is laid out for.
+inline constexpr int kTaskTextPixels = 13;
 inline constexpr int kInstructionX = 24;   // the instruction above the value rows
 inline constexpr int kValueCaptionX = 24;  // the given value at the start of each value row
 inline constexpr std::array<int, kCellsPerRow> kValueBoxX{128, 192, 264, 336, 400};

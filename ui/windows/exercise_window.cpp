@@ -28,7 +28,6 @@ namespace drill {
 namespace {
 
 constexpr TTextLook kHeadingLook{16, true, kYellow};
-constexpr int kTaskTextPixels = 13;
 constexpr TTextLook kInstructionLook{11, true, kWhite};
 constexpr TTextLook kValueCaptionLook{13, false, kWhite};
 constexpr TTextLook kStepCaptionLook{11, false, kWhite};
