@@ -8,6 +8,7 @@
 
 #include "ui/windows/desktop_identity.h"
 #include "ui/windows/exercise_window.h"
+#include "ui/windows/layout_grid.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/selection_window.h"
 
@@ -84,8 +85,7 @@ TSelectionWindow& TDrillProgram::selectionWindow() {
             showRecord();
         });
         connect(w, &TSelectionWindow::clearRecordRequested, this, &TDrillProgram::clearRecord);
-        connect(w, &TSelectionWindow::classSetRequested, this,
-                &TDrillProgram::openClassSetDialog);
+        connect(w, &TSelectionWindow::classSetRequested, this, &TDrillProgram::openClassSetDialog);
         connect(w, &TSelectionWindow::shown, this, [this] {
             Store.reload();
             showRecord();
@@ -106,7 +106,8 @@ TExerciseWindow& TDrillProgram::makeExerciseWindow(int task, TExercise exercise)
     if (window) window->endOpening();
     // The rows are the same in every variant, but the given numbers are not: the window is
     // made for the numbers it shows.
-    window = std::make_unique<TExerciseWindow>(std::move(exercise), ExerciseLayout(task),
+    const TExerciseLayout layout = WindowLayout(exercise);
+    window = std::make_unique<TExerciseWindow>(std::move(exercise), layout,
                                                [this] { return numberFormat(); });
     {
         TExerciseWindow* w = window.get();

@@ -13,6 +13,8 @@ namespace drill {
 // Places shared by all six exercise windows (client coordinates, pixels).
 inline constexpr QPoint kHeadingPlace{8, 8};
 inline constexpr QPoint kTaskTextPlace{24, 32};
+// The task text's letters, which its box's height is laid out for.
+inline constexpr int kTaskTextPixels = 13;
 inline constexpr int kInstructionX = 24;   // the instruction above the value rows
 inline constexpr int kValueCaptionX = 24;  // the given value at the start of each value row
 inline constexpr std::array<int, kCellsPerRow> kValueBoxX{128, 192, 264, 336, 400};
@@ -64,7 +66,6 @@ struct TButtonRow {
 
 // Everything that places one exercise window's controls. Rows are in check order, like
 // the exercise's rows.
-// The window of task N is the Nth layout.
 struct TExerciseLayout {
     QSize OuterSize;  // frame and title bar included
     QPoint Position;
@@ -83,7 +84,10 @@ struct TExerciseLayout {
     TButtonRow Buttons;
 };
 
-// The layout of the window of task `task` (1..kExerciseCount).
+// The hand-made layout of the course's task with id `taskId`, or null for a task the course
+// does not have (a teacher's own).
+const TExerciseLayout* CourseLayout(int taskId);
+// The layout of the course's task `task`, which must have one.
 const TExerciseLayout& ExerciseLayout(int task);
 
 }  // namespace drill

@@ -2,15 +2,12 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QHelpEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolTip>
 #include <algorithm>
 #include <utility>
 
@@ -19,8 +16,10 @@
 #include "engine/result_symbol.h"
 #include "ui/look/look.h"
 #include "ui/look/screen_fit.h"
+#include "ui/widgets/exercise_looks.h"
+#include "ui/widgets/hint_line.h"
+#include "ui/widgets/result_line_controls.h"
 #include "ui/widgets/symbol_view.h"
-#include "ui/windows/result_messages.h"
 #include "ui/windows/window_names.h"
 #include "ui/windows/worked_solution_window.h"
 
@@ -29,33 +28,20 @@ namespace drill {
 namespace {
 
 constexpr TTextLook kHeadingLook{16, true, kYellow};
-constexpr int kTaskTextPixels = 13;
 constexpr TTextLook kInstructionLook{11, true, kWhite};
 constexpr TTextLook kValueCaptionLook{13, false, kWhite};
 constexpr TTextLook kStepCaptionLook{11, false, kWhite};
-constexpr TTextLook kPositiveMarkLook{11, true, kYellow};
-constexpr TTextLook kNegativeMarkLook{11, true, kDeepRed};
-constexpr QRgb kPositiveBadge = kDeepTeal;
-constexpr QRgb kNegativeBadge = kLightBadge;
-constexpr TTextLook kResultCaptionLook{11, false, kWhite};
-constexpr TTextLook kResultValueLook{11, true, kWhite};
-constexpr TTextLook kHintLook{11, false, kWhite};
 constexpr TTextLook kVariantLook{13, false, kYellow};
 constexpr int kVariantGap = 16;
-constexpr QSize kResultFieldSize{112, 21};
-constexpr int kResultGap = 6;
-constexpr int kPrecisionRuleGap = 16;
 
 const char* const kValueInstruction =
     "Číselné hodnotě ze zadání přiřaďte zaškrtnutím check boxu příslušnou značku "
     "spolehlivostní veličiny";
 const char* const kStepInstruction = "Přiřaďte jednotlivým krokům řešení vztahy";
-const char* const kResultsHeadingText = "Výsledky";
 const char* const kCheckText = "Kontrola řešení příkladu";
 const char* const kSelectionText = "Zpět na zadání příkladů";
 const char* const kMainText = "Zpět na hlavní stránku";
 const char* const kSolutionText = "Postup řešení";
-const char* const kOutOfDate = "Platí pro stav při poslední kontrole.";
 const char* const kChangedAfterSolving =
     "Řešení bylo po kontrole změněno – výsledky patří k původnímu řešení.";
 const char* const kOtherRowsPointer =
@@ -68,7 +54,6 @@ const char* const kSpokenOtherRowsPointer =
 // the button right-aligned with the button row, just above it; the hint line from the results
 // heading (whose block is hidden whenever a row is wrong) to that button, down to the button row.
 constexpr QSize kSolutionButtonSize{113, 33};
-constexpr int kFeedbackGap = 8;
 
 QRect SolutionButtonPlace(const TExerciseLayout& layout) {
     const TButtonRow& b = layout.Buttons;
@@ -229,70 +214,18 @@ void TExerciseWindow::addMarks(std::size_t r, const TMarkPlaces& places) {
 }
 
 void TExerciseWindow::addResults(const TExerciseLayout& layout) {
-    ResultsHeading = MakeLabel(this, QStringLiteral("resultsHeading"), kResultsHeadingText,
-                               {layout.ResultsHeadingPixels, true, kYellow}, layout.ResultsHeading);
-    for (std::size_t i = 0; i < Exercise.Results.size(); ++i) {
-        const int y = layout.ResultLineY.at(i);
-        TResultControls line;
-        line.Caption =
-            MakeLabel(this, IndexedName("resultCaption", i + 1), Text(Exercise.Results[i].Caption),
-                      kResultCaptionLook, {layout.ResultCaptionX, y});
-        line.Value = MakeLabel(this, IndexedName("resultValue", i + 1), {}, kResultValueLook,
-                               {layout.ResultValueX, y});
-        ResultLines.push_back(line);
-        if (Exercise.TypesResults()) addResultField(i, y, ResultLines.back());
-    }
-    if (!Exercise.TypesResults()) return;
-    // Said once for every field, as a subtitle of the results, on the heading's baseline.
-    PrecisionRule = MakeLabel(this, QStringLiteral("precisionRule"),
-                              Text(std::string(kPrecisionRule)), kHintLook, {});
-    const QRect heading = ResultsHeading->geometry();
-    PrecisionRule->move(heading.right() + kPrecisionRuleGap,
-                        heading.bottom() - PrecisionRule->height() + 1);
-}
-
-namespace {
-
-// The unit as the result line writes it, without its brackets' padding: "[hodin]".
-QString WrittenUnit(const TResultLine& line) { return Text(line.Unit).trimmed(); }
-
-QString SpokenUnit(const TResultLine& line) {
-    switch (ResultUnit(line)) {
-        case TUnit::Hours:
-            return QStringLiteral("v hodinách");
-        case TUnit::PerHour:
-            return QStringLiteral("za hodinu");
-        case TUnit::None:
-            break;
-    }
-    return QStringLiteral("bez jednotky");
-}
-
-QString CaptionName(const TResultLine& line) { return Text(ResultName(line)); }
-
-}  // namespace
-
-void TExerciseWindow::addResultField(std::size_t i, int y, TResultControls& line) {
-    const TResultLine& result = Exercise.Results[i];
-    // The field stands where the course's task writes the value, centred on its text line.
-    const int top = y + line.Value->sizeHint().height() / 2 - kResultFieldSize.height() / 2;
-    line.Field = new QLineEdit(this);
-    line.Field->setObjectName(IndexedName("resultField", i + 1));
-    line.Field->setGeometry(QRect({line.Value->x(), top}, kResultFieldSize));
-    line.Field->setAccessibleName(CaptionName(result) + QStringLiteral(", ") + SpokenUnit(result));
-    connect(line.Field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-        Exercise.TypeResult(i, text.toStdString());
-        mirror();
-    });
-    const int right = line.Field->geometry().right() + kResultGap;
-    line.Unit = MakeLabel(this, IndexedName("resultUnit", i + 1), WrittenUnit(result),
-                          kResultCaptionLook, {right, y});
-    const int markX = line.Unit->geometry().right() + kResultGap;
-    line.PositiveMark = MakeLabel(this, IndexedName("resultPositiveMark", i + 1),
-                                  QStringLiteral("SPRÁVNĚ"), kPositiveMarkLook, {markX, y});
-    line.NegativeMark = MakeLabel(this, IndexedName("resultNegativeMark", i + 1), kNegativeMark,
-                                  kNegativeMarkLook, {markX, y});
-    line.NegativeMark->installEventFilter(this);
+    Results = new TResultLineControls(Exercise,
+                                      {.Heading = layout.ResultsHeading,
+                                       .HeadingPixels = layout.ResultsHeadingPixels,
+                                       .CaptionX = layout.ResultCaptionX,
+                                       .ValueX = layout.ResultValueX,
+                                       .LineY = layout.ResultLineY},
+                                      this);
+    connect(Results, &TResultLineControls::edited, this,
+            [this](std::size_t result, const QString& text) {
+                Exercise.TypeResult(result, text.toStdString());
+                mirror();
+            });
 }
 
 void TExerciseWindow::addButtons(const TExerciseLayout& layout) {
@@ -311,19 +244,12 @@ void TExerciseWindow::addButtons(const TExerciseLayout& layout) {
 }
 
 void TExerciseWindow::addFeedback(const TExerciseLayout& layout) {
-    Hint = MakeLabel(this, QStringLiteral("hint"), {}, kHintLook, {});
-    // Rich text, so that the notation's sub- and superscripts are set.
-    Hint->setTextFormat(Qt::RichText);
-    Hint->setWordWrap(true);
-    Hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    HintArea = HintPlace(layout);
-    Hint->setGeometry(HintArea);
-    if (Exercise.TypesResults()) {
-        std::vector<QString> captions;
-        for (const TResultLine& result : Exercise.Results) captions.push_back(CaptionName(result));
-        ResultMessages =
-            new TResultMessages(std::move(captions), ResultFeedbackPlace(layout), this);
-    }
+    std::vector<QString> captions;
+    if (Exercise.TypesResults())
+        for (const TResultLine& result : Exercise.Results)
+            captions.push_back(Text(ResultName(result)));
+    HintLine =
+        new THintLine(HintPlace(layout), std::move(captions), ResultFeedbackPlace(layout), this);
     SolutionButton = MakeButton(this, QStringLiteral("solutionButton"), kSolutionText,
                                 SolutionButtonPlace(layout));
     connect(SolutionButton, &QPushButton::clicked, this, [this] { openWorkedSolution(); });
@@ -340,8 +266,8 @@ void TExerciseWindow::setKeyboardOrder() {
     std::vector<QWidget*> order{TaskText};
     for (const TRowControls& row : Rows)
         order.insert(order.end(), row.Boxes.begin(), row.Boxes.end());
-    for (const TResultControls& line : ResultLines)
-        if (line.Field) order.push_back(line.Field);
+    const std::vector<QWidget*> fields = Results->fields();
+    order.insert(order.end(), fields.begin(), fields.end());
     order.insert(order.end(),
                  {SolutionButton, CheckButton, BackToSelectionButton, BackToMainButton});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
@@ -414,7 +340,7 @@ void TExerciseWindow::check() {
     mirror();
     // Rows right: the learner comes to type the results.
     if (Exercise.TypesResults() && Exercise.ResultsShown && !fieldsBefore)
-        ResultLines.front().Field->setFocus();
+        Results->fields().front()->setFocus();
     // The check command goes once the task is solved; the focus goes to what comes next,
     // never to a command that leaves the task.
     if (Exercise.Solved() && SolutionButton->isVisible()) SolutionButton->setFocus();
@@ -440,83 +366,20 @@ void TExerciseWindow::mirror() {
         Rows[r].NegativeMark->setVisible(row.Verdict == TVerdict::Wrong);
         // The mark stays until the next check, but no longer speaks of what the row holds.
         const bool outOfDate = row.ChangedSinceCheck();
-        PaintLabel(*Rows[r].PositiveMark, kPositiveMarkLook.Colour, kPositiveBadge, outOfDate);
-        PaintLabel(*Rows[r].NegativeMark, kNegativeMarkLook.Colour, kNegativeBadge, outOfDate);
+        PaintPositiveMark(*Rows[r].PositiveMark, outOfDate);
+        PaintNegativeMark(*Rows[r].NegativeMark, outOfDate);
     }
     Mirroring = false;
 
     const bool shown = Exercise.ResultsShown;
-    const bool resultsOutOfDate = shown && !Exercise.AnswerChecked();
-    ResultsHeading->setVisible(shown);
-    PaintLabel(*ResultsHeading, kYellow, std::nullopt, resultsOutOfDate);
-    if (Exercise.TypesResults()) mirrorTypedResults(resultsOutOfDate);
-    for (std::size_t i = 0; i < ResultLines.size() && !Exercise.TypesResults(); ++i) {
-        ResultLines[i].Value->setText(Text(Exercise.Results[i].Text));
-        ResultLines[i].Value->adjustSize();
-        ResultLines[i].Caption->setVisible(shown);
-        ResultLines[i].Value->setVisible(shown);
-        PaintLabel(*ResultLines[i].Caption, kResultCaptionLook.Colour, std::nullopt,
-                   resultsOutOfDate);
-        PaintLabel(*ResultLines[i].Value, kResultValueLook.Colour, std::nullopt, resultsOutOfDate);
-    }
+    Results->mirror(Exercise, shown && !Exercise.AnswerChecked());
+    HintLine->showResultMessages(Exercise.Typed, shown);
     CheckButton->setVisible(Exercise.CheckOffered);
     // Outside a dialog the default button is this window's own doing (keyPressEvent); drawn
     // as default, it shows where Enter goes.
     CheckButton->setDefault(Exercise.CheckOffered);
     SolutionButton->setVisible(Exercise.WorkedSolutionOffered());
     mirrorExplanations();
-}
-
-void TExerciseWindow::mirrorTypedResults(bool resultsOutOfDate) {
-    const bool shown = Exercise.ResultsShown;
-    for (std::size_t i = 0; i < ResultLines.size(); ++i) {
-        TResultControls& line = ResultLines[i];
-        // The program's own value is not shown: the learner computes it.
-        line.Value->hide();
-        line.Caption->setVisible(shown);
-        PaintLabel(*line.Caption, kResultCaptionLook.Colour, std::nullopt, resultsOutOfDate);
-        for (QWidget* w : {static_cast<QWidget*>(line.Field), static_cast<QWidget*>(line.Unit)})
-            w->setVisible(shown);
-        const TTypedResult* typed = i < Exercise.Typed.size() ? &Exercise.Typed[i] : nullptr;
-        const QString text = typed ? Text(typed->Typed) : QString();
-        // Set only when the model differs, so that the cursor stays where the learner types.
-        if (line.Field->text() != text) line.Field->setText(text);
-        const bool accepted = typed && typed->Verdict == TResultVerdict::Accepted;
-        const bool wrong = typed && typed->Verdict == TResultVerdict::Wrong;
-        line.PositiveMark->setVisible(shown && accepted);
-        line.NegativeMark->setVisible(shown && wrong);
-        const bool outOfDate = typed && typed->ChangedSinceCheck();
-        PaintLabel(*line.PositiveMark, kPositiveMarkLook.Colour, kPositiveBadge, outOfDate);
-        PaintLabel(*line.NegativeMark, kNegativeMarkLook.Colour, kNegativeBadge, outOfDate);
-        // Each field holds its own message, in words; before any check, the precision asked.
-        QString description = typed ? Text(typed->SpokenMessage) : QString();
-        if (typed && !typed->HintTex.empty())
-            description += QLatin1Char(' ') + SpokenResultHint(typed->HintTex);
-        if (accepted) description = QStringLiteral("SPRÁVNĚ");
-        if (wrong) description = QString(kNegativeMark) + QStringLiteral(": ") + description;
-        if (outOfDate) description = QString(kOutOfDate) + QLatin1Char(' ') + description;
-        if (!typed || !typed->Verdict) description = Text(std::string(kPrecisionRule));
-        line.Field->setAccessibleDescription(description.trimmed());
-        // As a row's mark: the mouse reads why in its tooltip, made when asked for.
-        line.NegativeMark->setAccessibleDescription(wrong ? Text(typed->SpokenMessage) : QString());
-    }
-    // A rule, not a verdict: it never goes out of date.
-    PrecisionRule->setVisible(shown);
-    ResultMessages->mirror(Exercise.Typed, shown);
-}
-
-int TExerciseWindow::resultsRight() const {
-    const QPoint scrolled = ScrolledBy(*this);
-    int left = HintArea.left();
-    for (const TResultControls& line : ResultLines)
-        for (const QWidget* w :
-             std::initializer_list<const QWidget*>{line.Caption, line.Value, line.Field, line.Unit,
-                                                   line.PositiveMark, line.NegativeMark})
-            if (w && !w->isHidden())
-                left = std::max(left, w->geometry().right() + scrolled.x() + kFeedbackGap);
-    if (PrecisionRule && !PrecisionRule->isHidden())
-        left = std::max(left, PrecisionRule->geometry().right() + scrolled.x() + kFeedbackGap);
-    return left;
 }
 
 // Every wrong row explains itself where each kind of user looks: the mark's tooltip for the
@@ -541,16 +404,10 @@ void TExerciseWindow::mirrorExplanations() {
 }
 
 void TExerciseWindow::showHint() {
-    const QPoint scrolled = ScrolledBy(*this);
-    Hint->setGeometry(HintArea.translated(-scrolled));
     if (Exercise.Solved() && !Exercise.AnswerChecked()) {
         // The results fill the line's left part now: the notice stands right of them.
-        const int left = resultsRight();
-        Hint->setGeometry(
-            QRect(QPoint(left, HintArea.top()), HintArea.bottomRight()).translated(-scrolled));
-        Hint->setText(TypesetRich(Text(kChangedAfterSolving)));
-        Hint->setAccessibleName(Text(kChangedAfterSolving));
-        Hint->show();
+        HintLine->showNotice(Text(kChangedAfterSolving),
+                             Results->rightOf(HintLine->line().left(), ScrolledBy(*this)));
         return;
     }
     // The row last picked (its box focused, its mark clicked or pointed at) if it is wrong,
@@ -562,8 +419,10 @@ void TExerciseWindow::showHint() {
         ++wrongRows;
         if (!shown || r == PickedRow) shown = r;
     }
-    Hint->setVisible(shown.has_value());
-    if (!shown) return;
+    if (!shown) {
+        HintLine->clear();
+        return;
+    }
     const TChoiceRow& row = Exercise.Row(*shown);
     const QString outOfDate =
         row.ChangedSinceCheck() ? QString(kOutOfDate) + QLatin1Char(' ') : QString();
@@ -577,8 +436,7 @@ void TExerciseWindow::showHint() {
         text += QLatin1Char(' ') + QString(kOtherRowsPointer);
         spoken += QLatin1Char(' ') + QString(kSpokenOtherRowsPointer);
     }
-    Hint->setText(TypesetRich(text));
-    Hint->setAccessibleName(spoken);
+    HintLine->showRowExplanation(text, spoken);
 }
 
 void TExerciseWindow::pickRow(std::size_t row) {
@@ -587,23 +445,6 @@ void TExerciseWindow::pickRow(std::size_t row) {
 }
 
 bool TExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
-    for (std::size_t i = 0; i < ResultLines.size(); ++i) {
-        // Laid out as rich text, a tooltip costs more than the check it explains: it is made
-        // only when the mouse rests on the mark.
-        if (watched == ResultLines[i].NegativeMark && event->type() == QEvent::ToolTip) {
-            const bool wrong =
-                i < Exercise.Typed.size() && Exercise.Typed[i].Verdict == TResultVerdict::Wrong;
-            if (!wrong) {
-                QToolTip::hideText();
-            } else {
-                // Plain text as the message room shows it, not the notation's rich text.
-                const QString message = Typeset(Text(Exercise.Typed[i].Message)).toHtmlEscaped();
-                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                                   ToolTipText(message), ResultLines[i].NegativeMark);
-            }
-            return true;
-        }
-    }
     for (std::size_t r = 0; r < Rows.size(); ++r) {
         TRowControls& row = Rows[r];
         const auto box = std::find(row.Boxes.begin(), row.Boxes.end(), watched);

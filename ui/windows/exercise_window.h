@@ -22,7 +22,8 @@ class QPushButton;
 
 namespace drill {
 
-class TResultMessages;
+class THintLine;
+class TResultLineControls;
 
 // The object name of task `task`'s window: "exerciseWindow[2]" for task 2.
 QString ExerciseWindowName(int task);
@@ -74,26 +75,12 @@ private:
         QLabel* PositiveMark = nullptr;
         QLabel* NegativeMark = nullptr;
     };
-    struct TResultControls {
-        QLabel* Caption = nullptr;
-        QLabel* Value = nullptr;
-        // A variant's result is typed: its field, unit and marks; none in the course's task.
-        QLineEdit* Field = nullptr;
-        QLabel* Unit = nullptr;
-        QLabel* PositiveMark = nullptr;
-        QLabel* NegativeMark = nullptr;
-    };
-
     // The row's boxes, symbols and marks; `placer` places them from the symbols' sizes.
     void addRow(std::size_t r, const TMarkPlaces& marks,
                 const std::function<TRowPlacer(const TSymbolSizes&)>& placer);
     QCheckBox* addBox(std::size_t r, std::size_t c);
     void addMarks(std::size_t r, const TMarkPlaces& places);
     void addResults(const TExerciseLayout& layout);
-    void addResultField(std::size_t i, int y, TResultControls& line);
-    void mirrorTypedResults(bool resultsOutOfDate);
-    // Where the hint line may start right of the results' visible controls.
-    int resultsRight() const;
     void addButtons(const TExerciseLayout& layout);
     void addFeedback(const TExerciseLayout& layout);
     void setKeyboardOrder();
@@ -111,20 +98,15 @@ private:
     TExercise Exercise;
     TNumberFormatSource NumberFormat;
     std::vector<TRowControls> Rows;  // in check order, like the exercise's rows
-    std::vector<TResultControls> ResultLines;
+    TResultLineControls* Results = nullptr;
     QPlainTextEdit* TaskText = nullptr;
     QLabel* VariantNumber = nullptr;  // a variant's only
     std::vector<QLabel*> ValueCaptions;
-    QLabel* ResultsHeading = nullptr;
     QPushButton* CheckButton = nullptr;
     QPushButton* BackToSelectionButton = nullptr;
     QPushButton* BackToMainButton = nullptr;
-    QLabel* Hint = nullptr;  // why the picked or the first wrong row is wrong
-    QRect HintArea;          // the hint line's laid-out place
-    // A variant's only: the precision its results are typed with, beside their heading, and
-    // why each typed result was not accepted, in a room under the buttons.
-    QLabel* PrecisionRule = nullptr;
-    TResultMessages* ResultMessages = nullptr;
+    // Why the picked or the first wrong row is wrong, or why a typed result was not accepted.
+    THintLine* HintLine = nullptr;
     QPushButton* SolutionButton = nullptr;
     // Set while the boxes are being made to show the exercise: those changes are not clicks.
     bool Mirroring = false;

@@ -1,4 +1,4 @@
-#include "ui/windows/result_messages.h"
+#include "ui/widgets/result_messages.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "engine/tex/formula_speech.h"
+#include "ui/look/control_names.h"
 #include "ui/look/look.h"
 #include "ui/pictures/formula_view.h"
 #include "ui/pictures/type_sizes.h"
-#include "ui/windows/window_names.h"
 
 namespace drill {
 
