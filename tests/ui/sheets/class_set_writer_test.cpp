@@ -13,6 +13,7 @@
 #include "exercises/exercises.h"
 #include "ui/sheets/answer_block.h"
 #include "ui/sheets/class_set_writer.h"
+#include "ui/sheets/program_tasks.h"
 #include "ui/sheets/sheet_context.h"
 #include "ui/sheets/sheet_headings.h"
 #include "ui/sheets/task_block.h"
@@ -65,7 +66,7 @@ private slots:
         int total = -1;
         int counting = 0;  // calls while the pages were counted, before the total was known
         const TClassSetOutcome outcome =
-            WriteClassSet(Request(sheets, key), [&](int pages, int of) {
+            WriteClassSet(ProgramTasks(), Request(sheets, key), [&](int pages, int of) {
                 if (of == 0 && total < 0 && pages == 0) {
                     ++counting;
                     return true;
@@ -101,7 +102,7 @@ private slots:
         const QString sheets = dir.filePath(QStringLiteral("zadani.pdf"));
         const QString key = dir.filePath(QStringLiteral("reseni.pdf"));
         Keep(sheets);
-        const TClassSetOutcome outcome = WriteClassSet(
+        const TClassSetOutcome outcome = WriteClassSet(ProgramTasks(),
             Request(sheets, key), [cancelAt](int done, int) { return done < cancelAt; });
         QCOMPARE(outcome.Kind, TClassSetOutcome::TKind::Cancelled);
         QCOMPARE(Contents(sheets), kEarlierFile);
@@ -121,7 +122,7 @@ private slots:
         Keep(there);
         int calls = 0;
         const TClassSetOutcome outcome =
-            WriteClassSet(keyMissing ? Request(there, missing) : Request(missing, there),
+            WriteClassSet(ProgramTasks(), keyMissing ? Request(there, missing) : Request(missing, there),
                           [&calls](int, int) { return ++calls > 0; });
         QCOMPARE(outcome.Kind, TClassSetOutcome::TKind::Failed);
         QCOMPARE(outcome.Message, QStringLiteral("Složka „%1“ neexistuje.")

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "exercises/task_numbers.h"
+#include "ui/sheets/program_tasks.h"
 #include "ui/windows/application.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/selection_window.h"
@@ -53,7 +54,8 @@ struct TStandIns {
                     Asked.push_back({caption, suggested});
                     return Answers.isEmpty() ? QString() : Answers.takeFirst();
                 },
-                [this](const TClassSetRequest& request, const TClassSetProgress& progress) {
+                [this](const TTaskCatalogue&, const TClassSetRequest& request,
+                       const TClassSetProgress& progress) {
                     if (!progress(0, 2))
                         return TClassSetOutcome{TClassSetOutcome::TKind::Cancelled, {}};
                     if (BetweenPages) BetweenPages();
@@ -81,7 +83,7 @@ class TClassSetDialogTest : public QObject {
     std::unique_ptr<TClassSetDialog> Dialog;
 
     TClassSetDialog& Open(const TClassSetChoice& last) {
-        Dialog = std::make_unique<TClassSetDialog>(last, StandIns.actions());
+        Dialog = std::make_unique<TClassSetDialog>(ProgramTasks(), last, StandIns.actions());
         Dialog->show();
         if (!QTest::qWaitForWindowExposed(Dialog.get())) qFatal("the dialog never showed");
         return *Dialog;
