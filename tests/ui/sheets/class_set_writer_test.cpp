@@ -17,6 +17,7 @@
 #include "ui/sheets/sheet_context.h"
 #include "ui/sheets/sheet_headings.h"
 #include "ui/sheets/task_block.h"
+#include "extra_tasks.h"
 
 using namespace drill;
 
@@ -131,6 +132,36 @@ private slots:
         QCOMPARE(Contents(there), kEarlierFile);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("zadani.pdf")});
+    }
+
+    // A task is one of the catalogue the writer is given, by its number: a teacher's own
+    // task is written like the course's, and a number the catalogue lacks is refused with
+    // the numbers it has, before any file is touched.
+    void tasksAreThoseOfTheCatalogue_data() {
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("task 9 on offer") << true;
+        QTest::newRow("task 9 not on offer") << false;
+    }
+    void tasksAreThoseOfTheCatalogue() {
+        QFETCH(bool, offered);
+        const TTaskCatalogue extra = test::WithExtraTasks({9});
+        QTemporaryDir dir;
+        const QString sheets = dir.filePath(QStringLiteral("zadani.pdf"));
+        const QString key = dir.filePath(QStringLiteral("reseni.pdf"));
+        TClassSetRequest request = Request(sheets, key, 1);
+        request.Tasks = {1, 9};
+        const TClassSetOutcome outcome = WriteClassSet(offered ? extra : ProgramTasks(), request);
+        if (offered) {
+            QCOMPARE(outcome.Kind, TClassSetOutcome::TKind::Written);
+            QVERIFY(Contents(sheets).startsWith("%PDF"));
+            QVERIFY(Contents(key).startsWith("%PDF"));
+        } else {
+            QCOMPARE(outcome.Kind, TClassSetOutcome::TKind::Failed);
+            QCOMPARE(outcome.Message,
+                     QStringLiteral("Číslo zadání musí být jedno z: 1–6; každé zadání uveďte "
+                                    "jen jednou."));
+            QVERIFY(QDir(dir.path()).isEmpty());
+        }
     }
 
     // The fault the faces guard against: a character outside the compiled-in subset is found,
