@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "ui/sheets/class_set_writer.h"
+#include "ui/sheets/program_tasks.h"
 
 namespace drill {
 namespace {
@@ -17,7 +18,7 @@ void BM_ClassSet(benchmark::State& state) {
     request.KeyPath = dir.filePath(QStringLiteral("reseni.pdf")).toStdString();
     int pages = 0;
     for (auto _ : state) {
-        const TClassSetOutcome outcome = WriteClassSet(request, [&pages](int done, int) {
+        const TClassSetOutcome outcome = WriteClassSet(ProgramTasks(), request, [&pages](int done, int) {
             pages = done;
             return true;
         });

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/class_set/task_numbers_text.h"
 #include "exercises/exercises.h"
 
 namespace drill {
@@ -38,9 +39,10 @@ TClassSetCommand Error(std::string message) {
 }
 
 // An empty text when the list is read, else what was wrong with it.
-std::string ReadTasks(std::string_view text, std::vector<int>& tasks) {
-    const std::string range = "Číslo zadání musí být od 1 do " + std::to_string(kExerciseCount) +
-                              ", " + kTasksExample;
+std::string ReadTasks(std::string_view text, const std::vector<int>& offered,
+                      std::vector<int>& tasks) {
+    const std::string range =
+        "Číslo zadání musí být jedno z: " + TaskNumbersText(offered) + "; " + kTasksExample;
     if (text.empty()) return std::string("Zadejte aspoň jedno zadání, ") + kTasksExample;
     tasks.clear();
     std::size_t from = 0;
@@ -49,7 +51,7 @@ std::string ReadTasks(std::string_view text, std::vector<int>& tasks) {
         const std::string_view item = text.substr(from, comma - from);
         const std::optional<int> task = WholeNumber(item);
         if (!task) return "Zadání „" + std::string(item) + "“ není číslo. " + range;
-        if (*task < 1 || *task > kExerciseCount) return range;
+        if (std::find(offered.begin(), offered.end(), *task) == offered.end()) return range;
         if (std::find(tasks.begin(), tasks.end(), *task) != tasks.end())
             return "Zadání " + std::to_string(*task) + " je uvedeno dvakrát; každé uveďte jen jednou, " +
                    kTasksExample;
@@ -95,7 +97,8 @@ bool IsQtOption(std::string_view argument) {
     return std::find(std::begin(kQtOptions), std::end(kQtOptions), name) != std::end(kQtOptions);
 }
 
-TClassSetCommand ParseClassSetArguments(const std::vector<std::string>& arguments) {
+TClassSetCommand ParseClassSetArguments(const std::vector<std::string>& arguments,
+                                        const std::vector<int>& tasks) {
     const auto isOption = [](const std::string& argument) {
         return argument.starts_with("--") && !IsQtOption(argument);
     };
@@ -107,6 +110,7 @@ TClassSetCommand ParseClassSetArguments(const std::vector<std::string>& argument
 
     TClassSetCommand command{TClassSetCommand::TKind::Write};
     TClassSetRequest& request = command.Request;
+    request.Tasks = tasks;
     std::vector<std::string_view> seen;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -135,7 +139,7 @@ TClassSetCommand ParseClassSetArguments(const std::vector<std::string>& argument
         if (!value || (value->empty() && option != kTasks))
             return Error("U volby " + std::string(option) + " chybí hodnota, " + example);
         std::string wrong;
-        if (option == kTasks) wrong = ReadTasks(*value, request.Tasks);
+        if (option == kTasks) wrong = ReadTasks(*value, tasks, request.Tasks);
         if (option == kVariants) wrong = ReadVariants(*value, request.FirstVariant, request.LastVariant);
         if (option == kSheets) request.SheetsPath = *value;
         if (option == kKey) request.KeyPath = *value;
@@ -148,14 +152,14 @@ TClassSetCommand ParseClassSetArguments(const std::vector<std::string>& argument
     return command;
 }
 
-std::string ClassSetHelp(const std::string& program) {
+std::string ClassSetHelp(const std::string& program, const std::vector<int>& tasks) {
     const TClassSetRequest defaults;
     return "Použití: " + program + " [VOLBY]\n"
            "Bez voleb otevře program svá okna. S volbami zapíše sadu listů pro třídu do PDF\n"
            "a žádné okno neotevře.\n"
            "\n"
-           "  --tasks SEZNAM     zadání oddělená čárkou, od 1 do " + std::to_string(kExerciseCount) +
-           " (bez této volby všechna)\n"
+           "  --tasks SEZNAM     zadání oddělená čárkou, každé z: " + TaskNumbersText(tasks) +
+           "\n                     (bez této volby všechna)\n"
            "  --variants K-L     varianty od K do L, nebo jedna varianta K, od " +
            std::to_string(kFirstVariant) + " do " + std::to_string(kLastVariant) +
            "\n                     (bez této volby " + std::to_string(defaults.FirstVariant) + "-" +

@@ -28,10 +28,13 @@ bool IsQtOption(std::string_view argument);
 
 // Reads the arguments after the program's name. Any argument that starts with "--" and is not
 // Qt's own makes it a command, which must then be understood whole (a mistyped option is an
-// error, not the windows); single-dash arguments are Qt's own.
-TClassSetCommand ParseClassSetArguments(const std::vector<std::string>& arguments);
+// error, not the windows); single-dash arguments are Qt's own. `tasks` are the numbers of the
+// tasks on offer, ascending: --tasks may name only these, and without it the request takes
+// them all.
+TClassSetCommand ParseClassSetArguments(const std::vector<std::string>& arguments,
+                                        const std::vector<int>& tasks);
 
-// The options in Czech, for --help; `program` is the command's name.
-std::string ClassSetHelp(const std::string& program);
+// The options in Czech, for --help; `program` is the command's name, `tasks` as above.
+std::string ClassSetHelp(const std::string& program, const std::vector<int>& tasks);
 
 }  // namespace drill

@@ -7,6 +7,9 @@ namespace {
 
 using TKind = TClassSetCommand::TKind;
 
+// The tasks on offer in most rows: the course's six.
+const std::vector<int> kCourse{1, 2, 3, 4, 5, 6};
+
 struct TBadArguments {
     const char* Name;
     std::vector<std::string> Arguments;
@@ -17,7 +20,7 @@ class ClassSetArgumentsRefused : public testing::TestWithParam<TBadArguments> {}
 
 // Each is refused with a message that names what was wrong and shows an example to copy.
 TEST_P(ClassSetArgumentsRefused, WithAnExample) {
-    const TClassSetCommand command = ParseClassSetArguments(GetParam().Arguments);
+    const TClassSetCommand command = ParseClassSetArguments(GetParam().Arguments, kCourse);
     EXPECT_EQ(command.Kind, TKind::Error);
     EXPECT_NE(command.Message.find(GetParam().Said), std::string::npos) << command.Message;
     EXPECT_NE(command.Message.find("např."), std::string::npos) << command.Message;
@@ -32,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArguments{"VariantsNotNumbers", {"--variants", "abc", "--sheets", "a.pdf"}, "„abc“"},
         TBadArguments{"VariantsHalfRange", {"--variants", "5-", "--sheets", "a.pdf"}, "„5-“"},
         TBadArguments{"NegativeVariant", {"--variants=-3", "--sheets", "a.pdf"}, "„-3“"},
-        TBadArguments{"TaskSeven", {"--tasks", "7", "--sheets", "a.pdf"}, "od 1 do 6"},
-        TBadArguments{"TaskZero", {"--tasks", "1,0", "--sheets", "a.pdf"}, "od 1 do 6"},
+        TBadArguments{"TaskSeven", {"--tasks", "7", "--sheets", "a.pdf"}, "jedno z: 1–6;"},
+        TBadArguments{"TaskZero", {"--tasks", "1,0", "--sheets", "a.pdf"}, "jedno z: 1–6;"},
         TBadArguments{"TasksEmpty", {"--tasks", "", "--sheets", "a.pdf"}, "aspoň jedno zadání"},
         TBadArguments{"TaskTwice", {"--tasks", "1,1", "--sheets", "a.pdf"}, "Zadání 1 je uvedeno dvakrát"},
         TBadArguments{"TaskListWithGap", {"--tasks", "1,,2", "--sheets", "a.pdf"}, "„“ není číslo"},
@@ -49,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ClassSetArguments, OptionGivenTwiceIsRefused) {
     const TClassSetCommand command =
-        ParseClassSetArguments({"--tasks", "1", "--tasks", "2", "--sheets", "a.pdf"});
+        ParseClassSetArguments({"--tasks", "1", "--tasks", "2", "--sheets", "a.pdf"}, kCourse);
     EXPECT_EQ(command.Kind, TKind::Error);
     EXPECT_NE(command.Message.find("dvakrát"), std::string::npos) << command.Message;
 }
@@ -63,7 +66,7 @@ struct TGoodArguments {
 class ClassSetArgumentsRead : public testing::TestWithParam<TGoodArguments> {};
 
 TEST_P(ClassSetArgumentsRead, AsTheRequest) {
-    const TClassSetCommand command = ParseClassSetArguments(GetParam().Arguments);
+    const TClassSetCommand command = ParseClassSetArguments(GetParam().Arguments, kCourse);
     ASSERT_EQ(command.Kind, TKind::Write) << command.Message;
     const TClassSetRequest& expected = GetParam().Expected;
     EXPECT_EQ(command.Request.Tasks, expected.Tasks);
@@ -101,7 +104,7 @@ struct TOtherCommand {
 class ClassSetArgumentsOther : public testing::TestWithParam<TOtherCommand> {};
 
 TEST_P(ClassSetArgumentsOther, Kind) {
-    EXPECT_EQ(ParseClassSetArguments(GetParam().Arguments).Kind, GetParam().Kind);
+    EXPECT_EQ(ParseClassSetArguments(GetParam().Arguments, kCourse).Kind, GetParam().Kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,10 +123,51 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TOtherCommand>& row) { return std::string(row.param.Name); });
 
 TEST(ClassSetArguments, HelpNamesEveryOption) {
-    const std::string help = ClassSetHelp("seriove-systemy");
+    const std::string help = ClassSetHelp("seriove-systemy", kCourse);
     for (const char* option : {"--tasks", "--variants", "--sheets", "--key", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
+
+struct TOfferedTasks {
+    const char* Name;
+    std::vector<int> Offered;
+    std::vector<std::string> Arguments;
+    // Empty: refused; else the tasks of the request.
+    std::vector<int> Tasks;
+    const char* Said;  // what the message or the help must say of the tasks on offer
+};
+
+class ClassSetArgumentsOffered : public testing::TestWithParam<TOfferedTasks> {};
+
+// --tasks may name any task on offer and no other; without it every task on offer is written,
+// and the refusal and the help list what is on offer.
+TEST_P(ClassSetArgumentsOffered, AreWhatTasksMayName) {
+    const TOfferedTasks& row = GetParam();
+    const TClassSetCommand command = ParseClassSetArguments(row.Arguments, row.Offered);
+    if (row.Tasks.empty()) {
+        ASSERT_EQ(command.Kind, TKind::Error);
+        EXPECT_NE(command.Message.find(row.Said), std::string::npos) << command.Message;
+    } else {
+        ASSERT_EQ(command.Kind, TKind::Write) << command.Message;
+        EXPECT_EQ(command.Request.Tasks, row.Tasks);
+    }
+    const std::string help = ClassSetHelp("seriove-systemy", row.Offered);
+    EXPECT_NE(help.find(row.Said), std::string::npos) << help;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClassSetArgumentsOffered,
+    testing::Values(
+        TOfferedTasks{"NineMissing", kCourse, {"--tasks", "9", "--sheets", "a.pdf"}, {}, "1–6"},
+        TOfferedTasks{"NineOnOffer", {1, 2, 3, 4, 5, 6, 7, 8, 9},
+                      {"--tasks", "9,1", "--sheets", "a.pdf"}, {9, 1}, "1–9"},
+        TOfferedTasks{"AllOnOfferByDefault", {1, 2, 3, 4, 5, 6, 9, 12}, {"--key", "r.pdf"},
+                      {1, 2, 3, 4, 5, 6, 9, 12}, "1–6, 9, 12"},
+        TOfferedTasks{"GapIsNoTask", {1, 2, 3, 4, 5, 6, 9, 12},
+                      {"--tasks", "10", "--sheets", "a.pdf"}, {}, "1–6, 9, 12"},
+        TOfferedTasks{"TwoNeighboursListed", {1, 2, 5, 6, 7},
+                      {"--tasks", "3", "--sheets", "a.pdf"}, {}, "1, 2, 5–7"}),
+    [](const testing::TestParamInfo<TOfferedTasks>& row) { return std::string(row.param.Name); });
 
 }  // namespace
 }  // namespace drill

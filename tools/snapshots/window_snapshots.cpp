@@ -21,6 +21,7 @@
 
 #include "engine/explanation.h"
 #include "exercises/exercises.h"
+#include "ui/sheets/program_tasks.h"
 #include "ui/windows/application.h"
 #include "ui/windows/class_set_dialog.h"
 #include "ui/windows/exercise_window.h"
@@ -170,7 +171,7 @@ int main(int argc, char* argv[]) {
     ok = Save(program.selectionWindow(), dir, {}) && ok;
     {
         // The teacher's dialog as it first opens, and with a choice it cannot write.
-        TClassSetDialog classSet(TClassSetChoice{}, DesktopClassSetActions());
+        TClassSetDialog classSet(ProgramTasks(), TClassSetChoice{}, DesktopClassSetActions());
         ok = Save(classSet, dir, {}) && ok;
         for (QAbstractButton* box : classSet.findChildren<QAbstractButton*>())
             if (box->objectName().startsWith(QStringLiteral("taskBox"))) box->setChecked(false);

@@ -8,6 +8,7 @@
 
 #include "engine/class_set/class_set_arguments.h"
 #include "ui/sheets/class_set_writer.h"
+#include "ui/sheets/program_tasks.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -73,10 +74,11 @@ int RunClassSetCommand(int argc, char* argv[]) {
     const QStringList given = QCoreApplication::arguments();
     for (qsizetype i = 1; i < given.size(); ++i) arguments.push_back(given[i].toStdString());
 
-    const TClassSetCommand command = ParseClassSetArguments(arguments);
+    const TTaskCatalogue& tasks = ProgramTasks();
+    const TClassSetCommand command = ParseClassSetArguments(arguments, tasks.Numbers());
     switch (command.Kind) {
         case TClassSetCommand::TKind::Help:
-            Say(stdout, ClassSetHelp(PROGRAM_COMMAND));
+            Say(stdout, ClassSetHelp(PROGRAM_COMMAND, tasks.Numbers()));
             return kDone;
         case TClassSetCommand::TKind::Version:
             Say(stdout, PROGRAM_COMMAND " " PROGRAM_VERSION);
@@ -89,7 +91,7 @@ int RunClassSetCommand(int argc, char* argv[]) {
         case TClassSetCommand::TKind::Write:
             break;
     }
-    const TClassSetOutcome outcome = WriteClassSet(command.Request);
+    const TClassSetOutcome outcome = WriteClassSet(tasks, command.Request);
     if (outcome.Kind == TClassSetOutcome::TKind::Written) return kDone;
     Say(stderr, outcome.Message.toStdString());
     return kRefused;

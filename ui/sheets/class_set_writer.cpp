@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/class_set/task_numbers_text.h"
+#include "exercises/compiled_tasks.h"
 #include "exercises/exercises.h"
 #include "ui/sheets/answer_block.h"
 #include "ui/sheets/sheet_context.h"
@@ -22,7 +24,8 @@ namespace drill {
 namespace {
 
 const char* const kNoTasks = "Vyberte aspoň jedno zadání.";
-const char* const kWrongTasks = "Zadání musí být od 1 do %1, každé jen jednou.";
+const char* const kWrongTasks =
+    "Číslo zadání musí být jedno z: %1; každé zadání uveďte jen jednou.";
 const char* const kWrongVariants =
     "Varianty musí být od %1 do %2 a první nesmí být větší než poslední.";
 const char* const kNoFiles = "Vyberte, co se má zapsat: zadání, řešení, nebo obojí.";
@@ -52,14 +55,12 @@ TClassSetOutcome Failed(const QString& message) {
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
-std::optional<QString> RequestFault(const TClassSetRequest& request) {
+std::optional<QString> RequestFault(const TTaskCatalogue& tasks, const TClassSetRequest& request) {
     if (request.Tasks.empty()) return QString::fromUtf8(kNoTasks);
-    for (std::size_t i = 0; i < request.Tasks.size(); ++i) {
-        const int task = request.Tasks[i];
-        if (task < 1 || task > kExerciseCount ||
-            std::count(request.Tasks.begin(), request.Tasks.end(), task) > 1)
-            return QString::fromUtf8(kWrongTasks).arg(kExerciseCount);
-    }
+    for (const int task : request.Tasks)
+        if (!tasks.Find(task) || std::count(request.Tasks.begin(), request.Tasks.end(), task) > 1)
+            return QString::fromUtf8(kWrongTasks)
+                .arg(QString::fromStdString(TaskNumbersText(tasks.Numbers())));
     if (request.FirstVariant < kFirstVariant || request.LastVariant > kLastVariant ||
         request.FirstVariant > request.LastVariant)
         return QString::fromUtf8(kWrongVariants).arg(kFirstVariant).arg(kLastVariant);
@@ -119,9 +120,17 @@ std::optional<QString> Fault(const TSheetContext& context) {
     return std::nullopt;
 }
 
+// Task `number` of `tasks` with the numbers of `variant`. A compiled-in task lends the
+// figures of its C++ twin until the task files draw their own.
+TExercise SheetVariant(const TTaskCatalogue& tasks, int number, int variant) {
+    const TTaskFromFile* task = tasks.Find(number);
+    if (task == CompiledTasks().Find(number)) return MakeVariant(number, variant);
+    return task->Variant(variant);
+}
+
 // Lays out every page of the document; draws them where there is a painter.
 void Lay(TSheetPages& pages, TSheetContext& context, const TDocument& document,
-         const TClassSetRequest& request) {
+         const TTaskCatalogue& tasks, const TClassSetRequest& request) {
     for (const TPart part : document.Parts)
         for (int variant = request.FirstVariant; variant <= request.LastVariant; ++variant) {
             if (part == TPart::Sheets) {
@@ -132,7 +141,7 @@ void Lay(TSheetPages& pages, TSheetContext& context, const TDocument& document,
                 pages.place(KeyHeading(context, variant));
             }
             for (const int task : request.Tasks) {
-                const TExercise exercise = MakeVariant(task, variant);
+                const TExercise exercise = SheetVariant(tasks, task, variant);
                 pages.place(part == TPart::Sheets ? TaskBlock(context, exercise)
                                                   : AnswerBlock(context, exercise));
             }
@@ -143,8 +152,9 @@ void Lay(TSheetPages& pages, TSheetContext& context, const TDocument& document,
 
 }  // namespace
 
-TClassSetOutcome WriteClassSet(const TClassSetRequest& request, const TClassSetProgress& progress) {
-    if (const auto fault = RequestFault(request)) return Failed(*fault);
+TClassSetOutcome WriteClassSet(const TTaskCatalogue& tasks, const TClassSetRequest& request,
+                               const TClassSetProgress& progress) {
+    if (const auto fault = RequestFault(tasks, request)) return Failed(*fault);
     if (!SheetFontsLoaded()) return Failed(QString::fromUtf8(kNoFonts));
     std::vector<TDocument> documents = Documents(request);
     for (TDocument& document : documents)
@@ -160,7 +170,7 @@ TClassSetOutcome WriteClassSet(const TClassSetRequest& request, const TClassSetP
             ++total;
             return !progress || progress(0, 0);
         });
-        Lay(pages, context, document, request);
+        Lay(pages, context, document, tasks, request);
         if (pages.stopped()) return {TClassSetOutcome::TKind::Cancelled, {}};
         if (const auto fault = Fault(context)) return Failed(*fault);
     }
@@ -174,7 +184,7 @@ TClassSetOutcome WriteClassSet(const TClassSetRequest& request, const TClassSetP
             ++done;
             return !progress || progress(done, total);
         });
-        Lay(pages, context, document, request);
+        Lay(pages, context, document, tasks, request);
         const bool ended = painter.end();
         if (pages.stopped()) return {TClassSetOutcome::TKind::Cancelled, {}};
         // Some words of a figure are placed only as it is drawn.

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/class_set/class_set_request.h"
+#include "engine/tasks/task_catalogue.h"
 
 namespace drill {
 
@@ -21,7 +22,8 @@ struct TClassSetOutcome {
 // memory stays the same for any number of variants. Each file is written beside its target and
 // put in its place only when every file is complete: cancelled or failed, no file is written
 // or changed. Runs on the calling thread; `progress` is called after every page and may pump
-// events.
-TClassSetOutcome WriteClassSet(const TClassSetRequest& request, const TClassSetProgress& progress = {});
+// events. The request's tasks are those of `tasks` by their numbers.
+TClassSetOutcome WriteClassSet(const TTaskCatalogue& tasks, const TClassSetRequest& request,
+                               const TClassSetProgress& progress = {});
 
 }  // namespace drill

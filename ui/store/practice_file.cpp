@@ -139,7 +139,9 @@ std::optional<TClassSetChoice> ReadClassSet(const TGroup& group) {
         if (word.isEmpty()) continue;
         bool ok = false;
         const int task = word.toInt(&ok);
-        if (!ok || task < 1 || task > kExerciseCount ||
+        // Any task number is kept: a teacher's own task may be offered again another day,
+        // and the dialog ticks only the tasks on offer.
+        if (!ok || task < 1 ||
             std::find(choice.Tasks.begin(), choice.Tasks.end(), task) != choice.Tasks.end())
             return std::nullopt;
         choice.Tasks.push_back(task);

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QTranslator>
 
+#include "ui/sheets/program_tasks.h"
 #include "ui/windows/desktop_identity.h"
 #include "ui/windows/exercise_window.h"
 #include "ui/windows/layout_grid.h"
@@ -130,7 +131,7 @@ TExerciseWindow& TDrillProgram::makeExerciseWindow(int task, TExercise exercise)
 
 void TDrillProgram::openClassSetDialog() {
     if (ClassSet) return ClassSet->activateWindow();
-    ClassSet = new TClassSetDialog(Store.classSet(), ClassSetActions, &selectionWindow());
+    ClassSet = new TClassSetDialog(ProgramTasks(), Store.classSet(), ClassSetActions, &selectionWindow());
     ClassSet->setAttribute(Qt::WA_DeleteOnClose);
     connect(ClassSet, &TClassSetDialog::chosen, this,
             [this](const TClassSetChoice& choice) { Store.setClassSet(choice); });

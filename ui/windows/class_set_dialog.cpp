@@ -57,13 +57,14 @@ QString BaseName(const TClassSetChoice& choice) {
         .arg(choice.LastVariant);
 }
 
-// How many variants of the chosen tasks are all different: the smallest of their pools.
-int DistinctVariants(const std::vector<int>& tasks) {
-    int distinct = kLastVariant;
-    for (int task = 1; task <= kExerciseCount; ++task)
-        if (tasks.empty() || std::find(tasks.begin(), tasks.end(), task) != tasks.end())
-            distinct = std::min(distinct, PoolSize(task));
-    return distinct;
+// The task boxes' grid: three to a line, as the course's six have always stood, and more
+// to a line once the lines would make the dialog too tall for a small screen.
+constexpr int kTasksPerLine = 3;
+constexpr int kMostTaskLines = 4;
+
+int TasksPerLine(std::size_t tasks) {
+    const int count = static_cast<int>(tasks);
+    return std::max(kTasksPerLine, (count + kMostTaskLines - 1) / kMostTaskLines);
 }
 
 QString AskPdfPath(QWidget* parent, const QString& caption, const QString& suggested) {
@@ -83,9 +84,8 @@ QString AskPdfPath(QWidget* parent, const QString& caption, const QString& sugge
 
 TClassSetActions DesktopClassSetActions() {
     return {AskPdfPath,
-            [](const TClassSetRequest& request, const TClassSetProgress& progress) {
-                return WriteClassSet(request, progress);
-            },
+            [](const TTaskCatalogue& tasks, const TClassSetRequest& request,
+               const TClassSetProgress& progress) { return WriteClassSet(tasks, request, progress); },
             [](const QString& path) {
                 // A desktop without a PDF viewer still learns where the file went.
                 if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
@@ -97,22 +97,25 @@ TClassSetActions DesktopClassSetActions() {
             }};
 }
 
-TClassSetDialog::TClassSetDialog(const TClassSetChoice& last, TClassSetActions actions,
-                                 QWidget* parent)
-    : QDialog(parent), Actions(std::move(actions)), Folder(last.Folder) {
+TClassSetDialog::TClassSetDialog(const TTaskCatalogue& tasks, const TClassSetChoice& last,
+                                 TClassSetActions actions, QWidget* parent)
+    : QDialog(parent), Catalogue(tasks), Actions(std::move(actions)), Folder(last.Folder) {
     setObjectName(QStringLiteral("classSetDialog"));
     setWindowTitle(kTitle);
 
-    auto* tasks = new QGroupBox(QStringLiteral("Zadání"), this);
-    auto* taskGrid = new QGridLayout(tasks);
-    constexpr int kTasksPerLine = 3;
-    for (int task = 1; task <= kExerciseCount; ++task) {
-        auto* box = new QCheckBox(QStringLiteral("Zadání %1").arg(task), tasks);
+    auto* taskGroup = new QGroupBox(QStringLiteral("Zadání"), this);
+    auto* taskGrid = new QGridLayout(taskGroup);
+    const std::vector<int> numbers = Catalogue.Numbers();
+    const int perLine = TasksPerLine(numbers.size());
+    // Made in number order, line by line, so that the keyboard goes as the eye reads.
+    for (const int task : numbers) {
+        auto* box = new QCheckBox(QStringLiteral("Zadání %1").arg(task), taskGroup);
         box->setObjectName(IndexedName("taskBox", static_cast<std::size_t>(task)));
         box->setChecked(std::find(last.Tasks.begin(), last.Tasks.end(), task) != last.Tasks.end());
         connect(box, &QCheckBox::toggled, this, &TClassSetDialog::mirrorProblem);
-        taskGrid->addWidget(box, (task - 1) / kTasksPerLine, (task - 1) % kTasksPerLine);
-        Tasks[static_cast<std::size_t>(task - 1)] = box;
+        const int place = static_cast<int>(Tasks.size());
+        taskGrid->addWidget(box, place / perLine, place % perLine);
+        Tasks.push_back({task, Catalogue.Find(task)->PoolSize(), box});
     }
 
     auto* variants = new QGroupBox(QStringLiteral("Varianty"), this);
@@ -168,7 +171,7 @@ TClassSetDialog::TClassSetDialog(const TClassSetChoice& last, TClassSetActions a
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* column = new QVBoxLayout(this);
-    column->addWidget(tasks);
+    column->addWidget(taskGroup);
     column->addWidget(variants);
     column->addWidget(VariantsNote);
     column->addWidget(contents);
@@ -195,13 +198,22 @@ void TClassSetDialog::reject() {
 TClassSetChoice TClassSetDialog::choice() const {
     TClassSetChoice choice;
     choice.Tasks.clear();
-    for (int task = 1; task <= kExerciseCount; ++task)
-        if (Tasks[static_cast<std::size_t>(task - 1)]->isChecked()) choice.Tasks.push_back(task);
+    for (const TTaskBox& task : Tasks)
+        if (task.Box->isChecked()) choice.Tasks.push_back(task.Number);
     choice.FirstVariant = First->value();
     choice.LastVariant = Last->value();
     choice.Contents = static_cast<TClassSetContents>(Contents->checkedId());
     choice.Folder = Folder;
     return choice;
+}
+
+int TClassSetDialog::distinctVariants() const {
+    const bool none = std::none_of(Tasks.begin(), Tasks.end(),
+                                   [](const TTaskBox& task) { return task.Box->isChecked(); });
+    int distinct = kLastVariant;
+    for (const TTaskBox& task : Tasks)
+        if (none || task.Box->isChecked()) distinct = std::min(distinct, task.PoolSize);
+    return distinct;
 }
 
 QString TClassSetDialog::problem() const {
@@ -216,7 +228,7 @@ void TClassSetDialog::mirrorProblem() {
     VariantsNote->setText(
         Typeset(QStringLiteral("Varianty 1 až %1 mají u každého zvoleného zadání jiná čísla. "
                                "Stejná čísla má varianta i v programu (pole „Číslo varianty“).")
-                    .arg(DistinctVariants(choice().Tasks))));
+                    .arg(distinctVariants())));
     const QString why = problem();
     Problem->setText(why);
     Problem->setVisible(!why.isEmpty());
@@ -289,7 +301,7 @@ void TClassSetDialog::create() {
     Writing = true;
     StopWriting = false;
     const TClassSetOutcome outcome =
-        Actions.Write(*request, [this, &progress](int done, int total) {
+        Actions.Write(Catalogue, *request, [this, &progress](int done, int total) {
             progress.setMaximum(total);
             progress.setValue(done);
             QCoreApplication::processEvents();

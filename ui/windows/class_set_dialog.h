@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QDialog>
-#include <array>
 #include <functional>
+#include <vector>
 
 #include "engine/class_set/class_set_request.h"
-#include "exercises/exercises.h"
+#include "engine/tasks/task_catalogue.h"
 #include "ui/sheets/class_set_writer.h"
 #include "ui/store/practice_file.h"
 
@@ -22,7 +22,10 @@ struct TClassSetActions {
     // The file to write, asked with `caption` and proposed as `suggested`; empty: not now.
     std::function<QString(QWidget* parent, const QString& caption, const QString& suggested)>
         AskPath;
-    std::function<TClassSetOutcome(const TClassSetRequest&, const TClassSetProgress&)> Write;
+    // The request's tasks are those of the catalogue by their numbers.
+    std::function<TClassSetOutcome(const TTaskCatalogue&, const TClassSetRequest&,
+                                   const TClassSetProgress&)>
+        Write;
     // Shows a written file, in the desktop's PDF viewer.
     std::function<void(const QString& path)> Show;
 };
@@ -33,8 +36,9 @@ TClassSetActions DesktopClassSetActions();
 class TClassSetDialog : public QDialog {
     Q_OBJECT
 public:
-    TClassSetDialog(const TClassSetChoice& last, TClassSetActions actions,
-                    QWidget* parent = nullptr);
+    // A box for each task of `tasks`, which must outlive the dialog.
+    TClassSetDialog(const TTaskCatalogue& tasks, const TClassSetChoice& last,
+                    TClassSetActions actions, QWidget* parent = nullptr);
 
     // The choice as the dialog's controls hold it now.
     TClassSetChoice choice() const;
@@ -58,8 +62,17 @@ private:
     // The files' names for the choice, asked of the teacher; empty when they gave none.
     std::optional<TClassSetRequest> askPaths(TClassSetChoice& choice);
 
+    struct TTaskBox {
+        int Number;
+        int PoolSize;
+        QCheckBox* Box;
+    };
+    // How many variants of the ticked tasks are all different: the smallest of their pools.
+    int distinctVariants() const;
+
+    const TTaskCatalogue& Catalogue;
     TClassSetActions Actions;
-    std::array<QCheckBox*, kExerciseCount> Tasks{};
+    std::vector<TTaskBox> Tasks;  // in the catalogue's order
     QSpinBox* First = nullptr;
     QSpinBox* Last = nullptr;
     QButtonGroup* Contents = nullptr;

@@ -13,9 +13,11 @@
 #include "exercises/exercises.h"
 #include "ui/sheets/answer_block.h"
 #include "ui/sheets/class_set_writer.h"
+#include "ui/sheets/program_tasks.h"
 #include "ui/sheets/sheet_context.h"
 #include "ui/sheets/sheet_headings.h"
 #include "ui/sheets/task_block.h"
+#include "extra_tasks.h"
 
 using namespace drill;
 
@@ -65,7 +67,7 @@ private slots:
         int total = -1;
         int counting = 0;  // calls while the pages were counted, before the total was known
         const TClassSetOutcome outcome =
-            WriteClassSet(Request(sheets, key), [&](int pages, int of) {
+            WriteClassSet(ProgramTasks(), Request(sheets, key), [&](int pages, int of) {
                 if (of == 0 && total < 0 && pages == 0) {
                     ++counting;
                     return true;
@@ -101,7 +103,7 @@ private slots:
         const QString sheets = dir.filePath(QStringLiteral("zadani.pdf"));
         const QString key = dir.filePath(QStringLiteral("reseni.pdf"));
         Keep(sheets);
-        const TClassSetOutcome outcome = WriteClassSet(
+        const TClassSetOutcome outcome = WriteClassSet(ProgramTasks(),
             Request(sheets, key), [cancelAt](int done, int) { return done < cancelAt; });
         QCOMPARE(outcome.Kind, TClassSetOutcome::TKind::Cancelled);
         QCOMPARE(Contents(sheets), kEarlierFile);
@@ -121,7 +123,7 @@ private slots:
         Keep(there);
         int calls = 0;
         const TClassSetOutcome outcome =
-            WriteClassSet(keyMissing ? Request(there, missing) : Request(missing, there),
+            WriteClassSet(ProgramTasks(), keyMissing ? Request(there, missing) : Request(missing, there),
                           [&calls](int, int) { return ++calls > 0; });
         QCOMPARE(outcome.Kind, TClassSetOutcome::TKind::Failed);
         QCOMPARE(outcome.Message, QStringLiteral("Složka „%1“ neexistuje.")
@@ -130,6 +132,36 @@ private slots:
         QCOMPARE(Contents(there), kEarlierFile);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("zadani.pdf")});
+    }
+
+    // A task is one of the catalogue the writer is given, by its number: a teacher's own
+    // task is written like the course's, and a number the catalogue lacks is refused with
+    // the numbers it has, before any file is touched.
+    void tasksAreThoseOfTheCatalogue_data() {
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("task 9 on offer") << true;
+        QTest::newRow("task 9 not on offer") << false;
+    }
+    void tasksAreThoseOfTheCatalogue() {
+        QFETCH(bool, offered);
+        const TTaskCatalogue extra = test::WithExtraTasks({9});
+        QTemporaryDir dir;
+        const QString sheets = dir.filePath(QStringLiteral("zadani.pdf"));
+        const QString key = dir.filePath(QStringLiteral("reseni.pdf"));
+        TClassSetRequest request = Request(sheets, key, 1);
+        request.Tasks = {1, 9};
+        const TClassSetOutcome outcome = WriteClassSet(offered ? extra : ProgramTasks(), request);
+        if (offered) {
+            QCOMPARE(outcome.Kind, TClassSetOutcome::TKind::Written);
+            QVERIFY(Contents(sheets).startsWith("%PDF"));
+            QVERIFY(Contents(key).startsWith("%PDF"));
+        } else {
+            QCOMPARE(outcome.Kind, TClassSetOutcome::TKind::Failed);
+            QCOMPARE(outcome.Message,
+                     QStringLiteral("Číslo zadání musí být jedno z: 1–6; každé zadání uveďte "
+                                    "jen jednou."));
+            QVERIFY(QDir(dir.path()).isEmpty());
+        }
     }
 
     // The fault the faces guard against: a character outside the compiled-in subset is found,

@@ -185,6 +185,9 @@ private slots:
         QTest::newRow("folder with a line break")
             << TClassSetChoice{{1, 2}, 5, 5, TClassSetContents::Both, "C:\\Zadání\nnová"};
         QTest::newRow("no task") << TClassSetChoice{{}, 1, 30, TClassSetContents::Sheets, ""};
+        // A teacher's own task, which may be missing from the next run's catalogue.
+        QTest::newRow("a task beyond the course's")
+            << TClassSetChoice{{2, 9, 12}, 1, 30, TClassSetContents::Sheets, ""};
     }
     void classSetChoiceIsKept() {
         QFETCH(TClassSetChoice, choice);
@@ -419,8 +422,10 @@ private slots:
              "[General]\nVersion=1\n[Task2]\nTimesSolved=1\nBest=brilliant\nBestChecks=1\n"},
             {"shuffle neither on nor off", "[General]\nVersion=1\nShuffle=maybe\n"},
             {"new numbers neither on nor off", "[General]\nVersion=1\nNewNumbers=1\n"},
-            {"class set of a task that is not there",
-             "[General]\nVersion=1\n[ClassSet]\nTasks=1 7\nVariants=1-30\nWrite=key\n"},
+            {"class set of a task number none can have",
+             "[General]\nVersion=1\n[ClassSet]\nTasks=1 0\nVariants=1-30\nWrite=key\n"},
+            {"class set of a task twice",
+             "[General]\nVersion=1\n[ClassSet]\nTasks=9 9\nVariants=1-30\nWrite=key\n"},
             {"class set of variants the wrong way round",
              "[General]\nVersion=1\n[ClassSet]\nTasks=1\nVariants=30-1\nWrite=key\n"},
             {"class set written as nothing known",

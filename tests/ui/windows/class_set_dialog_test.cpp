@@ -18,10 +18,12 @@
 #include <memory>
 
 #include "exercises/task_numbers.h"
+#include "ui/sheets/program_tasks.h"
 #include "ui/windows/application.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/selection_window.h"
 #include "ui/windows/window_names.h"
+#include "extra_tasks.h"
 #include "window_probe.h"
 
 using namespace drill;
@@ -43,6 +45,7 @@ struct TStandIns {
     QStringList Answers;
     std::vector<TAsked> Asked;
     std::vector<TClassSetRequest> Written;
+    const TTaskCatalogue* WrittenFrom = nullptr;
     QStringList Shown;
     TClassSetOutcome Outcome{};
     // Called between the writer's two pages: a test may press "Zrušit" there.
@@ -53,7 +56,9 @@ struct TStandIns {
                     Asked.push_back({caption, suggested});
                     return Answers.isEmpty() ? QString() : Answers.takeFirst();
                 },
-                [this](const TClassSetRequest& request, const TClassSetProgress& progress) {
+                [this](const TTaskCatalogue& tasks, const TClassSetRequest& request,
+                       const TClassSetProgress& progress) {
+                    WrittenFrom = &tasks;
                     if (!progress(0, 2))
                         return TClassSetOutcome{TClassSetOutcome::TKind::Cancelled, {}};
                     if (BetweenPages) BetweenPages();
@@ -80,8 +85,8 @@ class TClassSetDialogTest : public QObject {
     TStandIns StandIns;
     std::unique_ptr<TClassSetDialog> Dialog;
 
-    TClassSetDialog& Open(const TClassSetChoice& last) {
-        Dialog = std::make_unique<TClassSetDialog>(last, StandIns.actions());
+    TClassSetDialog& Open(const TClassSetChoice& last, const TTaskCatalogue& tasks = ProgramTasks()) {
+        Dialog = std::make_unique<TClassSetDialog>(tasks, last, StandIns.actions());
         Dialog->show();
         if (!QTest::qWaitForWindowExposed(Dialog.get())) qFatal("the dialog never showed");
         return *Dialog;
@@ -129,6 +134,76 @@ private slots:
         QVERIFY2(note().startsWith(
                      QStringLiteral("Varianty 1 až %1 ").arg(std::min(PoolSize(2), kLastVariant))),
                  qPrintable(note()));
+    }
+
+    // A teacher's own tasks follow the course's in the same grid, in number order for the eye
+    // and the keyboard alike, and the dialog still fits a small screen.
+    void everyTaskOfTheCatalogueHasABox_data() {
+        QTest::addColumn<QList<int>>("extra");
+        QTest::newRow("three beyond the course's") << QList<int>{7, 9, 12};
+        QTest::newRow("a catalogue of forty") << [] {
+            QList<int> numbers;
+            for (int task = 7; task <= 40; ++task) numbers << task;
+            return numbers;
+        }();
+    }
+    void everyTaskOfTheCatalogueHasABox() {
+        QFETCH(QList<int>, extra);
+        const TTaskCatalogue tasks = WithExtraTasks({extra.begin(), extra.end()});
+        QList<int> numbers{1, 2, 3, 4, 5, 6};
+        numbers << extra;
+        TClassSetDialog& dialog = Open({}, tasks);
+
+        std::vector<QCheckBox*> boxes;
+        for (const int task : numbers) {
+            auto* box = Child<QCheckBox>(dialog, IndexedName("taskBox", std::size_t(task)));
+            QCOMPARE(box->text(), QStringLiteral("Zadání %1").arg(task));
+            QVERIFY(box->isVisible());
+            // The course's six are ticked as the first time always was; another task waits
+            // to be ticked.
+            QCOMPARE(box->isChecked(), task <= 6);
+            boxes.push_back(box);
+        }
+        QCOMPARE(dialog.findChildren<QCheckBox*>().size(), numbers.size());
+        for (std::size_t i = 1; i < boxes.size(); ++i) {
+            const QPoint before = boxes[i - 1]->mapTo(&dialog, QPoint());
+            const QPoint now = boxes[i]->mapTo(&dialog, QPoint());
+            QVERIFY2(now.y() > before.y() || (now.y() == before.y() && now.x() > before.x()),
+                     qPrintable(boxes[i]->objectName()));
+            QCOMPARE(boxes[i - 1]->nextInFocusChain(), boxes[i]);
+        }
+        const QSize smallScreen(1366, 768);
+        QVERIFY2(dialog.frameGeometry().width() <= smallScreen.width() &&
+                     dialog.frameGeometry().height() <= smallScreen.height(),
+                 qPrintable(QStringLiteral("%1×%2")
+                                .arg(dialog.frameGeometry().width())
+                                .arg(dialog.frameGeometry().height())));
+    }
+
+    // A ticked task of the teacher's own is chosen, written from the dialog's catalogue and
+    // counted in the note of the variants all different.
+    void tickedExtraTaskIsWritten() {
+        const TTaskCatalogue tasks = WithExtraTasks({7, 9, 12});
+        StandIns.Answers = {Folder->filePath("zadání.pdf")};
+        TClassSetChoice before = InFolder();
+        before.Tasks = {9};
+        TClassSetDialog& dialog = Open(before, tasks);
+        QVERIFY(Child<QCheckBox>(dialog, "taskBox[9]")->isChecked());
+        QVERIFY(!Child<QCheckBox>(dialog, "taskBox[1]")->isChecked());
+        QVERIFY2(Child<QLabel>(dialog, "variantsNote")
+                     ->text()
+                     .startsWith(QStringLiteral("Varianty 1 až %1 ")
+                                     .arg(std::min(PoolSize(1), kLastVariant))),
+                 qPrintable(Child<QLabel>(dialog, "variantsNote")->text()));
+        Child<QCheckBox>(dialog, "taskBox[12]")->setChecked(true);
+        QSignalSpy chosen(&dialog, &TClassSetDialog::chosen);
+        Click(dialog, "createButton");
+
+        QCOMPARE(StandIns.Written.size(), std::size_t{1});
+        QCOMPARE(StandIns.Written.front().Tasks, (std::vector<int>{9, 12}));
+        QCOMPARE(StandIns.WrittenFrom, &tasks);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.front().front().value<TClassSetChoice>().Tasks, (std::vector<int>{9, 12}));
     }
 
     // What cannot be written is said, and the command waits until it can.
