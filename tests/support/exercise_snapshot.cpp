@@ -1,6 +1,6 @@
 #include "support/exercise_snapshot.h"
 
-#include <cstdio>
+#include <charconv>
 #include <sstream>
 
 #include "engine/symbol_tex.h"
@@ -9,10 +9,11 @@ namespace drill::test {
 
 namespace {
 
+// Whatever the C library's locale: the engine's tests run under several.
 std::string Number(double value) {
     char text[40];
-    std::snprintf(text, sizeof text, "%.12g", value);
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 12);
+    return {text, end.ptr};
 }
 
 const char* Flag(bool on) { return on ? "ano" : "ne"; }
