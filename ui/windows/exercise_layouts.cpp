@@ -87,6 +87,7 @@ const std::array<TExerciseLayout, kExerciseCount> kLayouts{{
                    .Picture = {{{56, 368}, {200, 376}, {360, 368}, {528, 376}, {672, 368}}},
                    .Marks = {.Positive = {800, 376}, .Negative = {800, 400}}}},
      .BoxesOffRule = {},
+     .RoomsOffRule = {{.Box = 30, .Size = {60, 55}}},
      .ResultsHeading = {24, 424},
      .ResultsHeadingPixels = 11,
      .ResultCaptionX = 24,
@@ -114,6 +115,7 @@ const std::array<TExerciseLayout, kExerciseCount> kLayouts{{
                    .Marks = {.Positive = {832, 320}, .Negative = {832, 344}}}},
      // Box 24 stands a little below its row's line.
      .BoxesOffRule = {{.Box = 24, .TopLeft = {480, 336}}},
+     .RoomsOffRule = {{.Box = 19, .Size = {60, 55}}},
      .ResultsHeading = {24, 384},
      .ResultsHeadingPixels = 11,
      .ResultCaptionX = 24,
@@ -171,6 +173,7 @@ const std::array<TExerciseLayout, kExerciseCount> kLayouts{{
                    .Picture = {{{56, 384}, {240, 376}, {352, 376}, {520, 384}, {664, 376}}},
                    .Marks = {.Positive = {832, 384}, .Negative = {832, 408}}}},
      .BoxesOffRule = {},
+     .RoomsOffRule = {{.Box = 30, .Size = {60, 55}}},
      .ResultsHeading = {24, 432},
      .ResultsHeadingPixels = 11,
      .ResultCaptionX = 24,
