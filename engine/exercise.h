@@ -5,14 +5,12 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "engine/figure.h"
-#include "engine/numbers/number_format.h"
-#include "engine/picture_id.h"
 #include "engine/answers/result_feedback.h"
 #include "engine/answers/typed_result.h"
+#include "engine/figure.h"
+#include "engine/numbers/number_format.h"
 
 namespace drill {
 
@@ -21,14 +19,13 @@ enum class TRowKind { Value, Step };
 // Which of a row's two marks is shown.
 enum class TVerdict { None, Correct, Wrong };
 
-// A quantity's symbol that is one letter and no catalogue picture; composed like the pictures
-// (symbol_tex.h), so that it looks as the same letter does in every formula.
-struct TLetter {
-    char Letter;  // one of N t R F f g
-    bool operator==(const TLetter&) const = default;
+// A symbol or formula beside a box, by the TeX it is composed from (tex_parser.h): a letter
+// ("t"), a quantity ("T_\mathrm{S}") or a formula. Its TeX is what it is: two symbols are
+// the same when their TeX is, and the glossary (glossary.h) knows it by it.
+struct TSymbol {
+    std::string Tex;
+    auto operator<=>(const TSymbol&) const = default;
 };
-
-using TSymbol = std::variant<TPictureId, TLetter>;
 
 inline constexpr std::size_t kCellsPerRow = 5;
 inline constexpr int kFirstBox = 1;

@@ -15,6 +15,14 @@ const char* Symbol(const TTerm& term, TNotation notation) {
 // of its own, and a formula ends where the ear hears a full stop.
 std::string Choice(const TTerm& term, TNotation notation) {
     const std::string symbol = Symbol(term, notation);
+    // A symbol the course does not know has nothing to say of itself but that it is wrong here.
+    if (!*term.Meaning) {
+        if (term.Kind == TTermKind::Quantity)
+            return "Zaškrtnutá značka " + symbol + " sem nepatří.";
+        // Spoken, a formula ends where the ear hears a full stop, as below.
+        return notation == TNotation::Written ? "Zaškrtnutý vztah " + symbol + " sem nepatří."
+                                              : "Zaškrtnutý vztah: " + symbol + ". Sem nepatří.";
+    }
     if (term.Kind == TTermKind::Formula) {
         const std::string gives = notation == TNotation::Written
                                       ? "Zaškrtnutý vztah " + symbol + " dává "
@@ -54,7 +62,7 @@ std::string ExplainWrongRow(const TChoiceRow& row, TNotation notation) {
     std::string text = kNothingTicked;
     if (row.Judged) {
         text = Choice(Term(*row.Judged), notation);
-        if (row.SecondReading && TermKey(row.SecondReading->Symbol) == TermKey(*row.Judged))
+        if (row.SecondReading && row.SecondReading->Symbol == *row.Judged)
             text += " " + SecondReading(*row.SecondReading, notation);
         if (BelongsToOtherStep(row, *row.Judged)) text += std::string(" ") + kOtherStep;
     }

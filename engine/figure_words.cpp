@@ -95,14 +95,15 @@ std::string Quantity(const TTerm& term) {
 
 }  // namespace
 
-TFigureText Symbol(TTermKey key, const std::string& index) {
-    const TTerm& term = *FindTerm(key);
+TFigureText Symbol(const TSymbol& symbol, const std::string& index) {
+    const TTerm& term = Term(symbol);
     if (index.empty()) return {term.Written, term.Spoken};
     return {std::string(term.Written) + "_" + index, std::string(term.Spoken) + " " + index};
 }
 
-TFigureText SymbolAt(TTermKey key, const TFigureNumber& time, const TNumberFormat& format) {
-    const TFigureText name = Symbol(key);
+TFigureText SymbolAt(const TSymbol& symbol, const TFigureNumber& time,
+                     const TNumberFormat& format) {
+    const TFigureText name = Symbol(symbol);
     const TFigureText at = NumberText(time, format);
     return {name.Written + "(" + at.Written + ")", name.Spoken + " v čase " + at.Spoken};
 }
@@ -143,16 +144,16 @@ TFigureText QuantityText(const TFigureQuantity& quantity, const TNumberFormat& f
             quantity.Name->Spoken + kSpokenEquals + number.Spoken};
 }
 
-TGraph MakeGraph(TPictureId formula, TTermKey valueSymbol, std::string subject, double rate,
-                 TFigureQuantity time, TFigureQuantity value,
+TGraph MakeGraph(TCurveKind kind, const TSymbol& formula, const TSymbol& valueSymbol,
+                 std::string subject, double rate, TFigureQuantity time, TFigureQuantity value,
                  std::vector<TFigureQuantity> timeMarks, const std::vector<double>& reach) {
-    const TTerm& curve = *FindTerm(formula);
+    const TTerm& curve = Term(formula);
     double farthest = 0;
     for (const double hours : reach) farthest = std::max(farthest, hours);
-    return {formula == TPictureId::P25 ? TCurveKind::FailureDensity : TCurveKind::Reliability,
+    return {kind,
             {curve.Written, curve.Spoken},
             std::move(subject),
-            Quantity(*FindTerm(valueSymbol)),
+            Quantity(Term(valueSymbol)),
             rate,
             std::move(time),
             std::move(value),
@@ -214,7 +215,7 @@ std::string GraphName(const TGraph& graph) {
     return GraphHeading(graph) + " " + LeftSide(graph.Formula.Spoken, kSpokenFormulaEquals);
 }
 
-std::string TimeAxisTitle() { return Quantity(*FindTerm('t')); }
+std::string TimeAxisTitle() { return Quantity(Term(TSymbol{"t"})); }
 
 std::string PointLabel(const TGraph& graph, const TNumberFormat& format) {
     return "(" + QuantityText(graph.Time, format).Written + "; " +
@@ -251,11 +252,10 @@ std::string GroupBlockText(const TBlockGroup& group) {
 }
 
 std::string ChainCountText(const TBlockGroup& group) {
-    return std::string(FindTerm('N')->Written) + kEquals + std::to_string(group.Count);
+    return std::string(Term(TSymbol{"N"}).Written) + kEquals + std::to_string(group.Count);
 }
 
-std::string BlockDiagramDescription(const TBlockDiagram& diagram,
-                                    const TNumberFormat& format) {
+std::string BlockDiagramDescription(const TBlockDiagram& diagram, const TNumberFormat& format) {
     std::vector<std::string> groups;
     for (const TBlockGroup& group : diagram.Groups) {
         const std::string count = std::to_string(group.Count);

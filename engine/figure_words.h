@@ -15,18 +15,19 @@ namespace drill {
 inline constexpr const char* kBlockDiagramName = "Blokové schéma systému";
 
 // A symbol as the glossary writes and reads it, with an index: "λ_1", "lambda 1".
-TFigureText Symbol(TTermKey key, const std::string& index = {});
+TFigureText Symbol(const TSymbol& symbol, const std::string& index = {});
 // The symbol at a time: "R_S(1000 h)", "R s v čase 1000 hodin".
-TFigureText SymbolAt(TTermKey key, const TFigureNumber& time, const TNumberFormat& format);
+TFigureText SymbolAt(const TSymbol& symbol, const TFigureNumber& time, const TNumberFormat& format);
 
 // "10⁻⁶ 1/h" and "10 na minus šestou za hodinu"; "0,9608" as it stands, "250 000" grouped.
 TFigureText NumberText(const TFigureNumber& number, const TNumberFormat& format);
 TFigureText QuantityText(const TFigureQuantity& quantity, const TNumberFormat& format);
 
-// A graph of formula `formula` (P29, P18 or P25) with λ = `rate`, its point, the times named
-// on its axis and the time axis long enough for `reach` (hours) with a margin.
-TGraph MakeGraph(TPictureId formula, TTermKey valueSymbol, std::string subject, double rate,
-                 TFigureQuantity time, TFigureQuantity value,
+// A graph of `kind` drawn by formula `formula` (R(t), R_S(t) or f(t)) with λ = `rate`, its
+// point, the times named on its axis and the time axis long enough for `reach` (hours) with a
+// margin.
+TGraph MakeGraph(TCurveKind kind, const TSymbol& formula, const TSymbol& valueSymbol,
+                 std::string subject, double rate, TFigureQuantity time, TFigureQuantity value,
                  std::vector<TFigureQuantity> timeMarks, const std::vector<double>& reach);
 
 double CurveValue(const TGraph& graph, double hours);

@@ -2,18 +2,13 @@
 
 #include <span>
 #include <string>
-#include <variant>
+#include <string_view>
 
 #include "engine/exercise.h"
 
 namespace drill {
 
-// What a symbol beside a box is, whatever size or weight it is drawn in.
-using TTermKey = std::variant<TPictureId, char>;
-TTermKey TermKey(const TSymbol& symbol);
-
-// A quantity's symbol stands beside a value box, a formula beside a step box. For a picture
-// this is also what decides the size its letters are typeset at (ui/pictures/type_sizes.h).
+// A quantity's symbol stands beside a value box, a formula beside a step box.
 enum class TTermKind { Quantity, Formula };
 
 // Symbols as the eye reads them ("T_S") or as a screen reader should say them ("T s").
@@ -22,11 +17,13 @@ enum class TNotation { Written, Spoken };
 // One symbol or formula of the course: how it is written and read aloud, and what it means.
 // Texts are UTF-8 Czech.
 struct TTerm {
-    TTermKey Key;
+    // The TeX it is composed from, as ČSN EN ISO 80000-2 sets it (glossary.cpp): what it is
+    // known by, in the tasks' symbols as here.
+    const char* Tex;
     TTermKind Kind;
     const char* Written;  // plain text, subscripts after "_": "T_S", "λ = 1/T_S"
-    // Words for a screen reader: "T s", "lambda se rovná jedna lomeno T s"; a picture's are
-    // said from its TeX (formula_speech.h), never written beside it.
+    // Words for a screen reader: "T s", "lambda se rovná jedna lomeno T s"; all but a
+    // letter's are said from the TeX (formula_speech.h), never written beside it.
     const char* Spoken;
     // Quantity: its name in the nominative ("intenzita poruch").
     // Formula: what it gives, as the object of "dává" ("intenzitu poruch ze střední doby ...").
@@ -45,10 +42,13 @@ struct TTerm {
     std::string UnitIn(TNotation notation) const;
 };
 
-// Every symbol and formula that stands beside a box in any task.
+// Every symbol and formula of the course that stands beside a box.
 std::span<const TTerm> Glossary();
-// The entry of `key`; nullptr for a picture that is no symbol (the logo).
-const TTerm* FindTerm(TTermKey key);
+// The course's entry of `tex`; nullptr for a symbol the course does not know.
+const TTerm* FindTerm(std::string_view tex);
+// The entry of a symbol; for one the course does not know (a teacher's own task may bring
+// it), an entry made from its TeX alone: written and said as the TeX reads, a formula if it
+// states a relation, with no meaning, unit or sentence (`Meaning` empty). Made once per TeX.
 const TTerm& Term(const TSymbol& symbol);
 
 // What a screen reader says for the box of `cell`: the row's caption and the symbol now beside

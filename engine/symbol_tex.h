@@ -6,8 +6,8 @@
 
 namespace drill {
 
-// The TeX a symbol beside a box is composed from: a catalogue picture's (picture_tex.h), or a
-// letter's own, so that a value row's letter and the same letter in a formula are one glyph.
+// The TeX a symbol beside a box is composed from, so that a value row's letter and the same
+// letter in a formula are one glyph.
 std::string SymbolTex(const TSymbol& symbol);
 
 // The symbol with the index a formula gives it, as its subscript: N_1, λ_1 of P17.

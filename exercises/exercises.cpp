@@ -12,20 +12,50 @@
 #include <variant>
 #include <vector>
 
+#include "engine/answers/typical_mistakes.h"
 #include "engine/figure_words.h"
 #include "engine/numbers/given_number.h"
 #include "engine/tasks/task_assembly.h"
-#include "engine/answers/typical_mistakes.h"
 #include "exercises/task_numbers.h"
 
 namespace drill {
 
 namespace {
 
-using enum TPictureId;
+// The course's symbols by the numbers its material gives them, as TeX (the glossary's).
+const TSymbol P02{R"(F_0)"};
+const TSymbol P03{R"(R_0)"};
+const TSymbol P04{R"(F_\mathrm{S})"};
+const TSymbol P05{R"(R_\mathrm{S})"};
+const TSymbol P06{R"(F_0 = \sqrt[N]{F_\mathrm{S}})"};
+const TSymbol P07{R"(F_\mathrm{S} = N \cdot F_0)"};
+const TSymbol P08{R"(R_\mathrm{S} = N \cdot R_0)"};
+const TSymbol P09{R"(R_0 = \sqrt[N]{R_\mathrm{S}})"};
+const TSymbol P10{R"(N = \frac{R_\mathrm{S}}{R_0})"};
+const TSymbol P11{R"(\lambda)"};
+const TSymbol P12{R"(T_\mathrm{S})"};
+const TSymbol P13{R"(T_\alpha)"};
+const TSymbol P14{R"(\alpha)"};
+const TSymbol P15{R"(\lambda = -\frac{1}{t} \cdot \ln(1 - F(t)))"};
+const TSymbol P16{R"(\lambda = \frac{1}{T_\mathrm{S}})"};
+const TSymbol P17{R"(\lambda_\mathrm{S}(t) = N_1 \cdot \lambda_1 + N_2 \cdot \lambda_2)"};
+const TSymbol P18{R"(R_\mathrm{S}(t) = \mathrm{e}^{-\lambda_\mathrm{S} \cdot t})"};
+const TSymbol P19{R"(R_\mathrm{S}(t) = 1 - (F_0(t))^N)"};
+const TSymbol P20{R"(\rho)"};
+const TSymbol P21{R"(\mu)"};
+const TSymbol P22{R"(T_\alpha = \frac{1}{\lambda} \cdot \ln\frac{1}{\alpha})"};
+const TSymbol P23{R"(T_\mathrm{S} = \frac{1}{\lambda})"};
+const TSymbol P24{R"(\lambda = \frac{\ln\dfrac{1}{\alpha}}{T_\alpha})"};
+const TSymbol P25{R"(f(t) = \lambda \cdot \mathrm{e}^{-\lambda t})"};
+const TSymbol P26{R"(F(t) = 1 - \mathrm{e}^{-\lambda t})"};
+const TSymbol P27{R"(t = T_\mathrm{S})"};
+const TSymbol P28{R"(\lambda = \frac{f}{\mathrm{e}^{-\lambda t}})"};
+const TSymbol P29{R"(R(t) = \mathrm{e}^{-\lambda t})"};
+const TSymbol P31{R"(t = \frac{-\ln[R(t)]}{\lambda})"};
+const TSymbol P30 = P16;  // the same formula, twice in the material
 
-// The letters beside value boxes that are no catalogue picture.
-constexpr TLetter N{'N'}, t{'t'}, R{'R'}, F{'F'}, f{'f'}, g{'g'};
+// The letters beside value boxes.
+const TSymbol N{"N"}, t{"t"}, R{"R"}, F{"F"}, f{"f"}, g{"g"};
 
 // `given` names what the row's number is ("čas"), the hint after a second wrong tick.
 TChoiceRow Value(std::size_t index, std::string caption,
@@ -159,7 +189,6 @@ TExercise Task1(const TTask1Numbers& n) {
 
 // N elements R_0 in series, each as reliable as the result says; the system as required.
 TFigures Task1Figures(const TExercise& task, const TTask1Numbers& n) {
-    using enum TPictureId;
     return {TBlockDiagram{
                 {{n.Elements, {"", "stejných prvků"}, true, {Symbol(P03), FromResult(task, 0)}}},
                 {{Symbol(P05), Figure(n.System)}}},
@@ -242,22 +271,22 @@ TExercise Task2(const TTask2Numbers& n) {
 
 // The two groups of circuits in series; R_S(t) of the whole unit at the given time.
 TFigures Task2Figures(const TExercise& task, const TTask2Numbers& n) {
-    using enum TPictureId;
     const TFigureNumber hours = Hours(n.Hours);
     // Whole hours have no decimal separator, so the name reads alike in every number format.
     const TFigureText systemAtHours = SymbolAt(P05, hours, TNumberFormat{});
-    return {TBlockDiagram{{{n.Ts1Count,
-                            {"TS1", "obvodů typu TS1"},
-                            false,
-                            {Symbol(P11, "1"), PowerOfTenRate(n.Ts1Rate)}},
-                           {n.Ts2Count,
-                            {"TS2", "obvodů typu TS2"},
-                            false,
-                            {Symbol(P11, "2"), PowerOfTenRate(n.Ts2Rate)}}},
-                          {{Symbol(P11, "S"), PowerOfTenRate(Task2ExactRate(n))},
-                           {systemAtHours, FromResult(task, 0)}}},
-            {MakeGraph(P18, P05, "spolehlivosti systému", Stored(Task2Rate(n)), Unnamed(hours),
-                       Unnamed(FromResult(task, 0)), {}, {hours.Value})}};
+    return {
+        TBlockDiagram{{{n.Ts1Count,
+                        {"TS1", "obvodů typu TS1"},
+                        false,
+                        {Symbol(P11, "1"), PowerOfTenRate(n.Ts1Rate)}},
+                       {n.Ts2Count,
+                        {"TS2", "obvodů typu TS2"},
+                        false,
+                        {Symbol(P11, "2"), PowerOfTenRate(n.Ts2Rate)}}},
+                      {{Symbol(P11, "S"), PowerOfTenRate(Task2ExactRate(n))},
+                       {systemAtHours, FromResult(task, 0)}}},
+        {MakeGraph(TCurveKind::Reliability, P18, P05, "spolehlivosti systému", Stored(Task2Rate(n)),
+                   Unnamed(hours), Unnamed(FromResult(task, 0)), {}, {hours.Value})}};
 }
 
 std::vector<TTypicalMistake> Task3Mistakes(const TTask3Numbers& n) {
@@ -302,12 +331,11 @@ TExercise Task3(const TTask3Numbers& n) {
 
 // f(t) with the density given at t = T_S, where it is λ/e.
 TFigures Task3Figures(const TExercise& task, const TTask3Numbers& n) {
-    using enum TPictureId;
     const double rate = task.Results.at(0).Compute();
     const TFigureQuantity meanTime{Symbol(P12), Hours(1 / rate), false};
     return {std::nullopt,
-            {MakeGraph(P25, 'f', "hustoty pravděpodobnosti poruch", rate, meanTime,
-                       Unnamed(Figure(n.Density)), {}, {meanTime.Number.Value})}};
+            {MakeGraph(TCurveKind::FailureDensity, P25, f, "hustoty pravděpodobnosti poruch", rate,
+                       meanTime, Unnamed(Figure(n.Density)), {}, {meanTime.Number.Value})}};
 }
 
 // One over the mean time, kept as a double before it is used.
@@ -372,11 +400,10 @@ TExercise Task4(const TTask4Numbers& n) {
 
 // R(t) at the time the given share survives; the mean time lies beyond it.
 TFigures Task4Figures(const TExercise& task, const TTask4Numbers& n) {
-    using enum TPictureId;
     const TFigureNumber time = HoursFromResult(task, 1);
     return {std::nullopt,
-            {MakeGraph(P29, 'R', "spolehlivosti", Task4Rate(n), {Symbol('t'), time},
-                       {Symbol('R'), Figure(Task4Share(n))},
+            {MakeGraph(TCurveKind::Reliability, P29, R, "spolehlivosti", Task4Rate(n),
+                       {Symbol(t), time}, {Symbol(R), Figure(Task4Share(n))},
                        {{Symbol(P12), Hours(1 / Task4Rate(n))}}, {time.Value})}};
 }
 
@@ -452,12 +479,11 @@ TExercise Task5(const TTask5Numbers& n) {
 
 // R(t) through (T_α; α), and the mean time that follows from it.
 TFigures Task5Figures(const TExercise& task, const TTask5Numbers& n) {
-    using enum TPictureId;
     const TFigureNumber meanTime = HoursFromResult(task, 1);
     return {std::nullopt,
-            {MakeGraph(P29, 'R', "spolehlivosti", Task5Rate(n), {Symbol(P13), Hours(n.Hours)},
-                       {Symbol(P14), Figure(n.Alpha)}, {{Symbol(P12), meanTime}},
-                       {static_cast<double>(n.Hours), meanTime.Value})}};
+            {MakeGraph(TCurveKind::Reliability, P29, R, "spolehlivosti", Task5Rate(n),
+                       {Symbol(P13), Hours(n.Hours)}, {Symbol(P14), Figure(n.Alpha)},
+                       {{Symbol(P12), meanTime}}, {static_cast<double>(n.Hours), meanTime.Value})}};
 }
 
 double Exponent(const TTask6Numbers& n) { return static_cast<double>(n.Rate.Value() * n.Hours); }
@@ -494,24 +520,25 @@ TExercise Task6(const TTask6Numbers& n) {
                                    rate + " za hodinu"),
                           SpokenAs(Value(1, hours + " [h]", {P14, R, f, P11, t}, 10, "čas"),
                                    hours + " hodin")},
-            .StepRows =
-                {Step(0, {P22, P29, P23, P24, P25}, 17,
-                      "pravděpodobnost bezporuchového provozu do času " + hours + " hodin",
-                      {reliability + R"( = \mathrm{e}^{-)" + Tex(exponent) + "}", 0, reliability}),
-                 Step(1, {P25, P23, P26, P29, P15}, 21,
-                      "hustota pravděpodobnosti poruch v čase " + hours + " hodin",
-                      {"f(" + hours + R"(\,\mathrm{h}) = )" + Tex(n.Rate) +
-                           R"( \cdot \mathrm{e}^{-)" + Tex(exponent) + "}",
-                       1}),
-                 Step(2, {P26, P23, P22, P29, P30}, 27,
-                      "střední doba bezporuchového provozu z intenzity poruch",
-                      {R"(T_\mathrm{S} = \frac{1}{)" + Tex(n.Rate) + "}", 2})},
+            .StepRows = {Step(0, {P22, P29, P23, P24, P25}, 17,
+                              "pravděpodobnost bezporuchového provozu do času " + hours + " hodin",
+                              {reliability + R"( = \mathrm{e}^{-)" + Tex(exponent) + "}", 0,
+                               reliability}),
+                         Step(1, {P25, P23, P26, P29, P15}, 21,
+                              "hustota pravděpodobnosti poruch v čase " + hours + " hodin",
+                              {"f(" + hours + R"(\,\mathrm{h}) = )" + Tex(n.Rate) +
+                                   R"( \cdot \mathrm{e}^{-)" + Tex(exponent) + "}",
+                               1}),
+                         Step(2, {P26, P23, P22, P29, P30}, 27,
+                              "střední doba bezporuchového provozu z intenzity poruch",
+                              {R"(T_\mathrm{S} = \frac{1}{)" + Tex(n.Rate) + "}", 2})},
             // R takes -λt as the product rounds in extended precision, f the exact decimal
             // exponent, as the course's own answers were computed.
             .Results =
-                {Result("Pravděpodobnost bezporuchového provozu = ",
-                        [n] { return Stored(std::exp(-(n.Rate.Value() * n.Hours))); }, "%4.6f",
-                        " [1]", Task6ReliabilityMistakes(n)),
+                {Result(
+                     "Pravděpodobnost bezporuchového provozu = ",
+                     [n] { return Stored(std::exp(-(n.Rate.Value() * n.Hours))); }, "%4.6f", " [1]",
+                     Task6ReliabilityMistakes(n)),
                  Result(
                      "Hustota pravděpodobnosti poruch = ",
                      [n, exponent] { return Stored(std::exp(-exponent.Value()) * n.Rate.Value()); },
@@ -524,16 +551,15 @@ TExercise Task6(const TTask6Numbers& n) {
 
 // R(t) and f(t) at the given time, both up to beyond the mean time.
 TFigures Task6Figures(const TExercise& task, const TTask6Numbers& n) {
-    using enum TPictureId;
     const auto rate = static_cast<double>(n.Rate.Value());
     const TFigureNumber time = Hours(n.Hours);
     const TFigureQuantity meanTime{Symbol(P12), HoursFromResult(task, 2)};
     const std::vector<double> reach{time.Value, meanTime.Number.Value};
     return {std::nullopt,
-            {MakeGraph(P29, 'R', "spolehlivosti", rate, Unnamed(time), Unnamed(FromResult(task, 0)),
-                       {meanTime}, reach),
-             MakeGraph(P25, 'f', "hustoty pravděpodobnosti poruch", rate, Unnamed(time),
-                       Unnamed(FromResult(task, 1)), {meanTime}, reach)}};
+            {MakeGraph(TCurveKind::Reliability, P29, R, "spolehlivosti", rate, Unnamed(time),
+                       Unnamed(FromResult(task, 0)), {meanTime}, reach),
+             MakeGraph(TCurveKind::FailureDensity, P25, f, "hustoty pravděpodobnosti poruch", rate,
+                       Unnamed(time), Unnamed(FromResult(task, 1)), {meanTime}, reach)}};
 }
 
 template <typename... T>

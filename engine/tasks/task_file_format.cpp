@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/tex/tex_parser.h"
+
 namespace drill {
 
 namespace {
@@ -204,17 +206,13 @@ TGivenEntry GivenOf(const toml::table& table) {
     return {given.Text("name"), course, {}, derived, given.Flag("power_of_ten")};
 }
 
+// A symbol is named by the TeX it is composed from, which must be in the composer's subset.
 TSymbol SymbolOf(const toml::node& node) {
-    const std::string text = node.value<std::string>().value_or("");
-    if (text.size() == 1 && std::string_view("NtRFfg").find(text[0]) != std::string_view::npos)
-        return TLetter{text[0]};
-    if (text.size() == 3 && text[0] == 'P' && std::isdigit(static_cast<unsigned char>(text[1])) &&
-        std::isdigit(static_cast<unsigned char>(text[2]))) {
-        const int id = (text[1] - '0') * 10 + (text[2] - '0');
-        if (id >= 1 && id <= kPictureCount) return static_cast<TPictureId>(id);
-    }
-    throw TFault{PlaceOf(node), "no picture P01…P" + std::to_string(kPictureCount) +
-                                    " nor letter N, t, R, F, f, g: " + text};
+    const std::optional<std::string> tex = node.value<std::string>();
+    if (!tex || tex->empty()) throw TFault{PlaceOf(node), "a symbol is the TeX of its formula"};
+    if (const TParsedFormula parsed = ParseTex(*tex); parsed.Error)
+        throw TFault{PlaceOf(node), "symbol " + *tex + ": " + parsed.Error->Describe()};
+    return TSymbol{*tex};
 }
 
 std::array<TSymbol, kCellsPerRow> SymbolsOf(const TTable& table) {
@@ -223,7 +221,13 @@ std::array<TSymbol, kCellsPerRow> SymbolsOf(const TTable& table) {
     if (!array || array->size() != kCellsPerRow)
         throw TFault{PlaceOf(node), "symbols is no list of " + std::to_string(kCellsPerRow)};
     std::array<TSymbol, kCellsPerRow> symbols;
-    for (std::size_t i = 0; i < kCellsPerRow; ++i) symbols[i] = SymbolOf(*array->get(i));
+    for (std::size_t i = 0; i < kCellsPerRow; ++i) {
+        symbols[i] = SymbolOf(*array->get(i));
+        // A row never shows a symbol twice: the symbol ticked tells the box ticked.
+        if (std::find(symbols.begin(), symbols.begin() + std::ptrdiff_t(i), symbols[i]) !=
+            symbols.begin() + std::ptrdiff_t(i))
+            throw TFault{PlaceOf(*array->get(i)), "symbol " + symbols[i].Tex + " twice in one row"};
+    }
     return symbols;
 }
 

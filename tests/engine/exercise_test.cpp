@@ -235,8 +235,9 @@ class RightBoxTest : public ::testing::TestWithParam<RightBoxCase> {};
 // its row is refused rather than taken as some other cell.
 TEST_P(RightBoxTest, RightBoxMustBeInItsRow) {
     const RightBoxCase& c = GetParam();
-    const std::array<TSymbol, kCellsPerRow> symbols{TPictureId::P02, TPictureId::P03,
-                                                    TPictureId::P04, TPictureId::P05, TLetter{'N'}};
+    const std::array<TSymbol, kCellsPerRow> symbols{TSymbol{"F_0"}, TSymbol{"R_0"},
+                                                    TSymbol{R"(F_\mathrm{S})"},
+                                                    TSymbol{R"(R_\mathrm{S})"}, TSymbol{"N"}};
     if (c.expectedCell < 0) {
         EXPECT_THROW(MakeChoiceRow(c.kind, c.index, "x", symbols, c.rightBox, "SPRÁVNĚ"),
                      std::invalid_argument);

@@ -239,8 +239,8 @@ INSTANTIATE_TEST_SUITE_P(AllTasks, WrongCellTest, ::testing::ValuesIn(EveryWrong
 // reading adds exactly its one sentence, and no other row has one.
 TEST(ExplanationTest, FirstStepDependsOnTheTickedSymbolAlone) {
     for (TNotation n : {TNotation::Written, TNotation::Spoken}) {
-        std::map<TTermKey, std::set<std::string>> plain;  // rows without a second reading
-        std::vector<std::pair<TTermKey, std::string>> withSecondReading;
+        std::map<std::string, std::set<std::string>> plain;  // rows without a second reading
+        std::vector<std::pair<std::string, std::string>> withSecondReading;
         for (const WrongCell& c : EveryWrongCell()) {
             const TExercise ex = Checked(c, 1);
             const TChoiceRow& row = ex.Row(c.row);
@@ -249,10 +249,10 @@ TEST(ExplanationTest, FirstStepDependsOnTheTickedSymbolAlone) {
             const bool claims = text.find(kSecondReadingClaim) != std::string::npos;
             if (HasSecondReading(c.task, row, ticked)) {
                 EXPECT_TRUE(claims) << text;
-                withSecondReading.emplace_back(ticked.Key, text);
+                withSecondReading.emplace_back(ticked.Tex, text);
             } else {
                 EXPECT_FALSE(claims) << "task " << c.task << " " << row.Caption << ": " << text;
-                plain[ticked.Key].insert(text);
+                plain[ticked.Tex].insert(text);
             }
         }
         for (const auto& [key, texts] : plain)
@@ -304,10 +304,11 @@ TEST(ExplanationTest, ReadsAsWritten) {
     EXPECT_EQ(ExplainWrongRow(two.Row(5)),
               "Zaškrtnutý vztah λ = −(1/t) · ln(1 − F(t)) dává intenzitu poruch z pravděpodobnosti "
               "poruchy F(t) do času t. Platí při exponenciálním zákonu rozdělení doby do poruchy.");
-    EXPECT_EQ(ExplainWrongRow(two.Row(5), TNotation::Spoken),
-              "Zaškrtnutý vztah: lambda se rovná minus jedna lomeno t krát přirozený logaritmus výrazu "
-              "jedna minus F od t. Dává intenzitu poruch z pravděpodobnosti poruchy F od t do času "
-              "t. Platí při exponenciálním zákonu rozdělení doby do poruchy.");
+    EXPECT_EQ(
+        ExplainWrongRow(two.Row(5), TNotation::Spoken),
+        "Zaškrtnutý vztah: lambda se rovná minus jedna lomeno t krát přirozený logaritmus výrazu "
+        "jedna minus F od t. Dává intenzitu poruch z pravděpodobnosti poruchy F od t do času "
+        "t. Platí při exponenciálním zákonu rozdělení doby do poruchy.");
     two.ClickCell(1, 0);  // a change elsewhere, so that the next check counts
     two.CheckSolution(TNumberFormat{});
     EXPECT_EQ(ExplainWrongRow(two.Row(0)),
@@ -469,24 +470,24 @@ INSTANTIATE_TEST_SUITE_P(Spoken, SpokenTextTest,
 // The glossary and the tasks agree both ways: every symbol of a row has its entry with the
 // texts an explanation needs, and every entry stands in some row.
 TEST(GlossaryTest, CoversExactlyTheSymbolsOfTheRows) {
-    std::set<TTermKey> used;
+    std::set<std::string> used;
     for (int task = 1; task <= kExerciseCount; ++task) {
         const TExercise ex = MakeExercise(task);
         for (std::size_t r = 0; r < ex.RowCount(); ++r) {
             const TChoiceRow& row = ex.Row(r);
             EXPECT_FALSE(row.Goal.empty()) << "task " << task << " row " << r;
             for (const TChoiceCell& cell : row.Cells) {
-                const TTerm* term = FindTerm(TermKey(cell.Symbol));
+                const TTerm* term = FindTerm(cell.Symbol.Tex);
                 ASSERT_NE(term, nullptr) << "task " << task << " box " << cell.Box;
                 const TTermKind expected =
                     row.Kind == TRowKind::Value ? TTermKind::Quantity : TTermKind::Formula;
                 EXPECT_EQ(term->Kind, expected) << term->Written;
-                used.insert(term->Key);
+                used.insert(term->Tex);
             }
         }
     }
     for (const TTerm& term : Glossary()) {
-        EXPECT_TRUE(used.count(term.Key)) << term.Written << " stands in no row";
+        EXPECT_TRUE(used.count(term.Tex)) << term.Written << " stands in no row";
         EXPECT_STRNE(term.Written, "");
         EXPECT_STRNE(term.Spoken, "");
         EXPECT_STRNE(term.Meaning, "");

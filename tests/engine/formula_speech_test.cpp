@@ -9,7 +9,6 @@
 #include "engine/numbers/czech_numbers.h"
 #include "engine/tex/formula_speech.h"
 #include "engine/glossary.h"
-#include "engine/picture_tex.h"
 #include "support/data_formulas.h"
 
 namespace drill {
@@ -18,48 +17,72 @@ namespace {
 // What a screen reader says for each formula of the data, the words it is read in nowhere
 // else: a change to the reader or to a formula's TeX shows here, to be proofread.
 const std::map<std::string, std::string> kExpectedWords = {
-    {"P02", "F nula"},
-    {"P03", "R nula"},
-    {"P04", "F s"},
-    {"P05", "R s"},
-    {"P06", "F nula se rovná N-tá odmocnina z F s"},
-    {"P07", "F s se rovná N krát F nula"},
-    {"P08", "R s se rovná N krát R nula"},
-    {"P09", "R nula se rovná N-tá odmocnina z R s"},
-    {"P10", "N se rovná R s lomeno R nula"},
-    {"P11", "lambda"},
-    {"P12", "T s"},
-    {"P13", "T alfa"},
-    {"P14", "alfa"},
-    {"P15", "lambda se rovná minus jedna lomeno t krát přirozený logaritmus výrazu jedna minus F od t"},
-    {"P16", "lambda se rovná jedna lomeno T s"},
-    {"P17", "lambda s od t se rovná N jedna krát lambda jedna plus N dva krát lambda dva"},
-    {"P18", "R s od t se rovná e na minus lambda s krát t"},
-    {"P19", "R s od t se rovná jedna minus F nula od t na N-tou"},
-    {"P20", "ró"},
-    {"P21", "mí"},
-    {"P22", "T alfa se rovná jedna lomeno lambda krát přirozený logaritmus zlomku jedna lomeno alfa"},
-    {"P23", "T s se rovná jedna lomeno lambda"},
-    {"P24", "lambda se rovná přirozený logaritmus zlomku jedna lomeno alfa, to celé lomeno T alfa"},
-    {"P25", "f od t se rovná lambda krát e na minus lambda t"},
-    {"P26", "F od t se rovná jedna minus e na minus lambda t"},
-    {"P27", "t se rovná T s"},
-    {"P28", "lambda se rovná f lomeno e na minus lambda t"},
-    {"P29", "R od t se rovná e na minus lambda t"},
-    {"P30", "lambda se rovná jedna lomeno T s"},
-    {"P31", "t se rovná minus přirozený logaritmus z R od t, to celé lomeno lambda"},
+    {"N", "N"},
+    {"t", "t"},
+    {"R", "R"},
+    {"F", "F"},
+    {"f", "f"},
+    {"g", "g"},
+    {"F_0", "F nula"},
+    {"R_0", "R nula"},
+    {"F_S", "F s"},
+    {"R_S", "R s"},
+    {"F_0 = N-tá odmocnina z F_S", "F nula se rovná N-tá odmocnina z F s"},
+    {"F_S = N · F_0", "F s se rovná N krát F nula"},
+    {"R_S = N · R_0", "R s se rovná N krát R nula"},
+    {"R_0 = N-tá odmocnina z R_S", "R nula se rovná N-tá odmocnina z R s"},
+    {"N = R_S / R_0", "N se rovná R s lomeno R nula"},
+    {"λ", "lambda"},
+    {"T_S", "T s"},
+    {"T_α", "T alfa"},
+    {"α", "alfa"},
+    {"λ = −(1/t) · ln(1 − F(t))",
+     "lambda se rovná minus jedna lomeno t krát přirozený logaritmus výrazu jedna minus F od t"},
+    {"λ = 1/T_S", "lambda se rovná jedna lomeno T s"},
+    {"λ_S(t) = N_1 · λ_1 + N_2 · λ_2",
+     "lambda s od t se rovná N jedna krát lambda jedna plus N dva krát lambda dva"},
+    {"R_S(t) = e^(−λ_S · t)", "R s od t se rovná e na minus lambda s krát t"},
+    {"R_S(t) = 1 − (F_0(t))^N", "R s od t se rovná jedna minus F nula od t na N-tou"},
+    {"ρ", "ró"},
+    {"μ", "mí"},
+    {"T_α = (1/λ) · ln(1/α)",
+     "T alfa se rovná jedna lomeno lambda krát přirozený logaritmus zlomku jedna lomeno alfa"},
+    {"T_S = 1/λ", "T s se rovná jedna lomeno lambda"},
+    {"λ = ln(1/α) / T_α",
+     "lambda se rovná přirozený logaritmus zlomku jedna lomeno alfa, to celé lomeno T alfa"},
+    {"f(t) = λ · e^(−λt)", "f od t se rovná lambda krát e na minus lambda t"},
+    {"F(t) = 1 − e^(−λt)", "F od t se rovná jedna minus e na minus lambda t"},
+    {"t = T_S", "t se rovná T s"},
+    {"λ = f / e^(−λt)", "lambda se rovná f lomeno e na minus lambda t"},
+    {"R(t) = e^(−λt)", "R od t se rovná e na minus lambda t"},
+    {"t = −ln[R(t)] / λ", "t se rovná minus přirozený logaritmus z R od t, to celé lomeno lambda"},
     {"W1-1", "R nula se rovná desátá odmocnina z nula celá devět"},
-    {"W2-1", "lambda s se rovná třicet krát deset na minus šestou plus sto krát deset na minus sedmou, to je čtyři krát deset na minus pátou za hodinu"},
-    {"W2-2", "R s v čase tisíc hodin se rovná e na minus čtyři krát deset na minus pátou krát tisíc, to je e na minus nula celá nula čtyři"},
+    {"W2-1",
+     "lambda s se rovná třicet krát deset na minus šestou plus sto krát deset na minus sedmou, to "
+     "je čtyři krát deset na minus pátou za hodinu"},
+    {"W2-2",
+     "R s v čase tisíc hodin se rovná e na minus čtyři krát deset na minus pátou krát tisíc, to je "
+     "e na minus nula celá nula čtyři"},
     {"W3-1", "lambda krát T s se rovná jedna"},
     {"W3-2", "lambda t se rovná lambda krát T s, to je jedna"},
-    {"W3-3", "lambda se rovná nula celá nula nula nula jedna osm jedna osm lomeno e na minus jedna"},
+    {"W3-3",
+     "lambda se rovná nula celá nula nula nula jedna osm jedna osm lomeno e na minus jedna"},
     {"W4-1", "lambda se rovná jedna lomeno dvě stě padesát tisíc"},
-    {"W4-2", "t se rovná minus přirozený logaritmus z nula celá devadesát šest, to celé lomeno nula celá nula nula nula nula nula čtyři"},
-    {"W5-1", "lambda se rovná přirozený logaritmus zlomku jedna lomeno nula celá osm, to celé lomeno pět set"},
-    {"W5-2", "T s se rovná jedna lomeno lambda, to je pět set lomeno přirozený logaritmus z jedna celá dvacet pět"},
-    {"W6-1", "R v čase pět set hodin se rovná e na minus nula celá nula nula nula dvacet pět krát pět set, to je e na minus nula celá sto dvacet pět"},
-    {"W6-2", "f v čase pět set hodin se rovná nula celá nula nula nula dvacet pět krát e na minus nula celá sto dvacet pět"},
+    {"W4-2",
+     "t se rovná minus přirozený logaritmus z nula celá devadesát šest, to celé lomeno nula celá "
+     "nula nula nula nula nula čtyři"},
+    {"W5-1",
+     "lambda se rovná přirozený logaritmus zlomku jedna lomeno nula celá osm, to celé lomeno pět "
+     "set"},
+    {"W5-2",
+     "T s se rovná jedna lomeno lambda, to je pět set lomeno přirozený logaritmus z jedna celá "
+     "dvacet pět"},
+    {"W6-1",
+     "R v čase pět set hodin se rovná e na minus nula celá nula nula nula dvacet pět krát pět set, "
+     "to je e na minus nula celá sto dvacet pět"},
+    {"W6-2",
+     "f v čase pět set hodin se rovná nula celá nula nula nula dvacet pět krát e na minus nula "
+     "celá sto dvacet pět"},
     {"W6-3", "T s se rovná jedna lomeno nula celá nula nula nula dvacet pět"},
 };
 
@@ -69,35 +92,30 @@ TEST(FormulaSpeechTest, SaysEveryFormulaOfTheDataAsProofread) {
         const auto spoken = SpeakTex(formula.Tex);
         ASSERT_TRUE(spoken) << formula.Name;
         const auto expected = kExpectedWords.find(formula.Name);
-        ASSERT_NE(expected, kExpectedWords.end()) << formula.Name << " has no proofread words: " << *spoken;
+        ASSERT_NE(expected, kExpectedWords.end())
+            << formula.Name << " has no proofread words: " << *spoken;
         EXPECT_EQ(*spoken, expected->second) << formula.Name << " " << formula.Tex;
         said.insert(formula.Name);
     }
     EXPECT_EQ(said.size(), kExpectedWords.size()) << "words of a formula the data no longer has";
 }
 
-// A picture's entry in the glossary gives a screen reader the proofread words of that very
-// picture, not those of another one or none.
-TEST(FormulaSpeechTest, GlossaryGivesEachPictureItsProofreadWords) {
-    int pictures = 0;
-    for (int id = 1; id <= kPictureCount; ++id) {
-        const auto picture = static_cast<TPictureId>(id);
-        const std::string name = (id < 10 ? "P0" : "P") + std::to_string(id);
-        const auto expected = kExpectedWords.find(name);
-        if (expected == kExpectedWords.end()) continue;  // the logo
-        const TTerm* term = FindTerm(picture);
-        ASSERT_NE(term, nullptr) << name;
-        ASSERT_NE(term->Spoken, nullptr) << name;
-        EXPECT_EQ(std::string(term->Spoken), expected->second) << name;
-        ++pictures;
+// A symbol's entry in the glossary gives a screen reader the proofread words of that very
+// symbol, not those of another one or none; a letter's, written by hand, too.
+TEST(FormulaSpeechTest, GlossaryGivesEachSymbolItsProofreadWords) {
+    for (const TTerm& term : Glossary()) {
+        const auto expected = kExpectedWords.find(term.Written);
+        ASSERT_NE(expected, kExpectedWords.end()) << term.Written;
+        ASSERT_NE(term.Spoken, nullptr) << term.Written;
+        EXPECT_EQ(std::string(term.Spoken), expected->second) << term.Written;
     }
-    EXPECT_EQ(pictures, kPictureCount - 1);
 }
 
 TEST(FormulaSpeechTest, LeavesNoNotationInTheWords) {
     for (const auto& formula : test::DataFormulas()) {
         const std::string spoken = SpeakTex(formula.Tex).value_or("_");
-        EXPECT_EQ(spoken.find_first_of("_^{}\\()[]/=+"), std::string::npos) << formula.Name << ": " << spoken;
+        EXPECT_EQ(spoken.find_first_of("_^{}\\()[]/=+"), std::string::npos)
+            << formula.Name << ": " << spoken;
     }
 }
 
@@ -134,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "přirozený logaritmus zlomku jedna lomeno nula celá devět"},
         TSpoken{"LogarithmOfAnExpression", R"(\ln(1 - F(t)))",
                 "přirozený logaritmus výrazu jedna minus F od t"},
-        TSpoken{"LogarithmOfANumber", R"(\ln 0{,}96)", "přirozený logaritmus z nula celá devadesát šest"},
+        TSpoken{"LogarithmOfANumber", R"(\ln 0{,}96)",
+                "přirozený logaritmus z nula celá devadesát šest"},
         TSpoken{"LogarithmOfAValueInBrackets", R"(\ln[R(t)])", "přirozený logaritmus z R od t"},
         TSpoken{"LogarithmBeforeASum", R"(\ln 2 + 1)", "přirozený logaritmus z dva plus jedna"},
         // The common logarithm is told apart from the natural one it is mistaken for.
@@ -170,9 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TNumber{"FourMillions", "4000000", "čtyři miliony"},
                       TNumber{"FiveMillions", "5000000", "pět milionů"},
                       TNumber{"LeadingZerosOfTheDecimals", "0,004", "nula celá nula nula čtyři"},
-                      TNumber{"LongDecimalsDigitByDigit", "0,0001818", "nula celá nula nula nula jedna osm jedna osm"},
+                      TNumber{"LongDecimalsDigitByDigit", "0,0001818",
+                              "nula celá nula nula nula jedna osm jedna osm"},
                       TNumber{"ManyWholes", "12,5", "dvanáct celých pět"},
-                      TNumber{"TooLongToSay", "12345678901", "jedna dva tři čtyři pět šest sedm osm devět nula jedna"}),
+                      TNumber{"TooLongToSay", "12345678901",
+                              "jedna dva tři čtyři pět šest sedm osm devět nula jedna"}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 // Each hundreds word has its own form after the count: sto, dvě stě, tři sta, pět set.

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/glossary.h"
-#include "engine/picture_tex.h"
 #include "engine/symbol_tex.h"
 #include "engine/tex/tex_parser.h"
 #include "exercises/exercises.h"
@@ -19,7 +18,13 @@
 namespace drill {
 namespace {
 
-using enum TPictureId;
+// The TeX of the glossary's entry written `written`: "F_S = N · F_0".
+std::string Tex(std::string_view written) {
+    for (const TTerm& term : Glossary())
+        if (term.Written == written) return term.Tex;
+    ADD_FAILURE() << "no glossary entry " << written;
+    return {};
+}
 
 // Two nodes set alike: the same kinds, glyphs and texts all the way down, wherever they stand.
 bool SetAlike(const TFormulaNode& a, const TFormulaNode& b) {
@@ -59,39 +64,42 @@ struct TSameQuantity {
 void PrintTo(const TSameQuantity& c, std::ostream* os) { *os << c.Name; }
 
 std::vector<TSameQuantity> SameQuantities() {
-    const auto symbol = [](const TSymbol& s) { return SymbolTex(s); };
     return {
-        {"N_in_P07", symbol(TLetter{'N'}), PictureTex(P07)},
-        {"t_in_P15", symbol(TLetter{'t'}), PictureTex(P15)},
-        {"t_in_P29", symbol(TLetter{'t'}), PictureTex(P29)},
-        {"R_in_P29", symbol(TLetter{'R'}), PictureTex(P29)},
-        {"F_in_P26", symbol(TLetter{'F'}), PictureTex(P26)},
-        {"f_in_P25", symbol(TLetter{'f'}), PictureTex(P25)},
-        {"f_in_P28", symbol(TLetter{'f'}), PictureTex(P28)},
-        {"F0_in_P06", symbol(P02), PictureTex(P06)},
-        {"R0_in_P08", symbol(P03), PictureTex(P08)},
-        {"FS_in_P06", symbol(P04), PictureTex(P06)},
-        {"RS_in_P10", symbol(P05), PictureTex(P10)},
-        {"RS_in_P18", symbol(P05), PictureTex(P18)},
-        {"RS_in_P19", symbol(P05), PictureTex(P19)},
-        {"RS_in_task_2", symbol(P05), WorkedTex(2, 1)},
-        {"lambda_in_P15", symbol(P11), PictureTex(P15)},
-        {"TS_in_P16", symbol(P12), PictureTex(P16)},
-        {"TS_in_P23", symbol(P12), PictureTex(P23)},
-        {"TS_in_P27", symbol(P12), PictureTex(P27)},
-        {"TS_in_task_3", symbol(P12), WorkedTex(3, 0)},
-        {"TS_in_task_5", symbol(P12), WorkedTex(5, 1)},
-        {"TS_in_task_6", symbol(P12), WorkedTex(6, 2)},
-        {"Talpha_in_P22", symbol(P13), PictureTex(P22)},
-        {"Talpha_in_P24", symbol(P13), PictureTex(P24)},
-        {"alpha_in_P22", symbol(P14), PictureTex(P22)},
+        {"N_in_FSSum", "N", Tex("F_S = N · F_0")},
+        {"t_in_LambdaFromF", "t", Tex("λ = −(1/t) · ln(1 − F(t))")},
+        {"t_in_RExp", "t", Tex("R(t) = e^(−λt)")},
+        {"R_in_RExp", "R", Tex("R(t) = e^(−λt)")},
+        {"F_in_FExp", "F", Tex("F(t) = 1 − e^(−λt)")},
+        {"f_in_Density", "f", Tex("f(t) = λ · e^(−λt)")},
+        {"f_in_LambdaFromDensity", "f", Tex("λ = f / e^(−λt)")},
+        {"F0_in_F0Root", Tex("F_0"), Tex("F_0 = N-tá odmocnina z F_S")},
+        {"R0_in_RSSum", Tex("R_0"), Tex("R_S = N · R_0")},
+        {"FS_in_F0Root", Tex("F_S"), Tex("F_0 = N-tá odmocnina z F_S")},
+        {"RS_in_NRatio", Tex("R_S"), Tex("N = R_S / R_0")},
+        {"RS_in_RSExp", Tex("R_S"), Tex("R_S(t) = e^(−λ_S · t)")},
+        {"RS_in_RSParallel", Tex("R_S"), Tex("R_S(t) = 1 − (F_0(t))^N")},
+        {"RS_in_task_2", Tex("R_S"), WorkedTex(2, 1)},
+        {"lambda_in_LambdaFromF", Tex("λ"), Tex("λ = −(1/t) · ln(1 − F(t))")},
+        {"TS_in_LambdaFromTS", Tex("T_S"), Tex("λ = 1/T_S")},
+        {"TS_in_TSFromLambda", Tex("T_S"), Tex("T_S = 1/λ")},
+        {"TS_in_TEqualsTS", Tex("T_S"), Tex("t = T_S")},
+        {"TS_in_task_3", Tex("T_S"), WorkedTex(3, 0)},
+        {"TS_in_task_5", Tex("T_S"), WorkedTex(5, 1)},
+        {"TS_in_task_6", Tex("T_S"), WorkedTex(6, 2)},
+        {"Talpha_in_TalphaFromLambda", Tex("T_α"), Tex("T_α = (1/λ) · ln(1/α)")},
+        {"Talpha_in_LambdaFromTalpha", Tex("T_α"), Tex("λ = ln(1/α) / T_α")},
+        {"alpha_in_TalphaFromLambda", Tex("α"), Tex("T_α = (1/λ) · ln(1/α)")},
         // The worked solution's N_1 and λ_1 of task 2 are the first step's.
-        {"N1_in_P17", IndexedSymbolTex(TLetter{'N'}, "1"), PictureTex(P17)},
-        {"lambda2_in_P17", IndexedSymbolTex(P11, "2"), PictureTex(P17)},
+        {"N1_in_LambdaSOfGroups", IndexedSymbolTex(TSymbol{"N"}, "1"),
+         Tex("λ_S(t) = N_1 · λ_1 + N_2 · λ_2")},
+        {"lambda2_in_LambdaSOfGroups", IndexedSymbolTex(TSymbol{Tex("λ")}, "2"),
+         Tex("λ_S(t) = N_1 · λ_1 + N_2 · λ_2")},
         // λ_S of the system is one symbol in both formulas that have it and in task 2's step.
-        {"lambdaS_of_P17_in_P18", R"(\lambda_\mathrm{S})", PictureTex(P18)},
-        {"lambdaS_of_P17_in_task_2", R"(\lambda_\mathrm{S})", WorkedTex(2, 0)},
-        {"lambdaS_in_P17", R"(\lambda_\mathrm{S})", PictureTex(P17)},
+        {"lambdaS_of_LambdaSOfGroups_in_RSExp", R"(\lambda_\mathrm{S})",
+         Tex("R_S(t) = e^(−λ_S · t)")},
+        {"lambdaS_of_LambdaSOfGroups_in_task_2", R"(\lambda_\mathrm{S})", WorkedTex(2, 0)},
+        {"lambdaS_in_LambdaSOfGroups", R"(\lambda_\mathrm{S})",
+         Tex("λ_S(t) = N_1 · λ_1 + N_2 · λ_2")},
     };
 }
 
@@ -111,14 +119,14 @@ INSTANTIATE_TEST_SUITE_P(Table, SameQuantityTest, ::testing::ValuesIn(SameQuanti
 
 // A new symbol in a value row joins the table above, unless no formula writes its quantity.
 TEST(SameQuantityTest, TableHasEveryValueRowSymbol) {
-    const std::set<TTermKey> inNoFormula{TTermKey('g'), TTermKey(P20), TTermKey(P21)};
+    const std::set<std::string> inNoFormula{"g", Tex("ρ"), Tex("μ")};
     std::set<std::string> compared;
     for (const TSameQuantity& c : SameQuantities()) compared.insert(c.SymbolTex);
     for (int task = 1; task <= kExerciseCount; ++task)
         for (const TChoiceRow& row : MakeExercise(task).ValueRows)
             for (const TChoiceCell& cell : row.Cells)
                 EXPECT_TRUE(compared.contains(SymbolTex(cell.Symbol)) ||
-                            inNoFormula.contains(TermKey(cell.Symbol)))
+                            inNoFormula.contains(cell.Symbol.Tex))
                     << "task " << task << ": " << SymbolTex(cell.Symbol);
 }
 

@@ -151,32 +151,32 @@ INSTANTIATE_TEST_SUITE_P(Files, TaskFileTask, testing::ValuesIn(kTasksWithFiles)
 
 // A small task whose lines the broken files below change one at a time.
 const std::vector<std::string> kSmallTask{
-    R"(number = 1)",                                     // 1
-    R"(text = "Počet prvků je {N}.")",                   // 2
-    R"([[given]])",                                      // 3
-    R"(name = "N")",                                     // 4
-    R"(course = 10)",                                    // 5
-    R"(from = 5)",                                       // 6
-    R"(to = 30)",                                        // 7
-    R"(step = 1)",                                       // 8
-    R"([[value_row]])",                                  // 9
-    R"(caption = "{N}")",                                // 10
-    R"(symbols = ["P05", "P03", "N", "P02", "P04"])",    // 11
-    R"(right_box = 3)",                                  // 12
-    R"(goal = "počet prvků systému")",                   // 13
-    R"([[step]])",                                       // 14
-    R"(symbols = ["P06", "P07", "P08", "P09", "P10"])",  // 15
-    R"(right_box = 19)",                                 // 16
-    R"(goal = "převrácená hodnota počtu")",              // 17
-    R"(worked = 'R_0 = \frac{1}{\given{N}}')",           // 18
-    R"([[result]])",                                     // 19
-    R"(caption = "Výsledek = ")",                        // 20
-    R"(step = 1)",                                       // 21
-    R"(pattern = "%4.4f")",                              // 22
-    R"(unit = " [1]")",                                  // 23
-    R"([[result.mistake]])",                             // 24
-    R"(formula = 'N')",                                  // 25
-    R"(sentence = "Výsledek je počet prvků.")",          // 26
+    R"(number = 1)",                                                       // 1
+    R"(text = "Počet prvků je {N}.")",                                     // 2
+    R"([[given]])",                                                        // 3
+    R"(name = "N")",                                                       // 4
+    R"(course = 10)",                                                      // 5
+    R"(from = 5)",                                                         // 6
+    R"(to = 30)",                                                          // 7
+    R"(step = 1)",                                                         // 8
+    R"([[value_row]])",                                                    // 9
+    R"(caption = "{N}")",                                                  // 10
+    R"(symbols = ['R_\mathrm{S}', 'R_0', 'N', 'F_0', 'F_\mathrm{S}'])",    // 11
+    R"(right_box = 3)",                                                    // 12
+    R"(goal = "počet prvků systému")",                                     // 13
+    R"([[step]])",                                                         // 14
+    R"(symbols = ['F_0 = N', 'R_0 = N', 'R_0 = 1', 'N = R_0', 'N = 1'])",  // 15
+    R"(right_box = 19)",                                                   // 16
+    R"(goal = "převrácená hodnota počtu")",                                // 17
+    R"(worked = 'R_0 = \frac{1}{\given{N}}')",                             // 18
+    R"([[result]])",                                                       // 19
+    R"(caption = "Výsledek = ")",                                          // 20
+    R"(step = 1)",                                                         // 21
+    R"(pattern = "%4.4f")",                                                // 22
+    R"(unit = " [1]")",                                                    // 23
+    R"([[result.mistake]])",                                               // 24
+    R"(formula = 'N')",                                                    // 25
+    R"(sentence = "Výsledek je počet prvků.")",                            // 26
 };
 
 std::string SmallTaskWith(int line, const std::string& text) {
@@ -260,7 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
         TBrokenFile{"DivisionByZeroOverThePool", 18, R"(worked = 'R_0 = \frac{1}{\given{N} - 5}')",
                     10, "no value for the numbers 5"},
         TBrokenFile{"MisspeltKey", 17, R"(gol = "převrácená hodnota")", 7, "unknown key gol"},
-        TBrokenFile{"NoPicture", 15, R"(symbols = ["P06", "P07", "P99", "P09", "P10"])", 26, "P99"},
+        TBrokenFile{"SymbolNoFormula", 15, R"(symbols = ['F_0', 'R_0', '\foo', 'N', 't'])", 26,
+                    "symbol \\foo"},
+        // A row never shows a symbol twice: the one ticked tells the box ticked.
+        TBrokenFile{"SymbolTwiceInARow", 15, R"(symbols = ['F_0', 'R_0', 'F_0', 'N', 't'])", 26,
+                    "symbol F_0 twice in one row"},
         TBrokenFile{"StepNamesNoQuantity", 18, R"(worked = '0{,}5 = \frac{1}{\given{N}}')", 10,
                     "names no quantity"},
         TBrokenFile{"RangeStepMissesItsEnd", 8, "step = 2", 8, "step"},
@@ -302,8 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(from_given_is_worked = 1 })"
                     "\ngoal = \"x\"",
                     86, "no true or false"},
-        TBrokenFile{"OtherFormulaNoPicture", 17, "other_formulas = [\"P77\"]\ngoal = \"x\"", 19,
-                    "P77"},
+        TBrokenFile{"OtherFormulaNoFormula", 17, "other_formulas = ['\\foo']\ngoal = \"x\"", 19,
+                    "symbol \\foo"},
         TBrokenFile{"PowerOfTenNoFlag", 8, "step = 1\npower_of_ten = 1", 16, "no true or false", 9},
         TBrokenFile{"PowerOfTenOfZero", 5, "course = 0\npower_of_ten = true", 8,
                     "no power of ten of 0", 2},

@@ -15,10 +15,12 @@ namespace {
 
 TEST(TexParserTest, EveryFormulaOfTheDataComposes) {
     const auto formulas = test::DataFormulas();
-    EXPECT_EQ(formulas.size(), 30u + 13u);
+    // The glossary's six letters and 29 other symbols, and the steps' formulas.
+    EXPECT_EQ(formulas.size(), 6u + 29u + 13u);
     for (const auto& formula : formulas) {
         const TParsedFormula parsed = ParseTex(formula.Tex);
-        EXPECT_FALSE(parsed.Error) << formula.Name << " " << formula.Tex << ": " << parsed.Error->Describe();
+        EXPECT_FALSE(parsed.Error)
+            << formula.Name << " " << formula.Tex << ": " << parsed.Error->Describe();
         EXPECT_FALSE(parsed.Root.Children.empty()) << formula.Name;
     }
 }
@@ -36,7 +38,8 @@ TEST_P(MalformedTexTest, IsRefusedAtItsPlace) {
     const TParsedFormula parsed = ParseTex(GetParam().Tex);
     ASSERT_TRUE(parsed.Error);
     EXPECT_EQ(parsed.Error->Offset, GetParam().Offset) << parsed.Error->Describe();
-    EXPECT_NE(parsed.Error->Expected.find(GetParam().Expected), std::string::npos) << parsed.Error->Describe();
+    EXPECT_NE(parsed.Error->Expected.find(GetParam().Expected), std::string::npos)
+        << parsed.Error->Describe();
     EXPECT_TRUE(parsed.Root.Children.empty());
 }
 
@@ -58,8 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         TMalformed{"BackslashAtTheEnd", "x\\", 1, "a command name"},
         TMalformed{"LetterOutsideAscii", "λ = 1", 0, "a letter, digit"},
         TMalformed{"SpaceAsScript", R"(x^\,)", 2, "superscript after '^'"},
-        TMalformed{"DeepNesting", "{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{x}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}", 31,
-                   "levels of nesting"}),
+        TMalformed{"DeepNesting",
+                   "{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{x}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}",
+                   31, "levels of nesting"}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 // The tree carries what layout and speech need: code points, classes, the number whole.
@@ -69,7 +73,7 @@ TEST(TexParserTest, ReadsLettersNumbersAndScriptsIntoTheirNodes) {
     const auto& row = parsed.Root.Children;
     ASSERT_EQ(row.size(), 9u);
     EXPECT_EQ(row[0].Kind, TFormulaKind::Scripts);
-    EXPECT_EQ(row[0].Children[0].CodePoint, U'\U0001D706');  // italic λ
+    EXPECT_EQ(row[0].Children[0].CodePoint, U'\U0001D706');              // italic λ
     EXPECT_EQ(row[0].Children[1].Children[0].CodePoint, U'\U0001D446');  // italic S
     EXPECT_EQ(row[1].Class, TAtomClass::Rel);
     EXPECT_EQ(row[2].Text, "30");

@@ -10,7 +10,6 @@
 
 #include "engine/glossary.h"
 #include "exercises/exercises.h"
-#include "engine/picture_tex.h"
 #include "tools/pictures/svg_pictures.h"
 #include "ui/pictures/picture_names.h"
 
@@ -18,14 +17,15 @@ using namespace drill;
 
 namespace {
 
-std::set<TPictureId> PicturesUsedByTasks() {
-    std::set<TPictureId> used;
+// The symbols of the tasks that stand in boxes of their own: all but the letters.
+std::set<std::string> PicturesUsedByTasks() {
+    std::set<std::string> used;
     for (int number = 1; number <= kExerciseCount; ++number) {
         const TExercise exercise = MakeExercise(number);
         for (const auto* rows : {&exercise.ValueRows, &exercise.StepRows}) {
             for (const TChoiceRow& row : *rows) {
                 for (const TChoiceCell& cell : row.Cells) {
-                    if (const auto* id = std::get_if<TPictureId>(&cell.Symbol)) used.insert(*id);
+                    if (cell.Symbol.Tex.size() > 1) used.insert(cell.Symbol.Tex);
                 }
             }
         }
@@ -66,29 +66,32 @@ QByteArray ReadResource(const QString& path) {
 class TPictureCatalogueTest : public QObject {
     Q_OBJECT
 private slots:
-    void tableRowsFollowTheIds() {
-        QCOMPARE(PictureCatalogue().size(), std::size_t{kPictureCount});
-        for (const TPictureInfo& info : PictureCatalogue()) {
-            QCOMPARE(&PictureInfo(info.Id), &info);
+    void everyPictureIsFoundByItsTex() {
+        for (const TPictureInfo& info : SymbolPictures()) {
+            const QString tex = QString::fromUtf8(info.Tex.data(), qsizetype(info.Tex.size()));
+            QCOMPARE(FindPicture(info.Tex), &info);
             QVERIFY(info.Width > 0 && info.Height > 0);
-            QVERIFY2(!PictureSpokenText(info.Id).isEmpty(), qPrintable(PictureName(info.Id)));
+            QVERIFY2(!PictureSpokenText(info).isEmpty(), qPrintable(tex));
             // Spoken names and type sizes come from the glossary, so every symbol and formula
             // needs its entry; each is typeset from TeX, the logo alone is drawn by hand.
-            QCOMPARE(FindTerm(info.Id) != nullptr, info.Id != TPictureId::P01);
-            QCOMPARE(*PictureTex(info.Id) != '\0', info.Id != TPictureId::P01);
+            QVERIFY2(FindTerm(info.Tex) != nullptr, qPrintable(tex));
         }
+        QVERIFY(LogoPicture().isLogo());
+        QVERIFY(LogoPicture().Width > 0 && LogoPicture().Height > 0);
+        QVERIFY(!PictureSpokenText(LogoPicture()).isEmpty());
     }
 
     // The logo stands in the main window; every other picture stands beside a box of a task.
     void everyFormulaIsUsedAndEveryUsedPictureExists() {
-        std::set<TPictureId> expected;
-        for (int n = 2; n <= kPictureCount; ++n) expected.insert(static_cast<TPictureId>(n));
+        std::set<std::string> expected;
+        for (const TPictureInfo& info : SymbolPictures()) expected.insert(std::string(info.Tex));
         QCOMPARE(PicturesUsedByTasks(), expected);
     }
 
     // The logo is the one picture drawn by hand; every other is composed from its TeX.
     void theLogoIsTheOnlySvg() {
-        QCOMPARE(QDir(kSvgDir).entryList(QDir::Files, QDir::Name), QStringList{"P01.svg"});
+        QCOMPARE(QDir(kSvgDir).entryList(QDir::Files, QDir::Name),
+                 QStringList{QStringLiteral("%1.svg").arg(kLogoRecording)});
     }
 
     void svgCheckCatchesWhatQtSvgGetsWrong_data() {
@@ -116,7 +119,7 @@ private slots:
     }
 
     void logoIsDrawableByQtSvg() {
-        QCOMPARE(SvgProblems(ReadResource(SvgPath(PictureName(TPictureId::P01)))), QStringList());
+        QCOMPARE(SvgProblems(ReadResource(SvgPath(kLogoRecording))), QStringList());
     }
 };
 

@@ -149,7 +149,7 @@ private slots:
         QFETCH(int, side);
         QImage drawn = Canvas({side, side}, 1);
         {
-            QSvgRenderer renderer(SvgPath(PictureName(TPictureId::P01)));
+            QSvgRenderer renderer(SvgPath(QLatin1String(kLogoRecording)));
             renderer.setViewBox(ProgramIconViewBox());
             QPainter painter(&drawn);
             painter.setRenderHint(QPainter::Antialiasing);

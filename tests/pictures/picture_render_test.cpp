@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/glossary.h"
 #include "ui/pictures/picture_catalogue.h"
-#include "ui/pictures/picture_names.h"
 #include "ui/pictures/picture_render.h"
 #include "ui/pictures/type_sizes.h"
 
@@ -13,12 +13,24 @@ using namespace drill;
 
 namespace {
 
-void AddPictureRows(std::initializer_list<qreal> scales) {
-    QTest::addColumn<TPictureId>("id");
+// Rows name a picture by its place: -1 the logo, else the index of a symbol's picture.
+constexpr int kLogo = -1;
+
+const TPictureInfo& PictureAt(int picture) {
+    return picture == kLogo ? LogoPicture() : SymbolPictures()[std::size_t(picture)];
+}
+
+QByteArray PictureName(int picture) {
+    if (picture == kLogo) return "logo";
+    return QByteArray(Term(TSymbol{std::string(PictureAt(picture).Tex)}).Written);
+}
+
+void AddPictureRows(std::initializer_list<qreal> scales, bool withLogo = true) {
+    QTest::addColumn<int>("picture");
     QTest::addColumn<qreal>("scale");
-    for (const TPictureInfo& info : PictureCatalogue()) {
+    for (int picture = withLogo ? kLogo : 0; picture < int(SymbolPictures().size()); ++picture) {
         for (qreal scale : scales) {
-            QTest::addRow("%s@%g", qPrintable(PictureName(info.Id)), scale) << info.Id << scale;
+            QTest::addRow("%s@%g", PictureName(picture).constData(), scale) << picture << scale;
         }
     }
 }
@@ -39,10 +51,10 @@ class TPictureRenderTest : public QObject {
 private slots:
     void drawsAtCatalogueSizeTimesScale_data() { AddPictureRows({1, 1.25, 1.5, 2}); }
     void drawsAtCatalogueSizeTimesScale() {
-        QFETCH(TPictureId, id);
+        QFETCH(int, picture);
         QFETCH(qreal, scale);
-        const TPictureInfo& info = PictureInfo(id);
-        const QImage image = RenderPicture(id, scale);
+        const TPictureInfo& info = PictureAt(picture);
+        const QImage image = RenderPicture(info, scale);
         QCOMPARE(image.size(), QSize(qCeil(info.Width * scale), qCeil(info.Height * scale)));
         QCOMPARE(image.devicePixelRatio(), scale);
         QCOMPARE(image.deviceIndependentSize(), QSizeF(image.size()) / scale);
@@ -51,9 +63,9 @@ private slots:
     // Nothing is painted under a picture: the window shows around it.
     void cornersAreTransparent_data() { AddPictureRows({1, 2}); }
     void cornersAreTransparent() {
-        QFETCH(TPictureId, id);
+        QFETCH(int, picture);
         QFETCH(qreal, scale);
-        const QImage image = RenderPicture(id, scale);
+        const QImage image = RenderPicture(PictureAt(picture), scale);
         const int right = image.width() - 1;
         const int bottom = image.height() - 1;
         for (const QPoint corner :
@@ -64,13 +76,13 @@ private slots:
 
     // White glyphs and nothing else: black ink from an unset colour, a stray colour or a painted
     // background fails.
-    void formulasAreWhiteInk_data() { AddPictureRows({1, 2}); }
+    // The logo has colours of its own.
+    void formulasAreWhiteInk_data() { AddPictureRows({1, 2}, false); }
     void formulasAreWhiteInk() {
-        QFETCH(TPictureId, id);
+        QFETCH(int, picture);
         QFETCH(qreal, scale);
-        if (id == TPictureId::P01) QSKIP("the logo has colours of its own");
-        const QImage image =
-            RenderPicture(id, scale).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage image = RenderPicture(PictureAt(picture), scale)
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         // Unhinted outlines of the smallest symbols barely reach full white at scale 1, so ink
         // counts from half coverage, and the brightest pixel shows that the ink is white.
         int ink = 0;
@@ -95,17 +107,17 @@ private slots:
     // is a little wider than the face the boxes were measured for: the widest formulas are set
     // at 88 %). Every picture but the logo is a symbol or a formula.
     void lettersHaveOneSizePerKind_data() {
-        QTest::addColumn<TPictureId>("id");
-        for (const TPictureInfo& info : PictureCatalogue())
-            if (info.Id != TPictureId::P01) QTest::newRow(qPrintable(PictureName(info.Id))) << info.Id;
+        QTest::addColumn<int>("picture");
+        for (int picture = 0; picture < int(SymbolPictures().size()); ++picture)
+            QTest::newRow(PictureName(picture).constData()) << picture;
     }
     void lettersHaveOneSizePerKind() {
-        QFETCH(TPictureId, id);
-        const TPictureInfo& info = PictureInfo(id);
+        QFETCH(int, picture);
+        const TPictureInfo& info = PictureAt(picture);
         const QRectF box(0, 0, info.Width, info.Height);
-        const std::optional<qreal> kindSize = TypeSize(id);
-        QVERIFY2(kindSize, "neither a symbol nor a formula in the glossary");
-        const std::optional<TFormulaPlace> place = FormulaPlace(id);
+        QVERIFY2(FindTerm(info.Tex), "neither a symbol nor a formula in the glossary");
+        const std::optional<qreal> kindSize = TypeSize(info.Tex);
+        const std::optional<TFormulaPlace> place = FormulaPlace(info);
         QVERIFY(place);
         const QRectF& drawing = place->Drawing;
         const QString at = QStringLiteral("%1 px per em, type size %2, %3x%4 in %5x%6")
@@ -128,7 +140,7 @@ private slots:
     }
 
     void logoIsBlueWhiteAndYellow() {
-        const QImage image = RenderPicture(TPictureId::P01, 1);
+        const QImage image = RenderPicture(LogoPicture(), 1);
         bool blue = false, white = false, yellow = false;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {

@@ -1,8 +1,9 @@
 // The program's icon at the sizes icon themes ask for: the whole logo, square and unstretched.
+#include "ui/pictures/program_icon.h"
+
 #include <QtTest>
 
 #include "ui/pictures/picture_catalogue.h"
-#include "ui/pictures/program_icon.h"
 
 using namespace drill;
 
@@ -32,7 +33,7 @@ private slots:
     }
     void logoCentredOnTransparentSquare() {
         QFETCH(int, side);
-        const TPictureInfo& logo = PictureInfo(TPictureId::P01);
+        const TPictureInfo& logo = LogoPicture();
         const qreal scale = qreal(side) / qMax(logo.Width, logo.Height);
         const qreal logoTop = (side - logo.Height * scale) / 2;
         const QImage icon = RenderProgramIcon(side).convertToFormat(QImage::Format_ARGB32);

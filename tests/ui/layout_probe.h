@@ -21,8 +21,8 @@ namespace drill::test {
 inline QRect InkRect(const QLabel& label) {
     const QFontMetrics metrics(label.font());
     if (label.wordWrap())
-        return metrics.boundingRect(label.contentsRect(), Qt::TextWordWrap | label.alignment(),
-                                    label.text())
+        return metrics
+            .boundingRect(label.contentsRect(), Qt::TextWordWrap | label.alignment(), label.text())
             .translated(label.pos());
     const int top = label.y() + (label.height() - metrics.height()) / 2;
     return metrics.tightBoundingRect(label.text()).translated(label.x(), top + metrics.ascent());
@@ -45,7 +45,7 @@ inline QRect Footprint(const QWidget& control) {
 // Where a picture's drawing lands in the window; its box around it is see-through. Found in
 // the drawn pixels, so that it holds wherever the recording came from.
 inline QRect DrawingRect(const TPictureBox& picture) {
-    const QImage image = SharedPicture(picture.pictureId(), 1);
+    const QImage image = SharedPicture(picture.pictureInfo(), 1);
     QRect ink;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -73,10 +73,10 @@ inline QString LayoutFault(const QWidget& w) {
             return Describe(*c) + " leaves the window";
         if (auto* label = qobject_cast<QLabel*>(c)) {
             const QSize need = label->sizeHint();
-            const bool fits = label->wordWrap()
-                                  ? label->heightForWidth(label->width()) <= label->height()
-                                  : need.width() <= label->width() &&
-                                        need.height() <= label->height();
+            const bool fits =
+                label->wordWrap()
+                    ? label->heightForWidth(label->width()) <= label->height()
+                    : need.width() <= label->width() && need.height() <= label->height();
             if (!fits) return Describe(*c) + " is too small for its text";
         }
         if (auto* button = qobject_cast<QPushButton*>(c)) {

@@ -59,22 +59,24 @@ int main(int argc, char* argv[]) {
         const QString name = QString::fromStdString(formula.Name);
         const drill::TParsedFormula parsed = drill::ParseTex(formula.Tex);
         if (parsed.Error) {
-            std::fprintf(stderr, "%s: %s\n", formula.Name.c_str(), parsed.Error->Describe().c_str());
+            std::fprintf(stderr, "%s: %s\n", formula.Name.c_str(),
+                         parsed.Error->Describe().c_str());
             return 1;
         }
         TRow row{name, {}};
-        if (name.startsWith('P')) {
-            const auto id = static_cast<drill::TPictureId>(name.mid(1).toInt());
-            const drill::TFormulaPlace place = *drill::FormulaPlace(id);
-            const drill::TPictureInfo& info = drill::PictureInfo(id);
-            std::printf("%-6s %6.2f %7.1f x %6.1f %4d x %3d\n", formula.Name.c_str(), place.TypeSize,
-                        place.Drawing.width(), place.Drawing.height(), info.Width, info.Height);
-            for (qreal scale : {1.0, 2.0}) row.Images.push_back(drill::RenderPicture(id, scale));
+        if (const drill::TPictureInfo* picture = drill::FindPicture(formula.Tex)) {
+            const drill::TPictureInfo& info = *picture;
+            const drill::TFormulaPlace place = *drill::FormulaPlace(info);
+            std::printf("%-6s %6.2f %7.1f x %6.1f %4d x %3d\n", formula.Name.c_str(),
+                        place.TypeSize, place.Drawing.width(), place.Drawing.height(), info.Width,
+                        info.Height);
+            for (qreal scale : {1.0, 2.0}) row.Images.push_back(drill::RenderPicture(info, scale));
         } else {
             const auto& composed = drill::ComposedTex(formula.Tex, drill::kWorkedTypeSize);
             const QSize pixels = drill::FormulaPixels(composed);
-            std::printf("%-6s %6.2f %7.1f x %6.1f %4d x %3d\n", formula.Name.c_str(), drill::kWorkedTypeSize,
-                        composed.Width, composed.box().height(), pixels.width(), pixels.height());
+            std::printf("%-6s %6.2f %7.1f x %6.1f %4d x %3d\n", formula.Name.c_str(),
+                        drill::kWorkedTypeSize, composed.Width, composed.box().height(),
+                        pixels.width(), pixels.height());
             for (qreal scale : {1.0, 2.0}) row.Images.push_back(DrawWorked(composed, scale));
         }
         for (QImage& image : row.Images) image.setDevicePixelRatio(1);

@@ -19,13 +19,14 @@ namespace {
 using namespace drill;
 
 bool WriteSvg(const QString& path) {
-    QFile logo(SvgPath(PictureName(TPictureId::P01)));
+    QFile logo(SvgPath(QLatin1String(kLogoRecording)));
     QDomDocument svg;
     if (!logo.open(QIODevice::ReadOnly) || !svg.setContent(&logo)) return false;
     const QRectF box = ProgramIconViewBox();
     QDomElement root = svg.documentElement();
-    root.setAttribute("viewBox", QStringLiteral("%1 %2 %3 %4")
-                                     .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()));
+    root.setAttribute(
+        "viewBox",
+        QStringLiteral("%1 %2 %3 %4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()));
     root.setAttribute("width", box.width());
     root.setAttribute("height", box.height());
     QFile out(path);
@@ -53,7 +54,7 @@ bool WriteIco(const QString& path) {
     for (qsizetype i = 0; i < images.size(); ++i) {
         const int side = sides[i];
         const quint8 stored = side >= 256 ? 0 : quint8(side);  // 0 stands for 256
-        out << stored << stored << quint8(0) << quint8(0)  // no palette, reserved
+        out << stored << stored << quint8(0) << quint8(0)      // no palette, reserved
             << quint16(1) << quint16(32) << quint32(images[i].size()) << offset;
         offset += quint32(images[i].size());
     }
@@ -77,8 +78,8 @@ int main(int argc, char* argv[]) {
     } else if (args.size() == 2 && args[0] == "ico") {
         written = WriteIco(args[1]);
     } else {
-        QTextStream(stderr)
-            << "usage: render_icons svg FILE | render_icons png SIDE FILE | render_icons ico FILE\n";
+        QTextStream(stderr) << "usage: render_icons svg FILE | render_icons png SIDE FILE | "
+                               "render_icons ico FILE\n";
         return 2;
     }
     if (!written) QTextStream(stderr) << "render_icons: could not write " << args.last() << "\n";

@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/glossary.h"
 #include "ui/look/look.h"
 #include "ui/pictures/picture_catalogue.h"
-#include "ui/pictures/picture_names.h"
 #include "ui/pictures/picture_render.h"
 
 namespace {
@@ -33,10 +33,16 @@ struct TCell {
 
 std::vector<TCell> DrawAll() {
     std::vector<TCell> cells;
-    for (const drill::TPictureInfo& info : drill::PictureCatalogue()) {
-        QImage atTwo = drill::RenderPicture(info.Id, 2);
+    std::vector<const drill::TPictureInfo*> pictures{&drill::LogoPicture()};
+    for (const drill::TPictureInfo& info : drill::SymbolPictures()) pictures.push_back(&info);
+    for (const drill::TPictureInfo* info : pictures) {
+        QImage atTwo = drill::RenderPicture(*info, 2);
         atTwo.setDevicePixelRatio(1);
-        cells.push_back({drill::PictureName(info.Id), drill::RenderPicture(info.Id, 1), atTwo});
+        const QString label =
+            info->isLogo()
+                ? QStringLiteral("logo")
+                : QString::fromUtf8(drill::Term(drill::TSymbol{std::string(info->Tex)}).Written);
+        cells.push_back({label, drill::RenderPicture(*info, 1), atTwo});
     }
     return cells;
 }

@@ -11,8 +11,6 @@ namespace drill {
 
 namespace {
 
-constexpr TPictureId kLogo = TPictureId::P01;
-
 // The logo fills its box, aspect ratio kept.
 QRectF DrawingRect(const TPictureInfo& info, const QRectF& viewBox) {
     const QRectF box(0, 0, info.Width, info.Height);
@@ -33,16 +31,13 @@ QString SvgPath(const QString& name) {
 }
 
 std::vector<TSvgPicture> SvgPictures() {
-    const QString logo = PictureName(kLogo);
-    return {{logo, SvgPath(logo), kLogo},
-            {QLatin1String(kProgramIconRecording), SvgPath(logo), std::nullopt, true}};
+    const QString logo = QLatin1String(kLogoRecording);
+    return {{logo, SvgPath(logo), true},
+            {QLatin1String(kProgramIconRecording), SvgPath(logo), false, true}};
 }
 
 QRect SvgPictureBox(const TSvgPicture& picture) {
-    if (picture.Catalogue) {
-        const TPictureInfo& info = PictureInfo(*picture.Catalogue);
-        return {0, 0, info.Width, info.Height};
-    }
+    if (picture.InLogoBox) return {QPoint(0, 0), LogoPicture().size()};
     // Whole pixels, as a widget's size is, with the drawing fitted into them.
     const QSizeF size = ProgramIconViewBox().size();
     return {0, 0, qCeil(size.width()), qCeil(size.height())};
@@ -53,9 +48,8 @@ void DrawSvgPicture(const TSvgPicture& picture, QPainter& painter) {
     if (!renderer.isValid()) return;
     renderer.setAspectRatioMode(Qt::KeepAspectRatio);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (picture.Catalogue) {
-        renderer.render(&painter,
-                        DrawingRect(PictureInfo(*picture.Catalogue), renderer.viewBoxF()));
+    if (picture.InLogoBox) {
+        renderer.render(&painter, DrawingRect(LogoPicture(), renderer.viewBoxF()));
         return;
     }
     if (picture.Icon) renderer.setViewBox(ProgramIconViewBox());
@@ -77,7 +71,7 @@ QByteArray RecordingBytes(const QPicture& recording) {
 }
 
 QRectF ProgramIconViewBox() {
-    const QRectF logo = ViewBox(SvgPath(PictureName(kLogo)));
+    const QRectF logo = ViewBox(SvgPath(QLatin1String(kLogoRecording)));
     const qreal side = qMax(logo.width(), logo.height());
     QRectF square(0, 0, side, side);
     square.moveCenter(logo.center());

@@ -13,17 +13,15 @@
 #include <optional>
 #include <vector>
 
-#include "engine/picture_id.h"
-
 namespace drill {
 
-// One recording the program draws: the logo in its catalogue box, or the logo on the icon's
+// One recording the program draws: the logo in its box, or the logo on the icon's
 // square.
 struct TSvgPicture {
     QString Name;  // its SVG's and its recording's name
     QString SvgPath;
-    std::optional<TPictureId> Catalogue;  // placed in the catalogue's box
-    bool Icon = false;                    // the logo on a square
+    bool InLogoBox;     // placed in the main window's box (picture_catalogue.h)
+    bool Icon = false;  // the logo on a square
 };
 
 // Every recording the program draws, each once.

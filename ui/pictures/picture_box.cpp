@@ -7,23 +7,18 @@
 
 namespace drill {
 
-TPictureBox::TPictureBox(TPictureId id, QWidget* parent) : QWidget(parent), Id(id) {
-    const QString spoken = PictureSpokenText(id);
+TPictureBox::TPictureBox(const TPictureInfo& info, QWidget* parent) : QWidget(parent), Info(info) {
+    const QString spoken = PictureSpokenText(info);
     setAccessibleName(spoken);
     setAccessibleDescription(spoken);
 }
 
-TPictureId TPictureBox::pictureId() const { return Id; }
-
-QSize TPictureBox::sizeHint() const {
-    const TPictureInfo& info = PictureInfo(Id);
-    return {info.Width, info.Height};
-}
+QSize TPictureBox::sizeHint() const { return Info.size(); }
 
 void TPictureBox::paintEvent(QPaintEvent* /*event*/) {
     const qreal dpr = devicePixelRatioF();
     if (Cached.isNull() || !qFuzzyCompare(Cached.devicePixelRatio(), dpr))
-        Cached = SharedPicture(Id, dpr);
+        Cached = SharedPicture(Info, dpr);
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), Cached);
 }

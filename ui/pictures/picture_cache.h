@@ -2,12 +2,12 @@
 
 #include <QImage>
 
-#include "engine/picture_id.h"
+#include "ui/pictures/picture_catalogue.h"
 
 namespace drill {
 
-// RenderPicture(id, devicePixelRatio), drawn once per picture and screen scale and shared by
+// RenderPicture(info, devicePixelRatio), drawn once per picture and screen scale and shared by
 // every box that shows it (images share their pixels when copied).
-QImage SharedPicture(TPictureId id, qreal devicePixelRatio);
+QImage SharedPicture(const TPictureInfo& info, qreal devicePixelRatio);
 
 }  // namespace drill

@@ -1,5 +1,6 @@
 #include "ui/pictures/picture_catalogue.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/glossary.h"
@@ -8,41 +9,61 @@ namespace drill {
 
 namespace {
 
-using enum TPictureId;
-
 constexpr const char* kLogoSpoken = "logo, tři bloky zapojené za sebou";
 
-// Each box is as large as the room the windows' layouts give the picture.
-constexpr std::array<TPictureInfo, kPictureCount> kCatalogue{{
-    {P01, 181, 75}, {P02, 21, 25},  {P03, 21, 25},  {P04, 22, 25},  {P05, 22, 25},  {P06, 70, 29},
-    {P07, 77, 25},  {P08, 78, 25},  {P09, 69, 29},  {P10, 57, 48},  {P11, 9, 15},   {P12, 17, 16},
-    {P13, 17, 16},  {P14, 12, 16},  {P15, 156, 49}, {P16, 52, 46},  {P17, 145, 28}, {P18, 115, 37},
-    {P19, 133, 33}, {P20, 18, 19},  {P21, 15, 21},  {P22, 120, 54}, {P23, 60, 49},  {P24, 84, 78},
-    {P25, 120, 31}, {P26, 133, 34}, {P27, 54, 32},  {P28, 78, 53},  {P29, 106, 34}, {P30, 60, 55},
-    {P31, 102, 52},
-}};
+constexpr TPictureInfo kLogo{{}, 181, 75};
 
-constexpr bool RowsFollowIds() {
-    for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
-        if (static_cast<std::size_t>(kCatalogue[i].Id) != i + 1) return false;
-    }
-    return true;
-}
-static_assert(RowsFollowIds(), "PictureInfo indexes the table by id");
+// Each box is as large as the room the windows' layouts give the symbol or formula; one that a
+// window gives more room (exercise_layout.h) is the same formula in another box.
+constexpr std::array<TPictureInfo, 29> kSymbols{{
+    {R"(F_0)", 21, 25},
+    {R"(R_0)", 21, 25},
+    {R"(F_\mathrm{S})", 22, 25},
+    {R"(R_\mathrm{S})", 22, 25},
+    {R"(F_0 = \sqrt[N]{F_\mathrm{S}})", 70, 29},
+    {R"(F_\mathrm{S} = N \cdot F_0)", 77, 25},
+    {R"(R_\mathrm{S} = N \cdot R_0)", 78, 25},
+    {R"(R_0 = \sqrt[N]{R_\mathrm{S}})", 69, 29},
+    {R"(N = \frac{R_\mathrm{S}}{R_0})", 57, 48},
+    {R"(\lambda)", 9, 15},
+    {R"(T_\mathrm{S})", 17, 16},
+    {R"(T_\alpha)", 17, 16},
+    {R"(\alpha)", 12, 16},
+    {R"(\lambda = -\frac{1}{t} \cdot \ln(1 - F(t)))", 156, 49},
+    {R"(\lambda = \frac{1}{T_\mathrm{S}})", 52, 46},
+    {R"(\lambda_\mathrm{S}(t) = N_1 \cdot \lambda_1 + N_2 \cdot \lambda_2)", 145, 28},
+    {R"(R_\mathrm{S}(t) = \mathrm{e}^{-\lambda_\mathrm{S} \cdot t})", 115, 37},
+    {R"(R_\mathrm{S}(t) = 1 - (F_0(t))^N)", 133, 33},
+    {R"(\rho)", 18, 19},
+    {R"(\mu)", 15, 21},
+    {R"(T_\alpha = \frac{1}{\lambda} \cdot \ln\frac{1}{\alpha})", 120, 54},
+    {R"(T_\mathrm{S} = \frac{1}{\lambda})", 60, 49},
+    {R"(\lambda = \frac{\ln\dfrac{1}{\alpha}}{T_\alpha})", 84, 78},
+    {R"(f(t) = \lambda \cdot \mathrm{e}^{-\lambda t})", 120, 31},
+    {R"(F(t) = 1 - \mathrm{e}^{-\lambda t})", 133, 34},
+    {R"(t = T_\mathrm{S})", 54, 32},
+    {R"(\lambda = \frac{f}{\mathrm{e}^{-\lambda t}})", 78, 53},
+    {R"(R(t) = \mathrm{e}^{-\lambda t})", 106, 34},
+    {R"(t = \frac{-\ln[R(t)]}{\lambda})", 102, 52},
+}};
 
 }  // namespace
 
-std::span<const TPictureInfo> PictureCatalogue() { return kCatalogue; }
+std::span<const TPictureInfo> SymbolPictures() { return kSymbols; }
 
-const TPictureInfo& PictureInfo(TPictureId id) {
-    return kCatalogue.at(static_cast<std::size_t>(id) - 1);
+const TPictureInfo& LogoPicture() { return kLogo; }
+
+const TPictureInfo* FindPicture(std::string_view tex) {
+    const auto it = std::find_if(kSymbols.begin(), kSymbols.end(),
+                                 [tex](const TPictureInfo& info) { return info.Tex == tex; });
+    return it != kSymbols.end() ? &*it : nullptr;
 }
 
-QString PictureSpokenText(TPictureId id) {
+QString PictureSpokenText(const TPictureInfo& info) {
     // Symbols and formulas are read as the glossary names them, so the words a screen reader
     // says and the words of an explanation cannot drift apart.
-    if (const TTerm* term = FindTerm(id)) return QString::fromUtf8(term->Spoken);
-    return QString::fromUtf8(kLogoSpoken);
+    if (info.isLogo()) return QString::fromUtf8(kLogoSpoken);
+    return QString::fromUtf8(Term(TSymbol{std::string(info.Tex)}).Spoken);
 }
 
 }  // namespace drill

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QString>
-
-#include "engine/picture_id.h"
-
 namespace drill {
 
-// What each picture is called: the logo's SVG in svg/ and its recording in recorded/ are named
-// so, and the tools label the pictures with it.
+// What each recording is called: the logo's SVG in svg/ and its recording in recorded/ are
+// named so, and the tools label them with it.
 
-QString PictureName(TPictureId id);  // a catalogue picture: P06 -> "P06"
+// The logo in its box of the main window; the course's material numbered it first.
+inline constexpr const char* kLogoRecording = "P01";
 
 // The logo on a square canvas, for the program's icon; a recording of its own, from the
 // logo's SVG.

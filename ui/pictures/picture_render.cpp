@@ -4,7 +4,6 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "engine/picture_tex.h"
 #include "ui/formulas/composed_tex.h"
 #include "ui/pictures/picture_catalogue.h"
 #include "ui/pictures/picture_names.h"
@@ -13,11 +12,10 @@
 
 namespace drill {
 
-std::optional<TFormulaPlace> FormulaPlace(TPictureId id) {
-    const std::optional<qreal> kindSize = TypeSize(id);
-    if (!kindSize) return std::nullopt;
-    const TPictureInfo& info = PictureInfo(id);
-    const TComposedFormula& formula = ComposedTex(PictureTex(id), *kindSize);
+std::optional<TFormulaPlace> FormulaPlace(const TPictureInfo& info) {
+    if (info.isLogo()) return std::nullopt;
+    const qreal kindSize = TypeSize(info.Tex);
+    const TComposedFormula& formula = ComposedTex(std::string(info.Tex), kindSize);
     // Composed once at its kind's size and drawn scaled down where the box is too small: the
     // glyphs stay vectors, and no window pays for a face at a size of its own.
     const qreal scale = std::min({qreal(1), info.Width / std::max<qreal>(formula.Width, 1),
@@ -26,11 +24,10 @@ std::optional<TFormulaPlace> FormulaPlace(TPictureId id) {
     const qreal ascent = formula.Ascent * scale;
     const QPointF origin(qRound((info.Width - size.width()) / 2),
                          qRound((info.Height - size.height()) / 2 + ascent));
-    return TFormulaPlace{*kindSize * scale, scale, QRectF(origin - QPointF(0, ascent), size)};
+    return TFormulaPlace{kindSize * scale, scale, QRectF(origin - QPointF(0, ascent), size)};
 }
 
-QImage RenderPicture(TPictureId id, qreal devicePixelRatio) {
-    const TPictureInfo& info = PictureInfo(id);
+QImage RenderPicture(const TPictureInfo& info, qreal devicePixelRatio) {
     QImage image(qCeil(info.Width * devicePixelRatio), qCeil(info.Height * devicePixelRatio),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
@@ -38,8 +35,8 @@ QImage RenderPicture(TPictureId id, qreal devicePixelRatio) {
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (const std::optional<TFormulaPlace> place = FormulaPlace(id)) {
-        const TComposedFormula& formula = ComposedTex(PictureTex(id), *TypeSize(id));
+    if (const std::optional<TFormulaPlace> place = FormulaPlace(info)) {
+        const TComposedFormula& formula = ComposedTex(std::string(info.Tex), TypeSize(info.Tex));
         painter.translate(place->Drawing.left(),
                           place->Drawing.top() + formula.Ascent * place->Scale);
         painter.scale(place->Scale, place->Scale);
@@ -47,7 +44,7 @@ QImage RenderPicture(TPictureId id, qreal devicePixelRatio) {
     } else {
         // The logo is drawn by hand: its recording is placed in the box already, and the
         // image's pixel ratio scales it.
-        painter.drawPicture(0, 0, Recording(PictureName(id)));
+        painter.drawPicture(0, 0, Recording(kLogoRecording));
     }
     return image;
 }

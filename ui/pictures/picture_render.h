@@ -4,14 +4,14 @@
 #include <QRectF>
 #include <optional>
 
-#include "engine/picture_id.h"
+#include "ui/pictures/picture_catalogue.h"
 
 namespace drill {
 
 // A catalogue picture drawn: its box × devicePixelRatio, white glyphs on a transparent ground,
 // so that it sits on whatever window shows it. Symbols and formulas are composed from their TeX
-// (engine/picture_tex.h); the logo is replayed from its recording.
-QImage RenderPicture(TPictureId id, qreal devicePixelRatio);
+// (engine/glossary.h); the logo is replayed from its recording.
+QImage RenderPicture(const TPictureInfo& info, qreal devicePixelRatio);
 
 // Where a symbol or formula stands in its box: the type size it shows at (its kind's, or just
 // small enough to fit a box too small for that), the scale that makes it so, and its composed
@@ -22,6 +22,6 @@ struct TFormulaPlace {
     qreal Scale;  // 1, or less where the box is too small
     QRectF Drawing;
 };
-std::optional<TFormulaPlace> FormulaPlace(TPictureId id);
+std::optional<TFormulaPlace> FormulaPlace(const TPictureInfo& info);
 
 }  // namespace drill

@@ -4,11 +4,10 @@
 
 namespace drill {
 
-std::optional<qreal> TypeSize(TTermKey key) {
-    // The glossary alone says what a picture shows, so that its size and its words agree.
-    const TTerm* term = FindTerm(key);
-    if (!term) return std::nullopt;
-    return term->Kind == TTermKind::Quantity ? kSymbolTypeSize : kFormulaTypeSize;
+qreal TypeSize(std::string_view tex) {
+    // The glossary alone says what a symbol is, so that its size and its words agree.
+    return Term(TSymbol{std::string(tex)}).Kind == TTermKind::Quantity ? kSymbolTypeSize
+                                                                       : kFormulaTypeSize;
 }
 
 }  // namespace drill

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
-#include <optional>
+#include <string_view>
 
 #include "engine/glossary.h"
 
@@ -16,8 +16,7 @@ inline constexpr qreal kFormulaTypeSize = 15.5;
 // formula with the task's numbers put in, at one type size of their own, outside any box.
 inline constexpr qreal kWorkedTypeSize = 18;
 
-// A catalogue picture's or a letter's type size, by what the glossary says it is: a quantity's
-// symbol or a formula. None for the logo, which has no entry and is drawn to fill its box.
-std::optional<qreal> TypeSize(TTermKey key);
+// A symbol's type size, by what the glossary says it is: a quantity's symbol or a formula.
+qreal TypeSize(std::string_view tex);
 
 }  // namespace drill

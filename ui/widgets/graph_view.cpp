@@ -20,8 +20,8 @@ constexpr QSize kGraphSize{460, 250};
 // R = 0,99 (a guaranteed time's α), whose curve leaves no room beside it below.
 constexpr qreal kHeadroom = 30;
 constexpr qreal kTickLength = 4;
-constexpr qreal kGap = 4;        // between a line and the text that belongs to it
-constexpr qreal kLabelGap = 8;   // between the marked point and its label
+constexpr qreal kGap = 4;       // between a line and the text that belongs to it
+constexpr qreal kLabelGap = 8;  // between the marked point and its label
 // How many times kLabelGap the point's label may move away from the point, along the diagonal
 // of its corner, to find room clear of the curve.
 constexpr int kLabelSteps = 8;
@@ -43,8 +43,7 @@ QPen Pen(QRgb colour, qreal width = 1, Qt::PenStyle style = Qt::SolidLine) {
 
 }  // namespace
 
-TGraphView::TGraphView(TGraph graph, TNumberFormat format, QWidget* parent,
-                       const TFigureLook& look)
+TGraphView::TGraphView(TGraph graph, TNumberFormat format, QWidget* parent, const TFigureLook& look)
     : QWidget(parent),
       Graph(std::move(graph)),
       Format(std::move(format)),
@@ -68,8 +67,8 @@ TGraphView::TGraphView(TGraph graph, TNumberFormat format, QWidget* parent,
     const qreal right = std::ceil(text.advance(TimeTicks.constLast(), false) / 2 + kGap);
     const qreal bottom = std::ceil(kTickLength + kGap + text.height() + kGap +
                                    NotationSize(text, Text(TimeAxisTitle())).height());
-    Plot = QRectF(QPointF(left, top), QPointF(kGraphSize.width() - right,
-                                              kGraphSize.height() - bottom));
+    Plot = QRectF(QPointF(left, top),
+                  QPointF(kGraphSize.width() - right, kGraphSize.height() - bottom));
     setFixedSize(sizeHint());
 }
 
@@ -118,7 +117,8 @@ QRectF TGraphView::timeMarkLabelRect(const TFigureQuantity& mark) const {
 
 std::optional<QRectF> TGraphView::pointTimeNameRect() const {
     // "t" would only repeat the time axis's title.
-    if (!Graph.Time.Name || Graph.Time.Name->Written == Symbol('t').Written) return std::nullopt;
+    if (!Graph.Time.Name || Graph.Time.Name->Written == Symbol(TSymbol{"t"}).Written)
+        return std::nullopt;
     return NotationRect(*Look.Type, Text(Graph.Time.Name->Written),
                         QPointF(markedPoint().x() + kGap, Crisp(Plot.bottom()) - kGap),
                         Qt::AlignLeft | Qt::AlignBottom);
@@ -156,8 +156,7 @@ QRectF TGraphView::pointLabelRect() const {
                 NotationRect(*Look.Type, PointText, p + direction * (kLabelGap * step), anchor);
             if (clear(place)) return place;
         }
-    return NotationRect(*Look.Type, PointText, p + corners[0].first * kLabelGap,
-                        corners[0].second);
+    return NotationRect(*Look.Type, PointText, p + corners[0].first * kLabelGap, corners[0].second);
 }
 
 void TGraphView::paintEvent(QPaintEvent* /*event*/) {
@@ -208,7 +207,8 @@ void TGraphView::paint(QPainter& painter) const {
     if (ValueStart > 0) {
         // The axis is interrupted between two parallel strokes, as a cut axis is drawn.
         const qreal y = bottom - kBreakHeight;
-        painter.fillRect(QRectF(left - 1, y - kBreakGap / 2, 2, kBreakGap), QColor(Look.Background));
+        painter.fillRect(QRectF(left - 1, y - kBreakGap / 2, 2, kBreakGap),
+                         QColor(Look.Background));
         for (const qreal dy : {-kBreakGap / 2, kBreakGap / 2})
             painter.drawLine(QPointF(left - kBreakHalfWidth, y + dy + kBreakHalfWidth / 2),
                              QPointF(left + kBreakHalfWidth, y + dy - kBreakHalfWidth / 2));

@@ -1,7 +1,5 @@
 #include "ui/widgets/symbol_view.h"
 
-#include "engine/glossary.h"
-#include "engine/symbol_tex.h"
 #include "ui/pictures/formula_view.h"
 #include "ui/pictures/picture_box.h"
 #include "ui/pictures/picture_catalogue.h"
@@ -9,18 +7,22 @@
 
 namespace drill {
 
-QWidget* MakeSymbolView(QWidget* parent, const TSymbol& symbol, const QString& name) {
-    if (const auto* picture = std::get_if<TPictureId>(&symbol)) {
-        auto* box = new TPictureBox(*picture, parent);
+QWidget* MakeSymbolView(QWidget* parent, const TSymbol& symbol, const QString& name,
+                        std::optional<QSize> room) {
+    if (const TPictureInfo* picture = FindPicture(symbol.Tex)) {
+        TPictureInfo info = *picture;
+        if (room) {
+            info.Width = room->width();
+            info.Height = room->height();
+        }
+        auto* box = new TPictureBox(info, parent);
         box->setObjectName(name);
-        const TPictureInfo& info = PictureInfo(*picture);
-        box->resize(info.Width, info.Height);
+        box->resize(info.size());
         return box;
     }
-    // A letter has no catalogue box: it takes the whole pixels of its glyph, at the size of
-    // the pictures of symbols beside it.
-    auto* view = new TFormulaView(SymbolTex(symbol),
-                                  TypeSize(TermKey(symbol)).value_or(kSymbolTypeSize), parent);
+    // A letter has no box: it takes the whole pixels of its glyph, at the size of the symbols
+    // beside it.
+    auto* view = new TFormulaView(symbol.Tex, TypeSize(symbol.Tex), parent);
     view->setObjectName(name);
     return view;
 }

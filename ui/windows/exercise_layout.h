@@ -57,6 +57,13 @@ struct TBoxPlace {
     QPoint TopLeft;
 };
 
+// A formula laid out beside `Box` in a box larger than its own picture's (picture_catalogue.h):
+// the same formula stands in different room in different rows.
+struct TSymbolRoom {
+    int Box;
+    QSize Size;
+};
+
 struct TButtonRow {
     int CheckX;
     int SelectionX;
@@ -76,6 +83,7 @@ struct TExerciseLayout {
     QPoint StepInstruction;
     std::vector<TStepRowLayout> StepRows;
     std::vector<TBoxPlace> BoxesOffRule;
+    std::vector<TSymbolRoom> RoomsOffRule = {};
     QPoint ResultsHeading;
     int ResultsHeadingPixels;
     int ResultCaptionX;

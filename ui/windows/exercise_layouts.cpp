@@ -93,6 +93,7 @@ const std::map<int, TExerciseLayout>& CourseLayouts() {
                         .Picture = {{{56, 368}, {200, 376}, {360, 368}, {528, 376}, {672, 368}}},
                         .Marks = {.Positive = {800, 376}, .Negative = {800, 400}}}},
           .BoxesOffRule = {},
+          .RoomsOffRule = {{.Box = 30, .Size = {60, 55}}},
           .ResultsHeading = {24, 424},
           .ResultsHeadingPixels = 11,
           .ResultCaptionX = 24,
@@ -121,6 +122,7 @@ const std::map<int, TExerciseLayout>& CourseLayouts() {
                         .Marks = {.Positive = {832, 320}, .Negative = {832, 344}}}},
           // Box 24 stands a little below its row's line.
           .BoxesOffRule = {{.Box = 24, .TopLeft = {480, 336}}},
+          .RoomsOffRule = {{.Box = 19, .Size = {60, 55}}},
           .ResultsHeading = {24, 384},
           .ResultsHeadingPixels = 11,
           .ResultCaptionX = 24,
@@ -180,6 +182,7 @@ const std::map<int, TExerciseLayout>& CourseLayouts() {
                         .Picture = {{{56, 384}, {240, 376}, {352, 376}, {520, 384}, {664, 376}}},
                         .Marks = {.Positive = {832, 384}, .Negative = {832, 408}}}},
           .BoxesOffRule = {},
+          .RoomsOffRule = {{.Box = 30, .Size = {60, 55}}},
           .ResultsHeading = {24, 432},
           .ResultsHeadingPixels = 11,
           .ResultCaptionX = 24,

@@ -157,13 +157,13 @@ TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layo
             ValueCaptions.push_back(MakeLabel(this, caption, Text(row.Caption), kValueCaptionLook,
                                               {kValueCaptionX, place.Y}));
             ValueCaptions.back()->setAccessibleName(Text(row.SpokenCaption));
-            addRow(r, place.Marks, [&](const TSymbolSizes& sizes) {
+            addRow(layout, r, place.Marks, [&](const TSymbolSizes& sizes) {
                 return ValueRowPlacer(layout, place, row, sizes);
             });
         } else {
             const TStepRowLayout& place = layout.StepRows.at(r - Exercise.ValueRows.size());
             MakeLabel(this, caption, Text(row.Caption), kStepCaptionLook, place.Caption);
-            addRow(r, place.Marks, [&](const TSymbolSizes& sizes) {
+            addRow(layout, r, place.Marks, [&](const TSymbolSizes& sizes) {
                 return StepRowPlacer(layout, place, row, sizes);
             });
         }
@@ -179,14 +179,20 @@ TExerciseWindow::TExerciseWindow(TExercise exercise, const TExerciseLayout& layo
     firstBox()->setFocus();
 }
 
-void TExerciseWindow::addRow(std::size_t r, const TMarkPlaces& marks,
+void TExerciseWindow::addRow(const TExerciseLayout& layout, std::size_t r, const TMarkPlaces& marks,
                              const std::function<TRowPlacer(const TSymbolSizes&)>& placer) {
     TRowControls controls;
     TSymbolSizes sizes;
     for (std::size_t c = 0; c < kCellsPerRow; ++c) {
         controls.Boxes[c] = addBox(r, c);
-        controls.Symbols[c] = MakeSymbolView(this, Exercise.Row(r).Cells[c].Symbol,
-                                             RowPartName(Exercise, r, "symbol", c));
+        // The window opens with every row as laid out: cell c holds laid-out symbol c.
+        const TChoiceCell& cell = Exercise.Row(r).Cells[c];
+        const auto room =
+            std::find_if(layout.RoomsOffRule.begin(), layout.RoomsOffRule.end(),
+                         [&cell](const TSymbolRoom& given) { return given.Box == cell.Box; });
+        controls.Symbols[c] = MakeSymbolView(
+            this, cell.Symbol, RowPartName(Exercise, r, "symbol", c),
+            room != layout.RoomsOffRule.end() ? std::optional(room->Size) : std::nullopt);
         sizes[c] = controls.Symbols[c]->size();
     }
     controls.Place = placer(sizes);

@@ -76,7 +76,7 @@ private:
         QLabel* NegativeMark = nullptr;
     };
     // The row's boxes, symbols and marks; `placer` places them from the symbols' sizes.
-    void addRow(std::size_t r, const TMarkPlaces& marks,
+    void addRow(const TExerciseLayout& layout, std::size_t r, const TMarkPlaces& marks,
                 const std::function<TRowPlacer(const TSymbolSizes&)>& placer);
     QCheckBox* addBox(std::size_t r, std::size_t c);
     void addMarks(std::size_t r, const TMarkPlaces& places);

@@ -47,7 +47,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent) {
     for (const TLabelLine& line : labels)
         MakeLabel(this, line.Name, QString::fromUtf8(line.Text), line.Look, line.Place);
 
-    auto* logo = new TPictureBox(TPictureId::P01, this);
+    auto* logo = new TPictureBox(LogoPicture(), this);
     logo->setObjectName(QStringLiteral("logo"));
     logo->setGeometry(kLogoPlace);
 

@@ -8,12 +8,10 @@
 
 #include "engine/figure_words.h"
 #include "engine/glossary.h"
-#include "engine/picture_tex.h"
 #include "engine/symbol_tex.h"
 #include "ui/look/look.h"
 #include "ui/look/screen_fit.h"
 #include "ui/pictures/formula_view.h"
-#include "ui/pictures/picture_catalogue.h"
 #include "ui/pictures/type_sizes.h"
 #include "ui/widgets/block_diagram_view.h"
 #include "ui/widgets/graph_view.h"
@@ -82,8 +80,8 @@ QLabel* Meaning(QWidget* parent, const QString& name, const QString& text) {
 QWidget* GivenSymbol(QWidget* parent, const TChoiceRow& row, const QString& name) {
     const TSymbol& symbol = row.Cells[row.Correct].Symbol;
     if (row.SymbolIndex.empty()) return MakeSymbolView(parent, symbol, name);
-    auto* view = new TFormulaView(IndexedSymbolTex(symbol, row.SymbolIndex),
-                                  TypeSize(TermKey(symbol)).value_or(kSymbolTypeSize), parent);
+    auto* view =
+        new TFormulaView(IndexedSymbolTex(symbol, row.SymbolIndex), TypeSize(symbol.Tex), parent);
     view->setObjectName(name);
     // Said as the exercise window's box says the symbol, with the index after it.
     const QString spoken = Text(std::string(Term(symbol).Spoken) + " " + row.SymbolIndex);
@@ -94,9 +92,7 @@ QWidget* GivenSymbol(QWidget* parent, const TChoiceRow& row, const QString& name
 
 // A step's general formula, drawn like the formula with the numbers beside it.
 QWidget* GeneralFormula(QWidget* parent, const TSymbol& symbol, const QString& name) {
-    const auto* picture = std::get_if<TPictureId>(&symbol);
-    if (!picture) return MakeSymbolView(parent, symbol, name);
-    auto* view = new TFormulaView(PictureTex(*picture), parent);
+    auto* view = new TFormulaView(symbol.Tex, parent);
     view->setObjectName(name);
     return view;
 }

@@ -119,13 +119,15 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("name");
         QTest::newRow("picture in a value row")
-            << 1 << 5 << "0,9: " + PictureSpokenText(TPictureId::P05);
+            << 1 << 5 << "0,9: " + PictureSpokenText(*FindPicture(R"(R_\mathrm{S})"));
         QTest::newRow("letter in a value row") << 1 << 8 << "10: N";
         QTest::newRow("another letter") << 2 << 8 << "30: R";
         QTest::newRow("formula in a step row")
-            << 1 << 19 << "1. krok: " + PictureSpokenText(TPictureId::P09);
+            << 1 << 19
+            << "1. krok: " + PictureSpokenText(*FindPicture(R"(R_0 = \sqrt[N]{R_\mathrm{S}})"));
         QTest::newRow("squeezed box")
-            << 4 << 24 << "2. krok: " + PictureSpokenText(TPictureId::P29);
+            << 4 << 24
+            << "2. krok: " + PictureSpokenText(*FindPicture(R"(R(t) = \mathrm{e}^{-\lambda t})"));
         // Captions with written notation are said in words.
         QTest::newRow("power of ten") << 2 << 11 << "10 na minus šestou za hodinu: lambda";
         QTest::newRow("rate") << 3 << 1 << "0,0001818 za hodinu: lambda";
@@ -157,7 +159,7 @@ private slots:
                 const QString where = view->objectName();
                 QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name),
                          QString::fromUtf8(Term(symbol).Spoken));
-                if (const auto* picture = std::get_if<TPictureId>(&symbol)) {
+                if (const TPictureInfo* picture = FindPicture(symbol.Tex)) {
                     QVERIFY2(qobject_cast<TPictureBox*>(view), qPrintable(where));
                     QCOMPARE(FormulaPlace(*picture)->TypeSize, kSymbolTypeSize);
                     continue;
@@ -242,7 +244,8 @@ private slots:
         Open(task);
         const TExercise& exercise = Window->exercise();
         const QString outOfDate = QStringLiteral("Platí pro stav při poslední kontrole.");
-        const QString changed = QStringLiteral("Řešení bylo po kontrole změněno – výsledky patří k původnímu řešení.");
+        const QString changed =
+            QStringLiteral("Řešení bylo po kontrole změněno – výsledky patří k původnímu řešení.");
         const auto mark = [&](std::size_t r, const char* part) {
             return Child<QLabel>(*Window, RowPartName(exercise, r, part));
         };
@@ -280,7 +283,8 @@ private slots:
             // that their explanation speaks of the last check.
             auto* hint = Child<QLabel>(*Window, "hint");
             QVERIFY2(hint->text().contains(outOfDate), qPrintable(hint->text()));
-            QVERIFY2(hint->accessibleName().contains(outOfDate), qPrintable(hint->accessibleName()));
+            QVERIFY2(hint->accessibleName().contains(outOfDate),
+                     qPrintable(hint->accessibleName()));
             QVERIFY2(mark(r, "negativeMark")->toolTip().contains(outOfDate),
                      qPrintable(mark(r, "negativeMark")->toolTip()));
             ClickBoxes(*Window, {right(r)});  // back as it was judged

@@ -10,10 +10,9 @@
 #include <QTest>
 #include <memory>
 #include <utility>
-#include <variant>
 
 #include "engine/figure_words.h"
-#include "engine/picture_tex.h"
+#include "engine/glossary.h"
 #include "exercises/exercises.h"
 #include "ui/formulas/composed_tex.h"
 #include "ui/pictures/formula_view.h"
@@ -131,11 +130,11 @@ private slots:
         QCOMPARE(steps, 2 * qsizetype(exercise.StepRows.size()));
         for (std::size_t s = 0; s < exercise.StepRows.size(); ++s) {
             const TChoiceRow& row = exercise.StepRows[s];
-            const auto* general = std::get_if<TPictureId>(&row.Cells[row.Correct].Symbol);
-            QVERIFY(general);
+            const TSymbol& general = row.Cells[row.Correct].Symbol;
+            QVERIFY(FindTerm(general.Tex));
             const QString number = QString::number(s + 1);
             const QList<std::pair<QString, std::string>> expected{
-                {"step[" + number + "].formula", PictureTex(*general)},
+                {"step[" + number + "].formula", general.Tex},
                 {"step[" + number + "].worked", row.Worked.Tex}};
             for (const auto& [name, tex] : expected) {
                 auto* formula = qobject_cast<TFormulaView*>(Child(*Solution, name));
