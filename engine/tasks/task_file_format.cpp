@@ -1,5 +1,7 @@
 #include "engine/tasks/task_file_format.h"
 
+#include "engine/tasks/task_text_guard.h"
+
 #include <toml++/toml.h>
 
 #include <algorithm>
@@ -318,6 +320,8 @@ std::string TTaskFileError::Describe() const {
 }
 
 TTaskFileRead ReadTaskFile(std::string_view text, std::string name) {
+    if (auto fault = GuardTaskText(text))
+        return TTaskFileError{std::move(name), fault->Place, std::move(fault->What)};
     toml::parse_result parsed = toml::parse(text, name);
     if (!parsed)
         return TTaskFileError{std::move(name), PlaceOf(parsed.error().source()),
