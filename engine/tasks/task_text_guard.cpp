@@ -1,5 +1,6 @@
 #include "engine/tasks/task_text_guard.h"
 
+#include <cctype>
 #include <cstdint>
 
 namespace drill {
@@ -66,8 +67,10 @@ public:
             At += character.Length;
             if (c == '\n') {
                 ++Line, Column = 1;
+                LineStart = true;
             } else {
                 ++Column;
+                LineStart = LineStart && IsSpace(c);
             }
         }
         return std::nullopt;
@@ -98,6 +101,10 @@ private:
         }
         switch (Context) {
             case TContext::Bare:
+                if (c == '[' && LineStart && Depth == 0)
+                    if (auto fault = Header()) return fault;
+                if (c == '[' || c == '{') ++Depth;
+                if ((c == ']' || c == '}') && Depth > 0) --Depth;
                 if (c == '#') Context = TContext::Comment;
                 if (c == '"') Context = Ahead("\"\"\"") ? (SkipTwo(), TContext::LongBasic)
                                                         : TContext::Basic;
@@ -130,6 +137,22 @@ private:
         return std::nullopt;
     }
 
+    // A table's header, "[step]" or "[[step]]": toml++ takes what follows the brackets and
+    // blanks for the start of a name without looking (undefined behaviour where it is not).
+    std::optional<TTextFault> Header() const {
+        std::size_t at = At + 1;
+        if (at < Text.size() && Text[at] == '[') ++at;
+        while (at < Text.size() && (Text[at] == ' ' || Text[at] == '\t')) ++at;
+        if (at == Text.size()) return std::nullopt;
+        const char c = Text[at];
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '"' ||
+            c == '\'' || c == ']')
+            return std::nullopt;
+        return TTextFault{{Line, Column + static_cast<int>(at - At)},
+                          "název tabulky v hranatých závorkách má začínat písmenem, číslicí, "
+                          "podtržítkem, pomlčkou nebo uvozovkami"};
+    }
+
     // A long text ends at its last three quotes in a row: up to two more belong to it.
     void Close(char quote) {
         SkipTwo();
@@ -145,6 +168,8 @@ private:
     bool Escaped = false;   // the last character was a backslash in quotes
     bool Trimming = false;  // after a line-ending backslash, before the next character
     bool Guarded = false;   // the next character is one toml++ tests for a space
+    bool LineStart = true;  // nothing but blanks before on this line
+    int Depth = 0;          // of brackets and braces open outside quotes
 };
 
 }  // namespace

@@ -19,7 +19,9 @@ struct TTextFault {
 // kMaxTaskFileBytes, bytes that are no UTF-8, a NUL byte, and a letter beyond ASCII where
 // toml++ 3.3 asks whether it is a space. There its table of spaces runs into an unreachable
 // branch (undefined behaviour) for many letters, "č" and "á" among them: outside quotes and
-// comments, right after a backslash in a """ text, and first after a line-ending backslash.
+// comments, right after a backslash in a """ text, and first after a line-ending backslash;
+// and a table's header whose name starts with neither a letter, digit, "_", "-" nor quotes,
+// which toml++ assumes it does.
 // Places count lines and characters from 1, as toml++'s do.
 std::optional<TTextFault> GuardTaskText(std::string_view text);
 

@@ -345,6 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "za zpětným lomítkem"},
         TBrokenFile{"LetterOutsideQuotes", 12, "right_box = 3č", 14, "mimo ASCII"},
         TBrokenFile{"LetterAfterLongText", 13, R"(goal = """a""""č)", 16, "mimo ASCII"},
+        TBrokenFile{"HeaderWithoutName", 14, "[[ =step]]", 4, "název tabulky"},
+        TBrokenFile{"HeaderOfNothing", 14, "[\n", 2, "název tabulky"},
         TBrokenFile{"NulByte", 13, std::string("goal = \"a\0b\"", 12), 10, "nulový bajt"},
         TBrokenFile{"CutCharacter", 13, "goal = \"a\xC4\"", 10, "UTF-8"},
         TBrokenFile{"OverlongCharacter", 13, "goal = \"a\xC0\xAF\"", 10, "UTF-8"},
