@@ -20,6 +20,12 @@ public:
     static std::variant<TTaskFromFile, TTaskFileError> Load(std::string_view text,
                                                             std::string name);
 
+    // A given number as the task's text writes it, with the name its formulas give it.
+    struct TNamedNumber {
+        std::string Name;     // "\lambda_1"
+        std::string Written;  // "10⁻⁶"
+    };
+
     int Number() const { return File.Number; }
     int PoolSize() const { return static_cast<int>(Pool.size()); }
     // The task with the course's numbers.
@@ -27,9 +33,15 @@ public:
     // The task with the numbers of variant `variant` (kFirstVariant…kLastVariant): the member
     // of the pool that the C++ tasks give that variant too.
     TExercise Variant(int variant) const;
+    // The given numbers of variant `variant`, or of the course for 0, in the file's order; a
+    // number the course does not give is left out of the course's.
+    std::vector<TNamedNumber> GivenNumbers(int variant) const;
 
 private:
+    const TGivenValues& ValuesOf(int variant) const;
+
     TTaskFile File;
+    TGivenValues CourseGiven;
     std::vector<TGivenValues> Pool;
 };
 
