@@ -106,10 +106,13 @@ private:
                 if (c == '[' || c == '{') ++Depth;
                 if ((c == ']' || c == '}') && Depth > 0) --Depth;
                 if (c == '#') Context = TContext::Comment;
-                if (c == '"') Context = Ahead("\"\"\"") ? (SkipTwo(), TContext::LongBasic)
-                                                        : TContext::Basic;
-                if (c == '\'') Context = Ahead("'''") ? (SkipTwo(), TContext::LongLiteral)
-                                                      : TContext::Literal;
+                // A quote begins a text only where a key or a value may begin; elsewhere
+                // toml++ reads it as part of the bare word before it, and so what follows.
+                if (c == '"' && QuoteOpens())
+                    Context = Ahead("\"\"\"") ? (SkipTwo(), TContext::LongBasic) : TContext::Basic;
+                if (c == '\'' && QuoteOpens())
+                    Context = Ahead("'''") ? (SkipTwo(), TContext::LongLiteral) : TContext::Literal;
+                if (!IsSpace(c)) Previous = c;
                 break;
             case TContext::Comment:
                 if (IsLineEnd(c)) Context = TContext::Bare;
@@ -135,6 +138,11 @@ private:
                 break;
         }
         return std::nullopt;
+    }
+
+    bool QuoteOpens() const {
+        return LineStart || std::string_view("=[{,.").find(static_cast<char>(Previous)) !=
+                                std::string_view::npos;
     }
 
     // A table's header, "[step]" or "[[step]]": toml++ takes what follows the brackets and
@@ -170,6 +178,7 @@ private:
     bool Guarded = false;   // the next character is one toml++ tests for a space
     bool LineStart = true;  // nothing but blanks before on this line
     int Depth = 0;          // of brackets and braces open outside quotes
+    char32_t Previous = 0;  // the last character outside quotes that was no blank
 };
 
 }  // namespace

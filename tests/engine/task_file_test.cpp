@@ -214,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair{2, "text = \"\"\"Počet \\\n  prvků je {N}.\nčas\"\"\""},
                     std::pair{2, "text = '''Počet \\\nčas {N}.'''"},
                     std::pair{13, R"(goal = """čas "" ""č""""  # ""č)"},
-                    std::pair{13, R"(goal = "čas \"č")"}));
+                    std::pair{13, R"(goal = "čas \"č")"},
+                    std::pair{11, R"(symbols = [ "P05", 'P03',"N",)" "\n" R"("P02", "P04"])"}));
 
 // M = 1000 N / 3 = 3333,33… for the course's N = 10, rounded as the file says.
 struct TRounding {
@@ -344,6 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
         TBrokenFile{"LetterEscapedInLongText", 2, R"(text = """Počet \č {N}.""")", 18,
                     "za zpětným lomítkem"},
         TBrokenFile{"LetterOutsideQuotes", 12, "right_box = 3č", 14, "mimo ASCII"},
+        TBrokenFile{"LetterAfterQuoteInABareWord", 13, R"(goal = 1"čas")", 10, "mimo ASCII"},
         TBrokenFile{"LetterAfterLongText", 13, R"(goal = """a""""č)", 16, "mimo ASCII"},
         TBrokenFile{"HeaderWithoutName", 14, "[[ =step]]", 4, "název tabulky"},
         TBrokenFile{"HeaderOfNothing", 14, "[\n", 2, "název tabulky"},
