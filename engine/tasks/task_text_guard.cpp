@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <string>
 
 namespace drill {
 
@@ -101,10 +102,14 @@ private:
         }
         switch (Context) {
             case TContext::Bare:
-                if (c == '[' && LineStart && Depth == 0)
+                if (c == '[' && LineStart && Open.empty())
                     if (auto fault = Header()) return fault;
-                if (c == '[' || c == '{') ++Depth;
-                if ((c == ']' || c == '}') && Depth > 0) --Depth;
+                // toml++ takes a brace where a list's next value should start for that value.
+                if (c == '}' && !Open.empty() && Open.back() == '[' &&
+                    (Previous == '[' || Previous == ','))
+                    return Fault("v seznamu v hranatých závorkách chybí před „}“ hodnota");
+                if (c == '[' || c == '{') Open.push_back(static_cast<char>(c));
+                if ((c == ']' || c == '}') && !Open.empty()) Open.pop_back();
                 if (c == '#') Context = TContext::Comment;
                 // A quote begins a text only where a key or a value may begin; elsewhere
                 // toml++ reads it as part of the bare word before it, and so what follows.
@@ -112,7 +117,7 @@ private:
                     Context = Ahead("\"\"\"") ? (SkipTwo(), TContext::LongBasic) : TContext::Basic;
                 if (c == '\'' && QuoteOpens())
                     Context = Ahead("'''") ? (SkipTwo(), TContext::LongLiteral) : TContext::Literal;
-                if (!IsSpace(c)) Previous = c;
+                if (!IsSpace(c) && !IsLineEnd(c) && c != '#') Previous = c;
                 break;
             case TContext::Comment:
                 if (IsLineEnd(c)) Context = TContext::Bare;
@@ -177,8 +182,9 @@ private:
     bool Trimming = false;  // after a line-ending backslash, before the next character
     bool Guarded = false;   // the next character is one toml++ tests for a space
     bool LineStart = true;  // nothing but blanks before on this line
-    int Depth = 0;          // of brackets and braces open outside quotes
-    char32_t Previous = 0;  // the last character outside quotes that was no blank
+    std::string Open;       // the brackets and braces open outside quotes, innermost last
+    // The last character outside quotes and comments that was no blank nor line end.
+    char32_t Previous = 0;
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ struct TTextFault {
 // branch (undefined behaviour) for many letters, "č" and "á" among them: outside quotes and
 // comments, right after a backslash in a """ text, and first after a line-ending backslash;
 // and a table's header whose name starts with neither a letter, digit, "_", "-" nor quotes,
-// which toml++ assumes it does.
+// which toml++ assumes it does, and a "}" where a list's next value should start.
 // Places count lines and characters from 1, as toml++'s do.
 std::optional<TTextFault> GuardTaskText(std::string_view text);
 

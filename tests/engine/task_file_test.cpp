@@ -349,6 +349,8 @@ INSTANTIATE_TEST_SUITE_P(
         TBrokenFile{"LetterAfterLongText", 13, R"(goal = """a""""č)", 16, "mimo ASCII"},
         TBrokenFile{"HeaderWithoutName", 14, "[[ =step]]", 4, "název tabulky"},
         TBrokenFile{"HeaderOfNothing", 14, "[\n", 2, "název tabulky"},
+        TBrokenFile{"BraceForAListsValue", 11, "symbols = [\"P05\", # P03\n }", 2, "chybí před „}“",
+                    12},
         TBrokenFile{"NulByte", 13, std::string("goal = \"a\0b\"", 12), 10, "nulový bajt"},
         TBrokenFile{"CutCharacter", 13, "goal = \"a\xC4\"", 10, "UTF-8"},
         TBrokenFile{"OverlongCharacter", 13, "goal = \"a\xC0\xAF\"", 10, "UTF-8"},
