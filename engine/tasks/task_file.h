@@ -27,6 +27,8 @@ public:
     };
 
     int Number() const { return File.Number; }
+    // Where the file gives the task's number.
+    TSourcePlace NumberPlace() const { return File.NumberPlace; }
     int PoolSize() const { return static_cast<int>(Pool.size()); }
     // The task with the course's numbers.
     TExercise Course() const;

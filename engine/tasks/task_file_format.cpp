@@ -286,8 +286,9 @@ TResultEntry ResultOf(const toml::table& table) {
 TTaskFile TaskOf(const toml::table& table, std::string name) {
     const TTable task(table, {"number", "text", "given", "condition", "different", "value_row",
                               "step", "result"});
+    const TPlaced<int> number = task.Integer("number");
     TTaskFile file{std::move(name),
-                   task.Integer("number").Value,
+                   number.Value,
                    task.Text("text"),
                    {},
                    task.OptionalText("condition"),
@@ -295,6 +296,7 @@ TTaskFile TaskOf(const toml::table& table, std::string name) {
                    {},
                    {},
                    {}};
+    file.NumberPlace = number.Place;
     if (const toml::node* different = task.Find("different")) {
         const toml::array* names = different->as_array();
         if (!names) throw TFault{PlaceOf(*different), "different is no list of names"};
@@ -315,6 +317,7 @@ TTaskFile TaskOf(const toml::table& table, std::string name) {
 }  // namespace
 
 std::string TTaskFileError::Describe() const {
+    if (Place.Line == 0) return File + ": " + What;
     return File + ":" + std::to_string(Place.Line) + ":" + std::to_string(Place.Column) + ": " +
            What;
 }

@@ -26,7 +26,8 @@ struct TTaskFileError {
     std::string File;
     TSourcePlace Place;
     std::string What;
-    // "zadani-1.toml:12:9: right box 30 is not in its row"
+    // "zadani-1.toml:12:9: right box 30 is not in its row"; without a place (Line 0) for a
+    // fault of the whole file: "zadani-1.toml: soubor nelze přečíst".
     std::string Describe() const;
 };
 
@@ -120,6 +121,7 @@ struct TTaskFile {
     std::vector<TValueRowEntry> ValueRows;
     std::vector<TStepEntry> Steps;
     std::vector<TResultEntry> Results;
+    TSourcePlace NumberPlace = {};
 };
 
 using TTaskFileRead = std::variant<TTaskFile, TTaskFileError>;
