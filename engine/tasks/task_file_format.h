@@ -124,6 +124,11 @@ struct TTaskFile {
     TSourcePlace NumberPlace = {};
 };
 
+// A given number takes at most so many values, and its task's pool is made of at most so many
+// combinations of them (task 2's are 194 400): a file with more is refused, not read for
+// minutes.
+inline constexpr std::size_t kMostPoolMembers = 1'000'000;
+
 using TTaskFileRead = std::variant<TTaskFile, TTaskFileError>;
 
 // Reads a task file's text; `name` names it in messages. Anything it cannot read as a task
