@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the formula reader, of the reader with the typesetter, and of the
-# reader of typed results, with Debian's clang (libFuzzer, ASan, UBSan) in build/fuzz/ and runs
-# each for the given seconds (10 unless told), the formula targets starting from every formula
-# of the data, the typed results from one of each written form. A crash, a hang or a broken
+# Builds the fuzz targets of the formula reader, of the reader with the typesetter, of the
+# reader of typed results and of the task files' loader, with Debian's clang (libFuzzer, ASan,
+# UBSan) in build/fuzz/ and runs each for the given seconds (10 unless told), the formula
+# targets starting from every formula of the data, the typed results from one of each written
+# form, the loader from the course's task files. A crash, a hang or a broken
 # promise leaves its input in build/fuzz/ and fails. The typesetter's target takes the
 # compiled-in face from the default build, which it builds first.
 #
@@ -49,3 +50,16 @@ for seed in '0,6703' '10 205,50' '4e-6' '4·10^-6' '4×10⁻⁶' '4 · 10^(-6)' 
 done
 "$out/typed_number_fuzzer" "$out/typed-corpus" -dict=tools/fuzz/typed_number.dict \
   -max_total_time="$seconds" -timeout=5 -artifact_prefix="$out/typed-" -print_final_stats=1
+
+# Any bytes a teacher's task file holds load as a task or give an error with its place, toml++
+# reading them first; the six task files of the course as the first inputs.
+mkdir -p "$out/task-corpus"
+"${fuzz[@]}" -o "$out/task_file_fuzzer" tools/fuzz/task_file_fuzzer.cpp \
+  -DTOML_HEADER_ONLY=1 -DTOML_EXCEPTIONS=0 engine/*.cpp engine/*/*.cpp
+cp exercises/tasks/zadani-*.toml "$out/task-corpus/"
+# Task 2's pool makes 9 999 exercises, seconds under the sanitizers: its seed has fewer numbers.
+sed -i 's/^to = 200$/to = 20/; s/^values = \[100, 200, 500, 1000, 2000, 5000\]$/values = [100, 1000]/' \
+  "$out/task-corpus/zadani-2.toml"
+"$out/task_file_fuzzer" "$out/task-corpus" -dict=tools/fuzz/task_file.dict \
+  -max_total_time="$seconds" -timeout=5 -max_len=8192 -artifact_prefix="$out/task-" \
+  -print_final_stats=1

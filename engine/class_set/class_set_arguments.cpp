@@ -18,10 +18,12 @@ constexpr std::string_view kSheets = "--sheets";
 constexpr std::string_view kKey = "--key";
 constexpr std::string_view kHelp = "--help";
 constexpr std::string_view kVersion = "--version";
+constexpr std::string_view kCheckTask = "--check-task";
 
 constexpr const char* kTasksExample = "např. --tasks 1,2,6.";
 constexpr const char* kVariantsExample = "např. --variants 1-30.";
 constexpr const char* kFilesExample = "např. --sheets zadani.pdf --key reseni.pdf.";
+constexpr const char* kCheckTaskExample = "např. --check-task zadani.toml.";
 
 // A whole number and nothing else: no sign, no spaces, no digits beyond an int.
 std::optional<int> WholeNumber(std::string_view text) {
@@ -82,6 +84,30 @@ std::string ReadVariants(std::string_view text, int& first, int& last) {
     return {};
 }
 
+// "--check-task FILE" or "--check-task=FILE", alone among the options.
+TClassSetCommand CheckTask(const std::vector<std::string>& arguments, std::size_t at,
+                           const std::vector<std::string_view>& options) {
+    if (options.size() > 1)
+        return Error(std::string("Volbu --check-task nelze spojit s jinými volbami, ") +
+                     kCheckTaskExample);
+    const std::string_view argument = arguments[at];
+    std::string file;
+    if (argument.size() > kCheckTask.size()) {
+        file = argument.substr(kCheckTask.size() + 1);
+    } else if (at + 1 < arguments.size()) {
+        file = arguments[at + 1];
+    }
+    const std::size_t words = argument.size() > kCheckTask.size() ? 1 : 2;
+    if (file.empty()) return Error(std::string("U volby --check-task chybí soubor, ") + kCheckTaskExample);
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        if ((i < at || i >= at + words) && !IsQtOption(arguments[i]))
+            return Error("Argument „" + arguments[i] + "“ k volbě --check-task nepatří, " +
+                         kCheckTaskExample);
+    TClassSetCommand command{TClassSetCommand::TKind::CheckTask};
+    command.TaskFile = std::move(file);
+    return command;
+}
+
 }  // namespace
 
 bool IsQtOption(std::string_view argument) {
@@ -107,6 +133,17 @@ TClassSetCommand ParseClassSetArguments(const std::vector<std::string>& argument
         if (argument == kHelp) return {TClassSetCommand::TKind::Help};
         if (argument == kVersion) return {TClassSetCommand::TKind::Version};
     }
+    std::vector<std::string_view> options;
+    std::optional<std::size_t> check;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (!isOption(arguments[i])) continue;
+        const std::string_view argument = arguments[i];
+        options.push_back(argument);
+        if (argument == kCheckTask ||
+            (argument.starts_with(kCheckTask) && argument[kCheckTask.size()] == '='))
+            check = i;
+    }
+    if (check) return CheckTask(arguments, *check, options);
 
     TClassSetCommand command{TClassSetCommand::TKind::Write};
     TClassSetRequest& request = command.Request;
@@ -167,6 +204,9 @@ std::string ClassSetHelp(const std::string& program, const std::vector<int>& tas
            "  --sheets SOUBOR    listy se zadáními, pro každou variantu jeden nebo více\n"
            "  --key SOUBOR       řešení všech variant pro učitele; týž soubor jako u --sheets\n"
            "                     zapíše obojí do jednoho PDF, řešení za zadáními\n"
+           "  --check-task SOUBOR\n"
+           "                     zkontroluje soubor s úlohou (TOML) a vypíše jeho chyby,\n"
+           "                     nebo shrnutí s čísly kurzu a prvních tří variant\n"
            "  --help             vypíše tuto nápovědu\n"
            "  --version          vypíše verzi programu\n"
            "\n"

@@ -15,12 +15,14 @@ struct TClassSetCommand {
         Help,
         Version,
         Write,
+        CheckTask,  // checks the task file TaskFile and writes what it found
         Error,
     };
     TKind Kind = TKind::Windows;
     TClassSetRequest Request = {};
     // Czech, for standard error, when Error: what was not understood, with an example.
     std::string Message = {};
+    std::string TaskFile = {};  // CheckTask: the path as given
 };
 
 // Whether `argument` is one of Qt's own options written with two dashes, which Qt takes too.

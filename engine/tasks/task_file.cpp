@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/numbers/given_number.h"
 #include "engine/tex/formula_chain.h"
 #include "engine/tex/formula_value.h"
 #include "engine/tex/symbol_names.h"
@@ -170,7 +171,8 @@ std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view
         if (pool.empty())
             throw TFillFault{task.File.Text.Place, "no variant: the pool is empty"};
         task.Size = static_cast<int>(pool.size());
-        Built(task.File, CourseValues(task.File), 0);
+        task.CourseGiven = CourseValues(task.File);
+        Built(task.File, task.CourseGiven, 0);
         // Only the members a variant reaches can be made: all of a pool up to the variants'
         // number, of a larger one as many as there are variants.
         const auto size = static_cast<std::uint64_t>(pool.size());
@@ -189,13 +191,31 @@ std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view
     return task;
 }
 
-TExercise TTaskFromFile::Course() const { return Built(File, CourseValues(File), 0); }
-
-TExercise TTaskFromFile::Variant(int variant) const {
+const TGivenValues& TTaskFromFile::ValuesOf(int variant) const {
+    if (variant == 0) return CourseGiven;
     if (variant < kFirstVariant || variant > kLastVariant)
         throw std::out_of_range("no variant " + std::to_string(variant));
     const auto place = static_cast<std::uint64_t>(variant - kFirstVariant);
-    return Built(File, Reached.at(VariantPlace(static_cast<std::uint64_t>(Size), place)), variant);
+    return Reached.at(VariantPlace(static_cast<std::uint64_t>(Size), place));
+}
+
+TExercise TTaskFromFile::Course() const { return Built(File, CourseGiven, 0); }
+
+TExercise TTaskFromFile::Variant(int variant) const {
+    if (variant == 0) throw std::out_of_range("no variant 0");
+    return Built(File, ValuesOf(variant), variant);
+}
+
+std::vector<TTaskFromFile::TNamedNumber> TTaskFromFile::GivenNumbers(int variant) const {
+    const TGivenValues& values = ValuesOf(variant);
+    std::vector<TNamedNumber> numbers;
+    for (std::size_t i = 0; i < File.Given.size() && i < values.size(); ++i) {
+        if (!values[i]) continue;
+        const TGivenEntry& given = File.Given[i];
+        numbers.push_back({given.Name.Value, given.PowerOfTen ? Written(AsPowerOfTen(*values[i]))
+                                                              : Written(*values[i])});
+    }
+    return numbers;
 }
 
 }  // namespace drill

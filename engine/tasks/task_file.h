@@ -30,16 +30,30 @@ public:
     static std::variant<TTaskFromFile, TTaskFileError> Load(
         std::string_view text, std::string name, TLoadCheck check = TLoadCheck::EveryVariant);
 
+    // A given number as the task's text writes it, with the name its formulas give it.
+    struct TNamedNumber {
+        std::string Name;     // "\lambda_1"
+        std::string Written;  // "10⁻⁶"
+    };
+
     int Number() const { return File.Number; }
+    // Where the file gives the task's number.
+    TSourcePlace NumberPlace() const { return File.NumberPlace; }
     int PoolSize() const { return Size; }
     // The task with the course's numbers.
     TExercise Course() const;
     // The task with the numbers of variant `variant` (kFirstVariant…kLastVariant): the member
     // of the pool that the C++ tasks give that variant too.
     TExercise Variant(int variant) const;
+    // The given numbers of variant `variant`, or of the course for 0, in the file's order; a
+    // number the course does not give is left out of the course's.
+    std::vector<TNamedNumber> GivenNumbers(int variant) const;
 
 private:
+    const TGivenValues& ValuesOf(int variant) const;
+
     TTaskFile File;
+    TGivenValues CourseGiven;
     int Size = 0;
     // The members of the pool that a variant reaches, by their place in the pool: a pool
     // larger than the variants' number (task 2's 146 727) is kept only where one reaches it.

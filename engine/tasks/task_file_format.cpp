@@ -1,5 +1,7 @@
 #include "engine/tasks/task_file_format.h"
 
+#include "engine/tasks/task_text_guard.h"
+
 #include <toml++/toml.h>
 
 #include <algorithm>
@@ -98,6 +100,10 @@ private:
     const toml::table& Table;
 };
 
+// A long long holds every decimal number of 18 digits: a given number has at most so many
+// decimals, and no more digits in all than fit.
+constexpr int kMostDigits = 18;
+
 // "0,80", "0.80" or 10: a number kept exact in decimal, its trailing zeros dropped as the
 // C++ tasks' numbers drop them.
 TGivenNumber NumberOf(const toml::node& node) {
@@ -121,14 +127,22 @@ TGivenNumber NumberOf(const toml::node& node) {
         }
     }
     if (!digits) throw TFault{PlaceOf(node), "no number: " + text};
+    if (decimals > kMostDigits)
+        throw TFault{PlaceOf(node), "more than " + std::to_string(kMostDigits) + " decimals: " + text};
     return Given(units, decimals);
 }
 
-// The same number in units of 10^-decimals.
-long long UnitsAt(TGivenNumber number, int decimals) {
-    long long units = number.Units;
-    for (int d = number.Decimals; d < decimals; ++d) units *= 10;
+// `units` times 10^`power`, or a fault at `node` where that is beyond a long long.
+long long TimesPowerOfTen(long long units, int power, const toml::node& node) {
+    for (int i = 0; i < power; ++i)
+        if (__builtin_mul_overflow(units, 10LL, &units))
+            throw TFault{PlaceOf(node), "a number too large to keep exact"};
     return units;
+}
+
+// The same number in units of 10^-decimals.
+long long UnitsAt(TGivenNumber number, int decimals, const toml::node& node) {
+    return TimesPowerOfTen(number.Units, decimals - number.Decimals, node);
 }
 
 // The whole numbers of a list: "powers = [2, 3]".
@@ -146,11 +160,13 @@ std::vector<int> IntegersOf(const toml::node& node, std::string_view key) {
     return integers;
 }
 
-// 10^power exactly.
-TGivenNumber PowerOfTen(int power) {
-    long long units = 1;
-    for (int i = 0; i < power; ++i) units *= 10;
-    return power >= 0 ? Given(units) : Given(1, -power);
+// `value` times 10^power exactly, or a fault at `node` where no long long holds it.
+TGivenNumber ScaledByPowerOfTen(TGivenNumber value, int power, const toml::node& node) {
+    if (power > value.Decimals) return Given(TimesPowerOfTen(value.Units, power - value.Decimals, node));
+    if (value.Decimals - power > kMostDigits)
+        throw TFault{PlaceOf(node), "a power of ten that leaves more than " +
+                                        std::to_string(kMostDigits) + " decimals"};
+    return Given(value.Units, value.Decimals - power);
 }
 
 // A given number's variants: a list of values, or a range from…to by a step; with powers,
@@ -167,19 +183,28 @@ std::vector<TGivenNumber> ValuesOf(const TTable& table) {
         const TGivenNumber from = NumberOf(table.Get("from")), to = NumberOf(table.Get("to")),
                            step = NumberOf(table.Get("step"));
         const int decimals = std::max({from.Decimals, to.Decimals, step.Decimals});
-        const long long first = UnitsAt(from, decimals), last = UnitsAt(to, decimals),
-                        by = UnitsAt(step, decimals);
+        const long long first = UnitsAt(from, decimals, table.Get("from")),
+                        last = UnitsAt(to, decimals, table.Get("to")),
+                        by = UnitsAt(step, decimals, table.Get("step"));
         if (by <= 0 || last < first || (last - first) % by != 0)
             throw TFault{PlaceOf(table.Get("step")),
                          "the step does not lead from the range's start to its end"};
-        for (long long units = first; units <= last; units += by)
+        if ((last - first) / by >= static_cast<long long>(kMostPoolMembers))
+            throw TFault{PlaceOf(table.Get("step")),
+                         "a range of more than " + std::to_string(kMostPoolMembers) + " values"};
+        for (long long units = first;; units += by) {
             values.push_back(Given(units, decimals));
+            if (last - units < by) break;
+        }
     }
     const toml::node* powers = table.Find("powers");
     if (!powers) return values;
     std::vector<TGivenNumber> scaled;
     for (const int power : IntegersOf(*powers, "powers"))
-        for (const TGivenNumber& value : values) scaled.push_back(value * PowerOfTen(power));
+        for (const TGivenNumber& value : values)
+            scaled.push_back(ScaledByPowerOfTen(value, power, *powers));
+    if (scaled.size() > kMostPoolMembers)
+        throw TFault{PlaceOf(*powers), "more than " + std::to_string(kMostPoolMembers) + " values"};
     return scaled;
 }
 
@@ -288,8 +313,9 @@ TResultEntry ResultOf(const toml::table& table) {
 TTaskFile TaskOf(const toml::table& table, std::string name) {
     const TTable task(table, {"number", "text", "given", "condition", "different", "value_row",
                               "step", "result"});
+    const TPlaced<int> number = task.Integer("number");
     TTaskFile file{std::move(name),
-                   task.Integer("number").Value,
+                   number.Value,
                    task.Text("text"),
                    {},
                    task.OptionalText("condition"),
@@ -297,6 +323,7 @@ TTaskFile TaskOf(const toml::table& table, std::string name) {
                    {},
                    {},
                    {}};
+    file.NumberPlace = number.Place;
     if (const toml::node* different = task.Find("different")) {
         const toml::array* names = different->as_array();
         if (!names) throw TFault{PlaceOf(*different), "different is no list of names"};
@@ -317,11 +344,14 @@ TTaskFile TaskOf(const toml::table& table, std::string name) {
 }  // namespace
 
 std::string TTaskFileError::Describe() const {
+    if (Place.Line == 0) return File + ": " + What;
     return File + ":" + std::to_string(Place.Line) + ":" + std::to_string(Place.Column) + ": " +
            What;
 }
 
 TTaskFileRead ReadTaskFile(std::string_view text, std::string name) {
+    if (auto fault = GuardTaskText(text))
+        return TTaskFileError{std::move(name), fault->Place, std::move(fault->What)};
     toml::parse_result parsed = toml::parse(text, name);
     if (!parsed)
         return TTaskFileError{std::move(name), PlaceOf(parsed.error().source()),

@@ -26,7 +26,8 @@ struct TTaskFileError {
     std::string File;
     TSourcePlace Place;
     std::string What;
-    // "zadani-1.toml:12:9: right box 30 is not in its row"
+    // "zadani-1.toml:12:9: right box 30 is not in its row"; without a place (Line 0) for a
+    // fault of the whole file: "zadani-1.toml: soubor nelze přečíst".
     std::string Describe() const;
 };
 
@@ -120,7 +121,13 @@ struct TTaskFile {
     std::vector<TValueRowEntry> ValueRows;
     std::vector<TStepEntry> Steps;
     std::vector<TResultEntry> Results;
+    TSourcePlace NumberPlace = {};
 };
+
+// A given number takes at most so many values, and its task's pool is made of at most so many
+// combinations of them (task 2's are 194 400): a file with more is refused, not read for
+// minutes.
+inline constexpr std::size_t kMostPoolMembers = 1'000'000;
 
 using TTaskFileRead = std::variant<TTaskFile, TTaskFileError>;
 

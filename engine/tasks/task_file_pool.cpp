@@ -188,6 +188,13 @@ std::vector<TGivenValues> TaskFilePool(const TTaskFile& file) {
         formulas[i].emplace(given.Derived->Formula.Value);
         before[i].emplace(file, i);
     }
+    std::size_t combinations = 1;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        if (__builtin_mul_overflow(combinations, counts[i], &combinations) ||
+            combinations > kMostPoolMembers)
+            throw TFillFault{file.Given[i].Name.Place,
+                             "more than " + std::to_string(kMostPoolMembers) +
+                                 " combinations of the given numbers' values"};
     const std::vector<TReadOnce> sides = ConditionSides(file);
     TPoolSymbols all(file, file.Given.size());
     const auto isCourse = [&course](const TGivenValues& values) {

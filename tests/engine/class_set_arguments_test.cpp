@@ -47,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArguments{"MissingValueBeforeOption", {"--variants", "--sheets", "a.pdf"},
                       "U volby --variants chybí hodnota"},
         TBadArguments{"EmptyFileName", {"--sheets="}, "U volby --sheets chybí hodnota"},
-        TBadArguments{"StrayWord", {"--sheets", "a.pdf", "b.pdf"}, "„b.pdf“"}),
+        TBadArguments{"StrayWord", {"--sheets", "a.pdf", "b.pdf"}, "„b.pdf“"},
+        TBadArguments{"CheckTaskWithoutFile", {"--check-task"}, "U volby --check-task chybí soubor"},
+        TBadArguments{"CheckTaskEmptyFile", {"--check-task="}, "U volby --check-task chybí soubor"},
+        TBadArguments{"CheckTaskBesideSheets", {"--check-task", "a.toml", "--sheets", "a.pdf"},
+                      "nelze spojit"},
+        TBadArguments{"CheckTaskStrayWord", {"b.toml", "--check-task", "a.toml"}, "„b.toml“"}),
     [](const testing::TestParamInfo<TBadArguments>& row) { return std::string(row.param.Name); });
 
 TEST(ClassSetArguments, OptionGivenTwiceIsRefused) {
@@ -119,12 +124,25 @@ INSTANTIATE_TEST_SUITE_P(
                     TOtherCommand{"MistypedOptionIsNoWindow", {"--sheet", "a.pdf"}, TKind::Error},
                     TOtherCommand{"Help", {"--help"}, TKind::Help},
                     TOtherCommand{"HelpBesideAMistake", {"--tasks", "9", "--help"}, TKind::Help},
-                    TOtherCommand{"Version", {"--version"}, TKind::Version}),
+                    TOtherCommand{"Version", {"--version"}, TKind::Version},
+                    TOtherCommand{"CheckTaskBesideQtOption", {"--check-task", "a.toml", "--reverse"},
+                                  TKind::CheckTask}),
     [](const testing::TestParamInfo<TOtherCommand>& row) { return std::string(row.param.Name); });
+
+TEST(ClassSetArguments, CheckTaskNamesItsFileEitherWay) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--check-task", "zadání 7.toml"},
+          std::vector<std::string>{"--check-task=zadání 7.toml"}}) {
+        const TClassSetCommand command = ParseClassSetArguments(arguments, kCourse);
+        ASSERT_EQ(command.Kind, TKind::CheckTask) << command.Message;
+        EXPECT_EQ(command.TaskFile, "zadání 7.toml");
+    }
+}
 
 TEST(ClassSetArguments, HelpNamesEveryOption) {
     const std::string help = ClassSetHelp("seriove-systemy", kCourse);
-    for (const char* option : {"--tasks", "--variants", "--sheets", "--key", "--help", "--version"})
+    for (const char* option :
+         {"--tasks", "--variants", "--sheets", "--key", "--check-task", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

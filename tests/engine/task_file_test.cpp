@@ -12,11 +12,13 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/exercise.h"
 #include "exercises/course_cpp.h"
+#include "engine/tasks/task_text_guard.h"
 #include "exercises/exercises.h"
 #include "exercises/task_files.h"
 
@@ -197,6 +199,25 @@ TEST(TaskFile, SmallTaskLoads) {
     EXPECT_EQ(std::get<TTaskFromFile>(loaded).PoolSize(), 25);  // 5…30 without the course's 10
 }
 
+// Letters beyond ASCII where toml++ reads them safely, and a byte order mark, load.
+class GuardedTaskFile : public testing::TestWithParam<std::pair<int, std::string>> {};
+
+TEST_P(GuardedTaskFile, Loads) {
+    const auto& [line, text] = GetParam();
+    const auto loaded = TTaskFromFile::Load(SmallTaskWith(line, text), "small.toml");
+    EXPECT_TRUE(std::holds_alternative<TTaskFromFile>(loaded))
+        << std::get<TTaskFileError>(loaded).Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GuardedTaskFile,
+    testing::Values(std::pair{1, "\xEF\xBB\xBFnumber = 1  # číslo úlohy"},
+                    std::pair{2, "text = \"\"\"Počet \\\n  prvků je {N}.\nčas\"\"\""},
+                    std::pair{2, "text = '''Počet \\\nčas {N}.'''"},
+                    std::pair{13, R"(goal = """čas "" ""č""""  # ""č)"},
+                    std::pair{13, R"(goal = "čas \"č")"},
+                    std::pair{11, R"(symbols = [ "P05", 'P03',"N",)" "\n" R"("P02", "P04"])"}));
+
 // M = 1000 N / 3 = 3333,33… for the course's N = 10, rounded as the file says.
 struct TRounding {
     std::string Name;
@@ -320,7 +341,41 @@ INSTANTIATE_TEST_SUITE_P(
         TBrokenFile{"DifferentOfNoGivenNumber", 1, "different = ['N', 'M']\nnumber = 1", 19,
                     "no given number M"},
         TBrokenFile{"DifferentLeavesNoVariant", 1, "different = ['N', 'N']\nnumber = 1", 8,
-                    "the pool is empty", 3}),
+                    "the pool is empty", 3},
+        TBrokenFile{"NumberOfTooManyDecimals", 8, R"(step = "0,0000000000000000001")", 8,
+                    "more than 18 decimals"},
+        TBrokenFile{"RangeBeyondALongLong", 8, R"(step = "0,000000000000000001")", 6,
+                    "too large to keep exact", 7},
+        TBrokenFile{"RangeOfOverAMillionValues", 7, "to = 2000000", 8, "more than 1000000 values",
+                    8},
+        TBrokenFile{"PowerBeyondALongLong", 8, "step = 1\npowers = [40]", 10,
+                    "too large to keep exact", 9},
+        TBrokenFile{"PowerOfTooManyDecimals", 8, "step = 1\npowers = [-30]", 10,
+                    "more than 18 decimals", 9},
+        TBrokenFile{"PoolOfOverAMillion", 8,
+                    "step = 1\n[[given]]\nname = \"M\"\ncourse = 1\nfrom = 1\nto = 1000\nstep = 1\n"
+                    "[[given]]\nname = \"K\"\ncourse = 1\nfrom = 1\nto = 1000\nstep = 1",
+                    8, "more than 1000000 combinations", 16},
+        // What toml++ would read into undefined behaviour, or should never be given.
+        TBrokenFile{"LetterAfterLineEndingBackslash", 2, "text = \"\"\"Počet \\\nčas {N}.\"\"\"",
+                    1, "za zpětným lomítkem", 3},
+        TBrokenFile{"LetterAfterSpacesAndLineEnds", 2,
+                    "text = \"\"\"Počet \\  \n\n   čas {N}.\"\"\"", 4, "za zpětným lomítkem", 4},
+        TBrokenFile{"LetterEscapedInLongText", 2, R"(text = """Počet \č {N}.""")", 18,
+                    "za zpětným lomítkem"},
+        TBrokenFile{"LetterOutsideQuotes", 12, "right_box = 3č", 14, "mimo ASCII"},
+        TBrokenFile{"LetterAfterQuoteInABareWord", 13, R"(goal = 1"čas")", 10, "mimo ASCII"},
+        TBrokenFile{"LetterAfterLongText", 13, R"(goal = """a""""č)", 16, "mimo ASCII"},
+        TBrokenFile{"HeaderWithoutName", 14, "[[ =step]]", 4, "název tabulky"},
+        TBrokenFile{"HeaderOfNothing", 14, "[\n", 2, "název tabulky"},
+        TBrokenFile{"BraceForAListsValue", 11, "symbols = [\"P05\", # P03\n }", 2, "chybí před „}“",
+                    12},
+        TBrokenFile{"NulByte", 13, std::string("goal = \"a\0b\"", 12), 10, "nulový bajt"},
+        TBrokenFile{"CutCharacter", 13, "goal = \"a\xC4\"", 10, "UTF-8"},
+        TBrokenFile{"OverlongCharacter", 13, "goal = \"a\xC0\xAF\"", 10, "UTF-8"},
+        TBrokenFile{"Surrogate", 13, "goal = \"a\xED\xA0\x80\"", 10, "UTF-8"},
+        TBrokenFile{"OverAMebibyte", 1, "# " + std::string(kMaxTaskFileBytes, 'x') + "\nnumber = 1",
+                    1, "1 MiB"}),
     [](const auto& test) { return test.param.Name; });
 
 }  // namespace

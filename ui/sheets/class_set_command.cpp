@@ -9,6 +9,7 @@
 #include "engine/class_set/class_set_arguments.h"
 #include "ui/sheets/class_set_writer.h"
 #include "ui/sheets/program_tasks.h"
+#include "ui/sheets/task_check_command.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -83,6 +84,8 @@ int RunClassSetCommand(int argc, char* argv[]) {
         case TClassSetCommand::TKind::Version:
             Say(stdout, PROGRAM_COMMAND " " PROGRAM_VERSION);
             return kDone;
+        case TClassSetCommand::TKind::CheckTask:
+            return RunTaskCheck(command.TaskFile);
         case TClassSetCommand::TKind::Error:
             Say(stderr, command.Message);
             Say(stderr, kSeeHelp);
