@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "exercises/course_cpp.h"
 #include "tests/support/task_file_maker.h"
 #include "tests/support/task_snapshot_file.h"
 
@@ -54,22 +53,7 @@ std::string FirstDifference(const std::string& made, const std::string& committe
     }
 }
 
-// The task files hold no figures yet: until they do, the C++ tasks lend theirs, and every
-// other field comes from the file.
-test::TTaskMaker Made(int task) {
-    test::TTaskMaker maker = test::FileMaker(task);
-    maker.Course = [task, course = maker.Course] {
-        TExercise exercise = course();
-        exercise.Figures = CppExercise(task).Figures;
-        return exercise;
-    };
-    maker.Variant = [task, variant = maker.Variant](int number) {
-        TExercise exercise = variant(number);
-        exercise.Figures = CppVariant(task, number).Figures;
-        return exercise;
-    };
-    return maker;
-}
+test::TTaskMaker Made(int task) { return test::FileMaker(task); }
 
 class TaskSnapshot : public testing::TestWithParam<int> {};
 
