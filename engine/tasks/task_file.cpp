@@ -13,6 +13,7 @@
 #include "engine/tex/formula_value.h"
 #include "engine/tex/symbol_names.h"
 #include "engine/tasks/task_assembly.h"
+#include "engine/tasks/task_file_figures.h"
 #include "engine/tasks/task_file_texts.h"
 #include "engine/answers/typical_mistakes.h"
 #include "engine/tasks/variant_order.h"
@@ -147,7 +148,10 @@ TExercise Built(const TTaskFile& file, const TGivenValues& values, int variant) 
     TSymbolValues symbols = GivenSymbols(file, values);
     for (std::size_t i = 0; i < file.Results.size(); ++i)
         exercise.Results.push_back(ResultLine(file, values, i, exercise, symbols));
-    return Finished(std::move(exercise), file.Number, variant);
+    exercise = Finished(std::move(exercise), file.Number, variant);
+    // The figures write the results as the exercise does, its variant's patterns set.
+    exercise.Figures = FileFigures(file, values, exercise, symbols);
+    return exercise;
 }
 
 }  // namespace
