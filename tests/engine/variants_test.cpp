@@ -301,7 +301,8 @@ TEST_P(VariantsTest, TheSameNumberGivesTheSameExercise) {
         for (const int k : {3, 5000, kLastVariant - 1}) (void)MakeVariant(other, k);
     }
     for (std::size_t i = variants.size(); i-- > 0;) {
-        EXPECT_EQ(VariantValues(task, variants[i]), numbers[i]) << "variant " << variants[i];
+        EXPECT_EQ(VariantValues(task, variants[i]), numbers[i])
+            << "variant " << variants[i] << " gave " << test::Shown(numbers[i]);
         EXPECT_EQ(Fingerprint(MakeVariant(task, variants[i])), first[i])
             << "variant " << variants[i];
     }
@@ -542,7 +543,7 @@ void PrintTo(const TNamesCase& c, std::ostream* os) { *os << "task " << c.Task; 
 
 class GivenNamesTest : public ::testing::TestWithParam<TNamesCase> {};
 
-TEST_P(GivenNamesTest, AreTheFilesInItsOrder) {
+TEST_P(GivenNamesTest, StandInTheFilesOrder) {
     EXPECT_EQ(CompiledTask(GetParam().Task).GivenNames(), GetParam().Names);
 }
 
@@ -564,7 +565,8 @@ TEST(VariantValuesTest, TheCoursesTaskIsNoVariant) {
         const TExercise course = MakeExercise(task);
         EXPECT_EQ(course.Variant, 0);
         EXPECT_EQ(Fingerprint(course), Fingerprint(CompiledTask(task).Course()));
-        EXPECT_EQ(CompiledTask(task).CourseValues(), test::CourseOf(task));
+        EXPECT_EQ(CompiledTask(task).CourseValues(), test::CourseOf(task))
+            << test::Shown(CompiledTask(task).CourseValues());
     }
 }
 

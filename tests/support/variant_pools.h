@@ -42,6 +42,15 @@ inline TNamedValues CourseOf(int task) {
     return {};
 }
 
+// For failure messages: "R_S = 9e-1, N = 10e-0".
+inline std::string Shown(const TNamedValues& values) {
+    std::string text;
+    for (const auto& [name, number] : values)
+        text += (text.empty() ? "" : ", ") + name + " = " + std::to_string(number.Units) + "e-" +
+                std::to_string(number.Decimals);
+    return text;
+}
+
 // Whether `values` are the course's numbers: each number the course gives that they name has
 // the course's value.
 inline bool IsTheCourses(const TNamedValues& course, const TNamedValues& values) {
