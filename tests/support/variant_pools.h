@@ -3,12 +3,13 @@
 // The pools the tasks' variants are drawn from, written out here from the tasks' ranges as a
 // teacher states them, apart from the program's own code: nested loops over the ranges in
 // their canonical order (the first range outermost), the filters, and no member that is the
-// course's own numbers. Each member names its numbers as the task files do.
+// course's own numbers. The numbers are named as the task files name them.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,8 +76,9 @@ struct TTask3Member {
         const int leading = mantissa < 1 ? 4 : 3;
         return Given(std::llround(DensityDigits()), leading + RatePower);
     }
-    TNamedValues Numbers() const {
-        return {{"\\lambda", Given(RateHundredths, 2 + RatePower)}, {"f", Density()}};
+    // λ and f, in the order of RangesOf(3).Names.
+    std::vector<TGivenNumber> Numbers() const {
+        return {Given(RateHundredths, 2 + RatePower), Density()};
     }
 };
 
@@ -93,18 +95,26 @@ inline int Hours(int tenths, int power) {
     return static_cast<int>(std::lround(tenths * std::pow(10.0, power - 1)));
 }
 
-// The numbers the ranges decide; those a task works out from them (task 2's λ_S) are left to
-// the checks of its results.
-inline std::vector<TNamedValues> RangesOf(int task) {
-    std::vector<TNamedValues> all;
+// The numbers a task's ranges decide, named once, and each member's values in their order;
+// those a task works out from them (task 2's λ_S) are left to the checks of its results.
+struct TRanges {
+    std::vector<std::string> Names;
+    std::vector<std::vector<TGivenNumber>> Members;
+};
+
+inline TRanges RangesOf(int task) {
+    TRanges ranges;
+    auto& all = ranges.Members;
     const std::array roundTenths{10, 15, 20, 25, 30, 40, 50, 60, 80};
     switch (task) {
         case 1:  // R_S 0,80…0,99 by 0,01, N 5…30
+            ranges.Names = {"R_S", "N"};
             for (int system = 80; system <= 99; ++system)
                 for (int elements = 5; elements <= 30; ++elements)
-                    all.push_back({{"R_S", Given(system, 2)}, {"N", Given(elements)}});
+                    all.push_back({Given(system, 2), Given(elements)});
             break;
         case 2: {  // t as ever, N by tens 10…200, λ {1; 2; 5} · 10⁻⁶…10⁻⁸, two rates unlike
+            ranges.Names = {"t", "N_1", "\\lambda_1", "N_2", "\\lambda_2"};
             std::vector<TGivenNumber> rates;
             for (int power = 6; power <= 8; ++power)
                 for (int factor : {1, 2, 5}) rates.push_back(Given(factor, power));
@@ -122,32 +132,31 @@ inline std::vector<TNamedValues> RangesOf(int task) {
                                     (count1 * value(rate1) + count2 * value(rate2)) * hours;
                                 const double reliability = std::exp(-exponent);
                                 if (reliability >= 0.5 && reliability <= 0.999)
-                                    all.push_back({{"t", Given(hours)},
-                                                   {"N_1", Given(count1)},
-                                                   {"\\lambda_1", rate1},
-                                                   {"N_2", Given(count2)},
-                                                   {"\\lambda_2", rate2}});
+                                    all.push_back(
+                                        {Given(hours), Given(count1), rate1, Given(count2), rate2});
                             }
             break;
         }
         case 3:
+            ranges.Names = {"\\lambda", "f"};
             for (const TTask3Member& member : Task3Members()) all.push_back(member.Numbers());
             break;
         case 4:  // T_S round factors · 10⁴…10⁵ h, 80…99 %
+            ranges.Names = {"T_S", "R"};
             for (int power = 4; power <= 5; ++power)
                 for (int tenths : roundTenths)
                     for (int share = 80; share <= 99; ++share)
-                        all.push_back(
-                            {{"T_S", Given(Hours(tenths, power))}, {"R", Given(share, 2)}});
+                        all.push_back({Given(Hours(tenths, power)), Given(share, 2)});
             break;
         case 5:  // α 0,70…0,99, T_α {1; 2; 2,5; 4; 5; 8} · 10²…10³ h
+            ranges.Names = {"\\alpha", "T_\\alpha"};
             for (int alpha = 70; alpha <= 99; ++alpha)
                 for (int power = 2; power <= 3; ++power)
                     for (int tenths : {10, 20, 25, 40, 50, 80})
-                        all.push_back({{"\\alpha", Given(alpha, 2)},
-                                       {"T_\\alpha", Given(Hours(tenths, power))}});
+                        all.push_back({Given(alpha, 2), Given(Hours(tenths, power))});
             break;
         case 6:  // λ round factors · 10⁻⁵…10⁻³ 1/h, t round factors · 10²…10³ h, λt 0,01…2
+            ranges.Names = {"\\lambda", "t"};
             for (int ratePower = -5; ratePower <= -3; ++ratePower)
                 for (int rateTenths : roundTenths)
                     for (int timePower = 2; timePower <= 3; ++timePower)
@@ -158,28 +167,34 @@ inline std::vector<TNamedValues> RangesOf(int task) {
                             long long scale = 1;
                             for (int i = 0; i < -shift; ++i) scale *= 10;
                             if (product * 100 < scale || product > 2 * scale) continue;
-                            all.push_back({{"\\lambda", Given(rateTenths, 1 - ratePower)},
-                                           {"t", Given(Hours(timeTenths, timePower))}});
+                            all.push_back({Given(rateTenths, 1 - ratePower),
+                                           Given(Hours(timeTenths, timePower))});
                         }
             break;
     }
-    std::erase_if(all, [course = CourseOf(task)](const TNamedValues& member) {
-        return IsTheCourses(course, member);
+    // The course's own members: each of their numbers that the course gives has its value.
+    std::vector<std::optional<TGivenNumber>> course;
+    for (const std::string& name : ranges.Names) {
+        const TNamedValues given = CourseOf(task);
+        const auto value = given.find(name);
+        course.push_back(value == given.end() ? std::nullopt : std::optional(value->second));
+    }
+    std::erase_if(all, [&course](const std::vector<TGivenNumber>& member) {
+        for (std::size_t i = 0; i < member.size(); ++i)
+            if (course[i] && *course[i] != member[i]) return false;
+        return true;
     });
-    return all;
+    return ranges;
 }
 
-// Every number of a set that the ranges decide, in a row that orders sets of one task; none
-// for a set that misses one of them.
-using TNumbersKey = std::vector<std::pair<long long, int>>;
+// The digits of every number of a set, in a row that orders the sets of one task.
+using TNumbersKey = std::array<long long, 10>;
 
-inline std::optional<TNumbersKey> KeyOf(const std::vector<std::string>& names,
-                                        const TNamedValues& numbers) {
-    TNumbersKey key;
-    for (const std::string& name : names) {
-        const auto number = numbers.find(name);
-        if (number == numbers.end()) return std::nullopt;
-        key.emplace_back(number->second.Units, number->second.Decimals);
+inline TNumbersKey KeyOf(const std::vector<TGivenNumber>& set) {
+    TNumbersKey key{};
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        key.at(2 * i) = set[i].Units;
+        key.at(2 * i + 1) = set[i].Decimals;
     }
     return key;
 }
@@ -187,23 +202,27 @@ inline std::optional<TNumbersKey> KeyOf(const std::vector<std::string>& names,
 // A task's expected pool: its members in canonical order, and where each set stands in it.
 class TExpectedPool {
 public:
-    explicit TExpectedPool(int task) : Members(RangesOf(task)) {
-        for (const auto& number : Members.at(0)) Names.push_back(number.first);
-        for (std::size_t i = 0; i < Members.size(); ++i)
-            Places.emplace_back(KeyOf(Names, Members[i]).value(), i);
+    explicit TExpectedPool(int task) : Ranges(RangesOf(task)) {
+        for (std::size_t i = 0; i < Ranges.Members.size(); ++i)
+            Places.emplace_back(KeyOf(Ranges.Members[i]), i);
         std::sort(Places.begin(), Places.end());
     }
 
-    std::size_t Size() const { return Members.size(); }
+    std::size_t Size() const { return Ranges.Members.size(); }
 
     // The set's place in the canonical order; none for a set outside the ranges. The numbers
     // it works out from them besides are not looked at.
     std::optional<std::size_t> PlaceOf(const TNamedValues& numbers) const {
-        const std::optional<TNumbersKey> key = KeyOf(Names, numbers);
-        if (!key) return std::nullopt;
+        std::vector<TGivenNumber> set;
+        for (const std::string& name : Ranges.Names) {
+            const auto number = numbers.find(name);
+            if (number == numbers.end()) return std::nullopt;
+            set.push_back(number->second);
+        }
+        const TNumbersKey key = KeyOf(set);
         const auto at =
-            std::lower_bound(Places.begin(), Places.end(), std::pair{*key, std::size_t{0}});
-        if (at == Places.end() || at->first != *key) return std::nullopt;
+            std::lower_bound(Places.begin(), Places.end(), std::pair{key, std::size_t{0}});
+        if (at == Places.end() || at->first != key) return std::nullopt;
         return at->second;
     }
 
@@ -215,17 +234,35 @@ public:
     }
 
 private:
-    std::vector<TNamedValues> Members;
-    std::vector<std::string> Names;  // of the numbers the ranges decide
+    TRanges Ranges;
     std::vector<std::pair<TNumbersKey, std::size_t>> Places;
 };
 
-// Built once per task: the walks over the variants ask often.
+// Built once per task, and only for a task asked about: each test runs in a process of its
+// own, and task 2's pool takes its while under the sanitizers. The walks over the variants ask
+// often.
+template <int Task>
+const TExpectedPool& PoolOfTask() {
+    static const TExpectedPool pool(Task);
+    return pool;
+}
+
 inline const TExpectedPool& ExpectedPool(int task) {
-    static const std::array<TExpectedPool, 6> pools{TExpectedPool(1), TExpectedPool(2),
-                                                    TExpectedPool(3), TExpectedPool(4),
-                                                    TExpectedPool(5), TExpectedPool(6)};
-    return pools.at(static_cast<std::size_t>(task - 1));
+    switch (task) {
+        case 1:
+            return PoolOfTask<1>();
+        case 2:
+            return PoolOfTask<2>();
+        case 3:
+            return PoolOfTask<3>();
+        case 4:
+            return PoolOfTask<4>();
+        case 5:
+            return PoolOfTask<5>();
+        case 6:
+            return PoolOfTask<6>();
+    }
+    throw std::out_of_range("no task " + std::to_string(task));
 }
 
 }  // namespace drill::test
