@@ -10,8 +10,8 @@
 
 #include "engine/answers/result_feedback.h"
 #include "engine/answers/typical_mistakes.h"
+#include "engine/tasks/variant_order.h"
 #include "exercises/exercises.h"
-#include "exercises/task_numbers.h"
 
 namespace drill {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "exercises/task_numbers.h"
+#include "engine/tasks/variant_order.h"
 
 namespace drill {
 
