@@ -48,6 +48,8 @@ public:
     void start();
 
     TMainWindow& mainWindow() { return *Main; }
+    // The tasks on offer.
+    const TTaskCatalogue& tasks() const { return Tasks; }
     // Made on the first call, connected and hidden.
     TSelectionWindow& selectionWindow();
     // `task` is one of the catalogue's.

@@ -315,9 +315,19 @@ std::size_t TSelectionWindow::indexOf(int task) const {
 }
 
 void TSelectionWindow::bringIntoView(std::size_t index) {
+    // By the row's whole place: QScrollArea::ensureWidgetVisible would show only a text's
+    // cursor line.
+    const auto show = [this](const QRect& place) {
+        QScrollBar* bar = List->verticalScrollBar();
+        const int height = List->viewport()->height();
+        if (place.top() < bar->value())
+            bar->setValue(place.top());
+        else if (place.bottom() >= bar->value() + height)
+            bar->setValue(place.bottom() + 1 - height);
+    };
     // The notice under the last task is reached with it, as nothing else there takes focus.
-    if (Skipped && index + 1 == Choices.size()) List->ensureWidgetVisible(Skipped, 0, 0);
-    List->ensureWidgetVisible(TaskTexts.at(index)->parentWidget(), 0, 0);
+    if (Skipped && index + 1 == Choices.size()) show(Skipped->geometry());
+    show(TaskTexts.at(index)->parentWidget()->geometry());
 }
 
 int TSelectionWindow::chosenTask() const {
@@ -435,6 +445,12 @@ void TSelectionWindow::hideEvent(QHideEvent* event) {
 }
 
 bool TSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel over a task's text moves the list, not the text in its box.
+    if (List && event->type() == QEvent::Wheel &&
+        std::find(TaskTexts.begin(), TaskTexts.end(), watched) != TaskTexts.end()) {
+        QCoreApplication::sendEvent(List->verticalScrollBar(), event);
+        return true;
+    }
     if (event->type() == QEvent::FocusIn) {
         const auto choice = std::find(Choices.begin(), Choices.end(), watched);
         if (choice != Choices.end())
