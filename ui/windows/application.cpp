@@ -205,15 +205,9 @@ void TDrillProgram::showRecord() {
     }
 }
 
-TExercise TDrillProgram::courseExercise(int task) const {
-    // The course's files do not carry the worked solution's figures yet: its tasks are made
-    // as compiled until they do, every other task from its file.
-    if (task >= 1 && task <= kExerciseCount) return MakeExercise(task);
-    return Tasks.Find(task)->Course();
-}
+TExercise TDrillProgram::courseExercise(int task) const { return Tasks.Find(task)->Course(); }
 
 TExercise TDrillProgram::variantExercise(int task, int variant) const {
-    if (task >= 1 && task <= kExerciseCount) return MakeVariant(task, variant);
     return Tasks.Find(task)->Variant(variant);
 }
 
