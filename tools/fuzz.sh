@@ -26,8 +26,7 @@ cmake --build --preset default --target drill_ui >/dev/null
   ui/formulas/open_type_math.cpp build/default/ui/formulas/.rcc/qrc_formula_font.cpp \
   $(pkg-config --libs Qt6Gui) -o "$out/formula_fuzzer"
 # The data's own formulas as the first inputs.
-sed -n 's/^ *{P[0-9]*, R"(\(.*\))"},$/\1/p' engine/picture_tex.cpp > "$out/seeds.txt"
-grep -o 'R"([^"]*)"' exercises/exercises.cpp | sed 's/^R"(\(.*\))"$/\1/' >> "$out/seeds.txt"
+grep -ho "'[^']*'" exercises/tasks/*.toml | sed "s/^'\(.*\)'$/\1/" > "$out/seeds.txt"
 n=0
 while IFS= read -r line; do
   n=$((n + 1))

@@ -26,7 +26,7 @@ TSymbolValues GivenSymbols(const TTaskFile& file, const TGivenValues& values);
 std::string WhyNoValue(const TValueError& error, const TGivenValues& values);
 
 // Every combination of the given numbers' values, in the order of nested loops with the first
-// given outermost, the course's own left out: the order exercises/variants.cpp builds its
+// given outermost, the course's own left out: the order the tasks built their
 // pools in, so that a variant keeps its numbers whichever way its task is written. A derived
 // number is worked out for each combination, and a combination that breaks the file's
 // condition or gives two of its `different` numbers equal is left out. A formula without a

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "engine/exercise.h"
-#include "exercises/course_cpp.h"
 #include "engine/tasks/task_text_guard.h"
 #include "exercises/exercises.h"
 #include "exercises/task_files.h"
@@ -24,187 +23,16 @@
 namespace drill {
 namespace {
 
-// The tasks that have a file: all six.
-const std::vector<int> kTasksWithFiles{1, 2, 3, 4, 5, 6};
-
-// What a computation in another order may leave in a mistake's value, relative.
-constexpr double kArithmeticNoise = 1e-12;
-
-// Loaded once for the whole test program: task 2's pool alone is some two hundred thousand
-// combinations tried.
-const TTaskFromFile& Loaded(int task) {
-    static std::map<int, TTaskFromFile> loadedTasks;
-    if (const auto known = loadedTasks.find(task); known != loadedTasks.end()) return known->second;
-    auto loaded = TTaskFromFile::Load(TaskFileText(task), TaskFileName(task));
-    if (const auto* error = std::get_if<TTaskFileError>(&loaded)) {
-        ADD_FAILURE() << error->Describe();
-        throw std::runtime_error("task file not loaded");
-    }
-    return loadedTasks.emplace(task, std::get<TTaskFromFile>(std::move(loaded))).first->second;
-}
-
-// Every variant of a pool the variants' first round passes whole; of a larger pool (task 2's
-// 146 727), whose variants a quick test cannot make one by one, the first and last few
-// variants and every 97th between.
-std::vector<int> FirstRound(int poolSize) {
-    std::vector<int> variants;
-    const int last = std::min(poolSize, kLastVariant);
-    constexpr int kEnds = 5, kSampleStep = 97;
-    const bool whole = poolSize <= kLastVariant;
-    for (int variant = kFirstVariant; variant <= last; ++variant)
-        if (whole || variant < kFirstVariant + kEnds || variant > last - kEnds ||
-            variant % kSampleStep == 0)
-            variants.push_back(variant);
-    return variants;
-}
-
-// A result as its pattern writes it: the digits a learner sees.
-std::string Written(const TResultLine& line) {
-    char text[64];
-    std::snprintf(text, sizeof text, line.Pattern.c_str(), line.Compute());
-    return text;
-}
-
-void ExpectSameRow(const TChoiceRow& file, const TChoiceRow& cpp) {
-    SCOPED_TRACE("row " + cpp.Caption);
-    EXPECT_EQ(file.Kind, cpp.Kind);
-    EXPECT_EQ(file.Caption, cpp.Caption);
-    EXPECT_EQ(file.SpokenCaption, cpp.SpokenCaption);
-    for (std::size_t c = 0; c < kCellsPerRow; ++c) {
-        EXPECT_EQ(file.Cells[c].Box, cpp.Cells[c].Box);
-        EXPECT_TRUE(file.Cells[c].Symbol == cpp.Cells[c].Symbol) << "cell " << c;
-    }
-    EXPECT_EQ(file.Correct, cpp.Correct);
-    EXPECT_EQ(file.PositiveMark, cpp.PositiveMark);
-    EXPECT_EQ(file.Goal, cpp.Goal);
-    EXPECT_EQ(file.SymbolIndex, cpp.SymbolIndex);
-    EXPECT_EQ(file.Worked.Tex, cpp.Worked.Tex);
-    EXPECT_EQ(file.Worked.Result, cpp.Worked.Result);
-    EXPECT_EQ(file.Worked.Substituted, cpp.Worked.Substituted);
-    EXPECT_EQ(file.Worked.FromGiven, cpp.Worked.FromGiven);
-    ASSERT_EQ(file.SecondReading.has_value(), cpp.SecondReading.has_value());
-    if (cpp.SecondReading) {
-        EXPECT_TRUE(file.SecondReading->Symbol == cpp.SecondReading->Symbol);
-        EXPECT_EQ(file.SecondReading->Why, cpp.SecondReading->Why);
-        EXPECT_EQ(file.SecondReading->WhySpoken, cpp.SecondReading->WhySpoken);
-    }
-    EXPECT_TRUE(file.OtherStepsFormulas == cpp.OtherStepsFormulas);
-}
-
-void ExpectSameResult(const TResultLine& file, const TResultLine& cpp) {
-    SCOPED_TRACE("result " + cpp.Caption);
-    EXPECT_EQ(file.Caption, cpp.Caption);
-    EXPECT_EQ(file.Pattern, cpp.Pattern);
-    EXPECT_EQ(file.Unit, cpp.Unit);
-    EXPECT_EQ(file.DropsExactZeros, cpp.DropsExactZeros);
-    EXPECT_EQ(Written(file), Written(cpp));
-    ASSERT_EQ(file.Mistakes.size(), cpp.Mistakes.size());
-    for (std::size_t m = 0; m < cpp.Mistakes.size(); ++m) {
-        const TTypicalMistake &mine = file.Mistakes[m], &theirs = cpp.Mistakes[m];
-        EXPECT_NEAR(mine.Value, theirs.Value, kArithmeticNoise * std::fabs(theirs.Value))
-            << "mistake " << m;
-        EXPECT_EQ(mine.Sentence, theirs.Sentence) << "mistake " << m;
-        EXPECT_EQ(mine.Rounding, theirs.Rounding) << "mistake " << m;
+// The program reads its compiled-in files checking the course's numbers only: every variant of
+// every one of them is made here, where a fault fails the build's tests and never a learner.
+TEST(CompiledTaskFiles, EveryOneLoadsWithEveryVariantMade) {
+    ASSERT_FALSE(CompiledTaskFiles().empty());
+    for (const TCompiledTaskFile& file : CompiledTaskFiles()) {
+        const auto loaded = TTaskFromFile::Load(file.Text, std::string(file.Name));
+        EXPECT_TRUE(std::holds_alternative<TTaskFromFile>(loaded))
+            << std::get<TTaskFileError>(loaded).Describe();
     }
 }
-
-void ExpectSameNumber(const TFigureNumber& file, const TFigureNumber& cpp) {
-    EXPECT_NEAR(file.Value, cpp.Value, kArithmeticNoise * std::fabs(cpp.Value));
-    EXPECT_EQ(file.Pattern, cpp.Pattern);
-    EXPECT_EQ(file.Unit, cpp.Unit);
-    EXPECT_EQ(file.Form, cpp.Form);
-}
-
-void ExpectSameQuantity(const TFigureQuantity& file, const TFigureQuantity& cpp) {
-    ASSERT_EQ(file.Name.has_value(), cpp.Name.has_value());
-    if (cpp.Name) {
-        EXPECT_EQ(file.Name->Written, cpp.Name->Written);
-        EXPECT_EQ(file.Name->Spoken, cpp.Name->Spoken);
-    }
-    ExpectSameNumber(file.Number, cpp.Number);
-    EXPECT_EQ(file.NumberWritten, cpp.NumberWritten);
-}
-
-void ExpectSameFigures(const TFigures& file, const TFigures& cpp) {
-    ASSERT_EQ(file.Diagram.has_value(), cpp.Diagram.has_value());
-    if (cpp.Diagram) {
-        ASSERT_EQ(file.Diagram->Groups.size(), cpp.Diagram->Groups.size());
-        for (std::size_t g = 0; g < cpp.Diagram->Groups.size(); ++g) {
-            SCOPED_TRACE("group " + std::to_string(g));
-            const TBlockGroup &mine = file.Diagram->Groups[g], &theirs = cpp.Diagram->Groups[g];
-            EXPECT_EQ(mine.Count, theirs.Count);
-            EXPECT_EQ(mine.Name.Written, theirs.Name.Written);
-            EXPECT_EQ(mine.Name.Spoken, theirs.Name.Spoken);
-            EXPECT_EQ(mine.EachDrawn, theirs.EachDrawn);
-            ExpectSameQuantity(mine.Known, theirs.Known);
-        }
-        ASSERT_EQ(file.Diagram->System.size(), cpp.Diagram->System.size());
-        for (std::size_t s = 0; s < cpp.Diagram->System.size(); ++s) {
-            SCOPED_TRACE("system " + std::to_string(s));
-            ExpectSameQuantity(file.Diagram->System[s], cpp.Diagram->System[s]);
-        }
-    }
-    ASSERT_EQ(file.Graphs.size(), cpp.Graphs.size());
-    for (std::size_t g = 0; g < cpp.Graphs.size(); ++g) {
-        SCOPED_TRACE("graph " + std::to_string(g));
-        const TGraph &mine = file.Graphs[g], &theirs = cpp.Graphs[g];
-        EXPECT_EQ(mine.Kind, theirs.Kind);
-        EXPECT_EQ(mine.Formula.Written, theirs.Formula.Written);
-        EXPECT_EQ(mine.Formula.Spoken, theirs.Formula.Spoken);
-        EXPECT_EQ(mine.Subject, theirs.Subject);
-        EXPECT_EQ(mine.ValueTitle, theirs.ValueTitle);
-        EXPECT_NEAR(mine.Rate, theirs.Rate, kArithmeticNoise * std::fabs(theirs.Rate));
-        ExpectSameQuantity(mine.Time, theirs.Time);
-        ExpectSameQuantity(mine.Value, theirs.Value);
-        ASSERT_EQ(mine.TimeMarks.size(), theirs.TimeMarks.size());
-        for (std::size_t m = 0; m < theirs.TimeMarks.size(); ++m)
-            ExpectSameQuantity(mine.TimeMarks[m], theirs.TimeMarks[m]);
-        EXPECT_EQ(mine.End, theirs.End);
-    }
-}
-
-void ExpectSame(const TExercise& file, const TExercise& cpp) {
-    SCOPED_TRACE("task " + std::to_string(cpp.Number) + " variant " + std::to_string(cpp.Variant));
-    EXPECT_EQ(file.Number, cpp.Number);
-    EXPECT_EQ(file.Variant, cpp.Variant);
-    EXPECT_EQ(file.TaskText, cpp.TaskText);
-    EXPECT_EQ(file.SelectionText, cpp.SelectionText);
-    ASSERT_EQ(file.ValueRows.size(), cpp.ValueRows.size());
-    for (std::size_t r = 0; r < cpp.ValueRows.size(); ++r)
-        ExpectSameRow(file.ValueRows[r], cpp.ValueRows[r]);
-    ASSERT_EQ(file.StepRows.size(), cpp.StepRows.size());
-    for (std::size_t r = 0; r < cpp.StepRows.size(); ++r)
-        ExpectSameRow(file.StepRows[r], cpp.StepRows[r]);
-    ASSERT_EQ(file.Results.size(), cpp.Results.size());
-    for (std::size_t r = 0; r < cpp.Results.size(); ++r)
-        ExpectSameResult(file.Results[r], cpp.Results[r]);
-    ExpectSameFigures(file.Figures, cpp.Figures);
-}
-
-class TaskFileTask : public testing::TestWithParam<int> {};
-
-TEST_P(TaskFileTask, GivesTheCourseTask) {
-    ExpectSame(Loaded(GetParam()).Course(), CppExercise(GetParam()));
-}
-
-TEST_P(TaskFileTask, GivesEveryVariantOfThePool) {
-    const TTaskFromFile& task = Loaded(GetParam());
-    ASSERT_EQ(task.PoolSize(), PoolSize(GetParam()));
-    for (const int variant : FirstRound(task.PoolSize()))
-        ExpectSame(task.Variant(variant), CppVariant(GetParam(), variant));
-}
-
-// Past the first round the pool comes again in another order: the file follows it there too.
-TEST_P(TaskFileTask, GivesTheVariantsOfLaterRounds) {
-    const TTaskFromFile& task = Loaded(GetParam());
-    // A pool larger than the variants has no later round: the last variant stands for it.
-    for (const int variant : {std::min(task.PoolSize() + 1, kLastVariant),
-                              std::min(2 * task.PoolSize() + 7, kLastVariant), kLastVariant})
-        ExpectSame(task.Variant(variant), CppVariant(GetParam(), variant));
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, TaskFileTask, testing::ValuesIn(kTasksWithFiles),
-                         [](const auto& test) { return "Task" + std::to_string(test.param); });
 
 // A small task whose lines the broken files below change one at a time.
 const std::vector<std::string> kSmallTask{

@@ -120,12 +120,9 @@ std::optional<QString> Fault(const TSheetContext& context) {
     return std::nullopt;
 }
 
-// Task `number` of `tasks` with the numbers of `variant`. A compiled-in task lends the
-// figures of its C++ twin until the task files draw their own.
+// Task `number` of `tasks` with the numbers of `variant`.
 TExercise SheetVariant(const TTaskCatalogue& tasks, int number, int variant) {
-    const TTaskFromFile* task = tasks.Find(number);
-    if (task == CompiledTasks().Find(number)) return MakeVariant(number, variant);
-    return task->Variant(variant);
+    return tasks.Find(number)->Variant(variant);
 }
 
 // Lays out every page of the document; draws them where there is a painter.
