@@ -1,5 +1,6 @@
 #include "engine/tasks/task_file.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -171,29 +172,55 @@ std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view
                 throw TFillFault{given.Name.Place, "no symbol's name: " + given.Name.Value};
             }
         }
-        std::vector<TGivenValues> pool = TaskFilePool(task.File);
-        if (pool.empty())
-            throw TFillFault{task.File.Text.Place, "no variant: the pool is empty"};
-        task.Size = static_cast<int>(pool.size());
         task.CourseGiven = drill::CourseValues(task.File);
         Built(task.File, task.CourseGiven, 0);
-        // Only the members a variant reaches can be made: all of a pool up to the variants'
-        // number, of a larger one as many as there are variants.
-        const auto size = static_cast<std::uint64_t>(pool.size());
-        std::vector<bool> reached(pool.size(), false);
-        for (int variant = kFirstVariant; variant <= kLastVariant; ++variant)
-            reached[VariantPlace(size, static_cast<std::uint64_t>(variant - kFirstVariant))] = true;
-        // A fault is told of the first member of the pool that shows it.
-        for (std::size_t place = 0; place < pool.size(); ++place) {
-            if (!reached[place]) continue;
-            if (check == TLoadCheck::EveryVariant) Built(task.File, pool[place], 1);
-            task.Reached.emplace(place, std::move(pool[place]));
+        if (check == TLoadCheck::EveryVariant) {
+            const TReachedPool& pool = task.Pool();
+            // A fault is told of the first member of the pool that shows it.
+            std::vector<std::uint64_t> places;
+            for (const auto& [place, values] : pool.Members) places.push_back(place);
+            std::sort(places.begin(), places.end());
+            for (const std::uint64_t place : places) Built(task.File, pool.Members.at(place), 1);
         }
     } catch (const TFillFault& fault) {
         return TTaskFileError{std::move(name), fault.Place, fault.What};
     }
     return task;
 }
+
+static TReachedPool ReachedPool(const TTaskFile& file) {
+    // Only the members a variant reaches are kept: all of a pool up to the variants' number,
+    // of a larger one as many as there are variants, found by a second walk once its size is
+    // known. Task 2's 146 727 are walked twice, but never held.
+    constexpr auto kVariants = static_cast<std::size_t>(kLastVariant - kFirstVariant + 1);
+    TReachedPool pool;
+    std::vector<TGivenValues> first;
+    const std::size_t size = WalkTaskFilePool(file, [&first](std::size_t place, TGivenValues&& values) {
+        if (place < kVariants) first.push_back(std::move(values));
+    });
+    if (size == 0) throw TFillFault{file.Text.Place, "no variant: the pool is empty"};
+    pool.Size = static_cast<int>(size);
+    if (size <= kVariants) {
+        for (std::size_t place = 0; place < size; ++place)
+            pool.Members.emplace(place, std::move(first[place]));
+        return pool;
+    }
+    first.clear();
+    std::vector<bool> reached(size, false);
+    for (std::size_t variant = 0; variant < kVariants; ++variant)
+        reached[VariantPlace(size, variant)] = true;
+    WalkTaskFilePool(file, [&](std::size_t place, TGivenValues&& values) {
+        if (reached[place]) pool.Members.emplace(place, std::move(values));
+    });
+    return pool;
+}
+
+const TReachedPool& TTaskFromFile::Pool() const {
+    std::call_once(Lazy->Once, [this] { Lazy->Pool = ReachedPool(File); });
+    return Lazy->Pool;
+}
+
+int TTaskFromFile::PoolSize() const { return Pool().Size; }
 
 TExercise TTaskFromFile::Course() const { return Built(File, CourseGiven, 0); }
 
@@ -221,7 +248,8 @@ const TGivenValues& TTaskFromFile::VariantGiven(int variant) const {
     if (variant < kFirstVariant || variant > kLastVariant)
         throw std::out_of_range("no variant " + std::to_string(variant));
     const auto place = static_cast<std::uint64_t>(variant - kFirstVariant);
-    return Reached.at(VariantPlace(static_cast<std::uint64_t>(Size), place));
+    const TReachedPool& pool = Pool();
+    return pool.Members.at(VariantPlace(static_cast<std::uint64_t>(pool.Size), place));
 }
 
 std::vector<TTaskFromFile::TNamedNumber> TTaskFromFile::GivenNumbers(int variant) const {

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -13,6 +15,13 @@
 #include "engine/tasks/task_file_pool.h"
 
 namespace drill {
+
+// The members of a task's pool that a variant reaches, by their place in the pool: a pool
+// larger than the variants' number (task 2's 146 727) is kept only where one reaches it.
+struct TReachedPool {
+    int Size = 0;
+    std::unordered_map<std::uint64_t, TGivenValues> Members;
+};
 
 // How much of a task file's load makes sure of it.
 enum class TLoadCheck {
@@ -44,7 +53,8 @@ public:
     int Number() const { return File.Number; }
     // Where the file gives the task's number.
     TSourcePlace NumberPlace() const { return File.NumberPlace; }
-    int PoolSize() const { return Size; }
+    // Made on first use, as every variant is: the course's task needs no pool.
+    int PoolSize() const;
     // The task with the course's numbers.
     TExercise Course() const;
     // The task with the numbers of variant `variant` (kFirstVariant…kLastVariant): the member
@@ -69,10 +79,13 @@ private:
 
     TTaskFile File;
     TGivenValues CourseGiven;
-    int Size = 0;
-    // The members of the pool that a variant reaches, by their place in the pool: a pool
-    // larger than the variants' number (task 2's 146 727) is kept only where one reaches it.
-    std::unordered_map<std::uint64_t, TGivenValues> Reached;
+    const TReachedPool& Pool() const;
+    struct TLazyPool {
+        std::once_flag Once;
+        TReachedPool Pool;
+    };
+    // Shared by copies, which read the same file.
+    std::shared_ptr<TLazyPool> Lazy = std::make_shared<TLazyPool>();
 };
 
 }  // namespace drill

@@ -175,7 +175,7 @@ TSymbolValues GivenSymbols(const TTaskFile& file, const TGivenValues& values) {
     return symbols;
 }
 
-std::vector<TGivenValues> TaskFilePool(const TTaskFile& file) {
+std::size_t WalkTaskFilePool(const TTaskFile& file, const TPoolMemberVisit& visit) {
     const TGivenValues course = CourseValues(file);
     // Each given number's choice; a derived one has a single one, its formula.
     std::vector<std::size_t> digits(file.Given.size(), 0), counts;
@@ -202,7 +202,7 @@ std::vector<TGivenValues> TaskFilePool(const TTaskFile& file) {
             if (course[i] && values[i] != course[i]) return false;
         return true;
     };
-    std::vector<TGivenValues> pool;
+    std::size_t members = 0;
     for (;;) {
         TGivenValues values;
         for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -217,12 +217,19 @@ std::vector<TGivenValues> TaskFilePool(const TTaskFile& file) {
                         *given.Derived, formula));
         }
         if (!isCourse(values) && Fits(file, sides, all.For(values), values))
-            pool.push_back(std::move(values));
+            visit(members++, std::move(values));
         // The last digit runs fastest; past the first digit's end every combination was made.
         std::size_t i = digits.size();
         while (i-- > 0 && ++digits[i] == counts[i]) digits[i] = 0;
-        if (i == static_cast<std::size_t>(-1)) return pool;
+        if (i == static_cast<std::size_t>(-1)) return members;
     }
+}
+
+std::vector<TGivenValues> TaskFilePool(const TTaskFile& file) {
+    std::vector<TGivenValues> pool;
+    WalkTaskFilePool(file,
+                     [&pool](std::size_t, TGivenValues&& values) { pool.push_back(std::move(values)); });
+    return pool;
 }
 
 }  // namespace drill

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,5 +34,10 @@ std::string WhyNoValue(const TValueError& error, const TGivenValues& values);
 // condition or gives two of its `different` numbers equal is left out. A formula without a
 // value is a fault: TFillFault (task_file_texts.h).
 std::vector<TGivenValues> TaskFilePool(const TTaskFile& file);
+
+// The same members one by one, each with its place in the pool; returns how many there are.
+// A caller that keeps only some of them keeps a pool of any size in little memory.
+using TPoolMemberVisit = std::function<void(std::size_t place, TGivenValues&& values)>;
+std::size_t WalkTaskFilePool(const TTaskFile& file, const TPoolMemberVisit& visit);
 
 }  // namespace drill
