@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "ui/sheets/class_set_writer.h"
-#include "ui/sheets/program_tasks.h"
+#include "ui/store/program_tasks.h"
 
 namespace drill {
 namespace {

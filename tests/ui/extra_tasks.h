@@ -10,7 +10,7 @@
 
 #include "engine/tasks/task_catalogue.h"
 #include "exercises/task_files.h"
-#include "ui/sheets/program_tasks.h"
+#include "exercises/compiled_tasks.h"
 
 namespace drill::test {
 
@@ -31,10 +31,10 @@ inline std::shared_ptr<const TTaskFromFile> CourseFileAs(int course, int number)
 // The program's tasks, and beside them course task `course`'s file under each of `numbers`.
 inline TTaskCatalogue WithExtraTasks(const std::vector<int>& numbers, int course = 1) {
     TTaskCatalogue catalogue;
-    for (const int number : ProgramTasks().Numbers())
+    for (const int number : CompiledTasks().Numbers())
         // Not owned: the compiled-in tasks live as long as the program.
         catalogue.Add(std::shared_ptr<const TTaskFromFile>(std::shared_ptr<void>(),
-                                                           ProgramTasks().Find(number)));
+                                                           CompiledTasks().Find(number)));
     for (const int number : numbers)
         if (!catalogue.Add(CourseFileAs(course, number)))
             qFatal("task %d is there already", number);

@@ -1,8 +1,8 @@
 #!/bin/sh
 # The rooms of ui/ include one another one way only: windows -> widgets -> look, windows ->
-# store, windows -> sheets -> widgets and look, any room -> pictures, and any room -> formulas,
-# which includes none of them (the composer of formulas stands below everything that shows
-# one). Prints every include against
+# store, windows -> sheets -> widgets, look and store (which includes none of them), any room
+# -> pictures, and any room -> formulas, which includes none of them (the composer of formulas
+# stands below everything that shows one). Prints every include against
 # that direction and fails.
 root=$1
 uses() {  # room, then the rooms it may include besides itself, pictures and formulas
@@ -22,7 +22,7 @@ uses() {  # room, then the rooms it may include besides itself, pictures and for
 }
 wrong=$(
   uses windows widgets look store sheets
-  uses sheets widgets look
+  uses sheets widgets look store
   uses widgets look
   uses look
   uses store

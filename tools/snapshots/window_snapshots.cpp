@@ -21,7 +21,7 @@
 
 #include "engine/explanation.h"
 #include "exercises/exercises.h"
-#include "ui/sheets/program_tasks.h"
+#include "ui/store/program_tasks.h"
 #include "ui/windows/application.h"
 #include "ui/windows/class_set_dialog.h"
 #include "ui/windows/exercise_window.h"

@@ -8,7 +8,7 @@
 
 #include "engine/class_set/class_set_arguments.h"
 #include "ui/sheets/class_set_writer.h"
-#include "ui/sheets/program_tasks.h"
+#include "ui/store/program_tasks.h"
 #include "ui/sheets/task_check_command.h"
 
 #ifdef Q_OS_WIN

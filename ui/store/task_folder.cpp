@@ -17,7 +17,7 @@ QString TeacherTaskFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/zadani";
 }
 
-TTaskFolder ReadTaskFolder(const QString& folder) {
+TTaskFolder ReadTaskFolder(const QString& folder, int lastProgramTask) {
     TTaskFolder read;
     const QDir dir(folder);
     const QString inside = QFileInfo(folder).canonicalFilePath() + "/";
@@ -48,10 +48,10 @@ TTaskFolder ReadTaskFolder(const QString& folder) {
         }
         TTaskFromFile& task = std::get<TTaskFromFile>(loaded);
         const int number = task.Number();
-        if (number >= 1 && number <= kLastCourseTaskNumber) {
+        if (number <= lastProgramTask) {
             skip(task.NumberPlace(), "číslo úlohy " + std::to_string(number) +
-                                         " patří úloze kurzu; zvolte číslo větší než " +
-                                         std::to_string(kLastCourseTaskNumber));
+                                         " patří úlohám programu; zvolte číslo větší než " +
+                                         std::to_string(lastProgramTask));
             continue;
         }
         if (const auto earlier = taken.find(number); earlier != taken.end()) {

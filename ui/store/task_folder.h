@@ -7,10 +7,6 @@
 
 namespace drill {
 
-// Task numbers up to this one belong to the course's tasks compiled into the program; a
-// teacher's file numbers its task above them.
-inline constexpr int kLastCourseTaskNumber = 8;
-
 // The tasks of a teacher's folder that loaded, and the files skipped, each with why.
 struct TTaskFolder {
     std::vector<TTaskFromFile> Tasks;    // in the order of their files' names
@@ -23,8 +19,8 @@ QString TeacherTaskFolder();
 
 // Loads every *.toml file of `folder`, sorted by name. A file is skipped with a Czech message
 // where it cannot be read, is a link that leads out of the folder, does not load (the loader's
-// message and place), or numbers its task as a course's task or as an earlier file's.
-// No folder is no tasks.
-TTaskFolder ReadTaskFolder(const QString& folder);
+// message and place), or numbers its task as an earlier file's or not above `lastProgramTask`,
+// the highest number of the tasks compiled into the program. No folder is no tasks.
+TTaskFolder ReadTaskFolder(const QString& folder, int lastProgramTask);
 
 }  // namespace drill

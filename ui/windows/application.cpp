@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QTranslator>
 
+#include "ui/store/program_tasks.h"
 #include "ui/windows/desktop_identity.h"
 #include "ui/windows/exercise_window.h"
 #include "ui/windows/layout_grid.h"
@@ -32,7 +33,8 @@ std::unique_ptr<TDrillProgram> StartDrill(QCoreApplication& app) {
     // Windows come and go by hiding; only the main window's end ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     auto program = std::make_unique<TDrillProgram>([] { return QLocale::system(); },
-                                                   TPracticeStore::defaultPath());
+                                                   TPracticeStore::defaultPath(), TRandomIndex{},
+                                                   ProgramTasks(), SkippedTaskFiles());
     // exit, not quit: quit would first ask every window to close, and the other windows
     // answer a close by showing the main window again.
     QObject::connect(program.get(), &TDrillProgram::ended, &app, [] { QApplication::exit(0); });

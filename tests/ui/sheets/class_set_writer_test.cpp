@@ -13,7 +13,7 @@
 #include "exercises/exercises.h"
 #include "ui/sheets/answer_block.h"
 #include "ui/sheets/class_set_writer.h"
-#include "ui/sheets/program_tasks.h"
+#include "exercises/compiled_tasks.h"
 #include "ui/sheets/sheet_context.h"
 #include "ui/sheets/sheet_headings.h"
 #include "ui/sheets/task_block.h"
@@ -67,7 +67,7 @@ private slots:
         int total = -1;
         int counting = 0;  // calls while the pages were counted, before the total was known
         const TClassSetOutcome outcome =
-            WriteClassSet(ProgramTasks(), Request(sheets, key), [&](int pages, int of) {
+            WriteClassSet(CompiledTasks(), Request(sheets, key), [&](int pages, int of) {
                 if (of == 0 && total < 0 && pages == 0) {
                     ++counting;
                     return true;
@@ -103,7 +103,7 @@ private slots:
         const QString sheets = dir.filePath(QStringLiteral("zadani.pdf"));
         const QString key = dir.filePath(QStringLiteral("reseni.pdf"));
         Keep(sheets);
-        const TClassSetOutcome outcome = WriteClassSet(ProgramTasks(),
+        const TClassSetOutcome outcome = WriteClassSet(CompiledTasks(),
             Request(sheets, key), [cancelAt](int done, int) { return done < cancelAt; });
         QCOMPARE(outcome.Kind, TClassSetOutcome::TKind::Cancelled);
         QCOMPARE(Contents(sheets), kEarlierFile);
@@ -123,7 +123,7 @@ private slots:
         Keep(there);
         int calls = 0;
         const TClassSetOutcome outcome =
-            WriteClassSet(ProgramTasks(), keyMissing ? Request(there, missing) : Request(missing, there),
+            WriteClassSet(CompiledTasks(), keyMissing ? Request(there, missing) : Request(missing, there),
                           [&calls](int, int) { return ++calls > 0; });
         QCOMPARE(outcome.Kind, TClassSetOutcome::TKind::Failed);
         QCOMPARE(outcome.Message, QStringLiteral("Složka „%1“ neexistuje.")
@@ -150,7 +150,7 @@ private slots:
         const QString key = dir.filePath(QStringLiteral("reseni.pdf"));
         TClassSetRequest request = Request(sheets, key, 1);
         request.Tasks = {1, 9};
-        const TClassSetOutcome outcome = WriteClassSet(offered ? extra : ProgramTasks(), request);
+        const TClassSetOutcome outcome = WriteClassSet(offered ? extra : CompiledTasks(), request);
         if (offered) {
             QCOMPARE(outcome.Kind, TClassSetOutcome::TKind::Written);
             QVERIFY(Contents(sheets).startsWith("%PDF"));

@@ -18,6 +18,9 @@ using namespace drill;
 
 namespace {
 
+// The highest number of the program's own tasks, which a teacher's file must not take.
+constexpr int kLastProgramTask = 8;
+
 // The course's first task as a teacher's task with its own number.
 std::string TaskNumbered(int number) {
     std::string text(TaskFileText(1));
@@ -64,7 +67,7 @@ private slots:
         QVERIFY(QFile::link(root.filePath("venku.toml"), folder + "/f-odkaz.toml"));
 #endif
 
-        const TTaskFolder read = ReadTaskFolder(folder);
+        const TTaskFolder read = ReadTaskFolder(folder, kLastProgramTask);
         QCOMPARE(read.Tasks.size(), std::size_t{2});
         QCOMPARE(read.Tasks[0].Number(), 9);
         QCOMPARE(read.Tasks[1].Number(), 12);
@@ -73,8 +76,8 @@ private slots:
         const std::string line = std::to_string(NumberLine());
         std::vector<std::string> expected{
             "c-rozbita.toml:2:8: ",
-            "d-jako-kurz.toml:" + line + ":10: číslo úlohy 1 patří úloze kurzu; zvolte číslo "
-                                         "větší než 8",
+            "d-jako-kurz.toml:" + line + ":10: číslo úlohy 1 patří úlohám programu; "
+                                         "zvolte číslo větší než 8",
             "e-znovu.toml:" + line + ":10: číslo úlohy 12 má už soubor b-vlastni.toml"};
 #ifdef Q_OS_UNIX
         expected.push_back("f-odkaz.toml: odkaz vede mimo složku se zadáními, soubor se nenačte");
@@ -86,7 +89,7 @@ private slots:
     }
 
     void noFolderIsNoTasks() {
-        const TTaskFolder read = ReadTaskFolder(QDir::temp().filePath("zadani-ktera-neni"));
+        const TTaskFolder read = ReadTaskFolder(QDir::temp().filePath("zadani-ktera-neni"), kLastProgramTask);
         QVERIFY(read.Tasks.empty());
         QVERIFY(read.Skipped.empty());
     }

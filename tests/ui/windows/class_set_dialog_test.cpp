@@ -19,7 +19,7 @@
 
 #include "engine/tasks/variant_order.h"
 #include "exercises/exercises.h"
-#include "ui/sheets/program_tasks.h"
+#include "exercises/compiled_tasks.h"
 #include "ui/windows/application.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/selection_window.h"
@@ -86,7 +86,7 @@ class TClassSetDialogTest : public QObject {
     TStandIns StandIns;
     std::unique_ptr<TClassSetDialog> Dialog;
 
-    TClassSetDialog& Open(const TClassSetChoice& last, const TTaskCatalogue& tasks = ProgramTasks()) {
+    TClassSetDialog& Open(const TClassSetChoice& last, const TTaskCatalogue& tasks = CompiledTasks()) {
         Dialog = std::make_unique<TClassSetDialog>(tasks, last, StandIns.actions());
         Dialog->show();
         if (!QTest::qWaitForWindowExposed(Dialog.get())) qFatal("the dialog never showed");
