@@ -41,16 +41,17 @@ const TTaskFromFile& CompiledTask(int number) {
     throw std::out_of_range("no compiled-in task " + std::to_string(number));
 }
 
-// Until the task files draw their own figures, the C++ tasks lend theirs.
+// Until the task files draw their own figures, the C++ tasks lend theirs; a task that exists
+// only as a file has none to borrow.
 TExercise MakeExercise(int number) {
     TExercise exercise = CompiledTask(number).Course();
-    exercise.Figures = CppExercise(number).Figures;
+    if (number <= kExerciseCount) exercise.Figures = CppExercise(number).Figures;
     return exercise;
 }
 
 TExercise MakeVariant(int number, int variant) {
     TExercise exercise = CompiledTask(number).Variant(variant);
-    exercise.Figures = CppVariant(number, variant).Figures;
+    if (number <= kExerciseCount) exercise.Figures = CppVariant(number, variant).Figures;
     return exercise;
 }
 
