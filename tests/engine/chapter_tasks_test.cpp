@@ -48,8 +48,8 @@ double ReadWritten(std::string_view written) {
         }
         if (super) continue;
         const char c = written[i];
-        if (written.substr(i).starts_with("10") && (written.substr(i + 2).starts_with("⁻") ||
-                                                   written.substr(i + 2).starts_with("⁰"))) {
+        if (written.substr(i).starts_with("10") &&
+            (written.substr(i + 2).starts_with("⁻") || written.substr(i + 2).starts_with("⁰"))) {
             power = true;
             i += 2;
             continue;
@@ -58,7 +58,8 @@ double ReadWritten(std::string_view written) {
         ++i;
     }
     double value = 1;
-    if (!mantissa.empty()) std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), value);
+    if (!mantissa.empty())
+        std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), value);
     int tens = 0;
     if (power) std::from_chars(exponent.data(), exponent.data() + exponent.size(), tens);
     return value * std::pow(10.0, tens);
@@ -120,7 +121,8 @@ const TChapterTask kTask7{
     7,
     {"N", "\\lambda_0", "t"},
     [](const TSet& s) {
-        return TNumbers{.N = double(std::get<0>(s)), .Lambda0 = double(std::get<1>(s)) * 1e-7,
+        return TNumbers{.N = double(std::get<0>(s)),
+                        .Lambda0 = double(std::get<1>(s)) * 1e-7,
                         .T = double(std::get<2>(s))};
     },
     [](double n, double lambda0, double t) {
@@ -148,12 +150,12 @@ const TChapterTask kTask7{
     },
     {
         {
-            [](const TNumbers& x) { return x.Lambda0; },                // N forgotten
-            [](const TNumbers& x) { return x.Lambda0 / x.N; },          // divided by N
-            [](const TNumbers& x) { return 1 / (x.N * x.Lambda0); },    // T_S typed
+            [](const TNumbers& x) { return x.Lambda0; },              // N forgotten
+            [](const TNumbers& x) { return x.Lambda0 / x.N; },        // divided by N
+            [](const TNumbers& x) { return 1 / (x.N * x.Lambda0); },  // T_S typed
         },
         {
-            [](const TNumbers& x) { return std::exp(-x.Lambda0 * x.T); },         // an element's
+            [](const TNumbers& x) { return std::exp(-x.Lambda0 * x.T); },            // an element's
             [](const TNumbers& x) { return 1 - std::exp(-x.N * x.Lambda0 * x.T); },  // F_S
             [](const TNumbers& x) { return std::pow(10.0, -x.N * x.Lambda0 * x.T); },  // base 10
         },
@@ -174,7 +176,8 @@ const TChapterTask kTask8{
     8,
     {"N", "t", "R_S"},
     [](const TSet& s) {
-        return TNumbers{.N = double(std::get<0>(s)), .T = double(std::get<1>(s)),
+        return TNumbers{.N = double(std::get<0>(s)),
+                        .T = double(std::get<1>(s)),
                         .Rs = double(std::get<2>(s)) / 100.0};
     },
     [](double n, double t, double rs) {
@@ -204,17 +207,17 @@ const TChapterTask kTask8{
             [](const TNumbers& x) { return (1 - x.Rs) / x.T; },         // λt ≈ 1 − R
         },
         {
-            [](const TNumbers& x) { return -Ln(x.Rs) / x.T; },                 // the system's
-            [](const TNumbers& x) { return x.N * -Ln(x.Rs) / x.T; },           // times N
+            [](const TNumbers& x) { return -Ln(x.Rs) / x.T; },                  // the system's
+            [](const TNumbers& x) { return x.N * -Ln(x.Rs) / x.T; },            // times N
             [](const TNumbers& x) { return -std::log10(x.Rs) / (x.N * x.T); },  // log₁₀
-            [](const TNumbers& x) { return -Ln(1 - x.Rs) / (x.N * x.T); },     // F for R
-            [](const TNumbers& x) { return Ln(x.Rs) / (x.N * x.T); },          // sign
+            [](const TNumbers& x) { return -Ln(1 - x.Rs) / (x.N * x.T); },      // F for R
+            [](const TNumbers& x) { return Ln(x.Rs) / (x.N * x.T); },           // sign
         },
         {
-            [](const TNumbers& x) { return x.T / -Ln(x.Rs); },                  // the system's
-            [](const TNumbers& x) { return -Ln(x.Rs) / (x.N * x.T); },          // λ₀ typed
-            [](const TNumbers& x) { return x.N * x.T / -std::log10(x.Rs); },    // log₁₀
-            [](const TNumbers& x) { return x.N * x.T / -Ln(1 - x.Rs); },        // F for R
+            [](const TNumbers& x) { return x.T / -Ln(x.Rs); },                // the system's
+            [](const TNumbers& x) { return -Ln(x.Rs) / (x.N * x.T); },        // λ₀ typed
+            [](const TNumbers& x) { return x.N * x.T / -std::log10(x.Rs); },  // log₁₀
+            [](const TNumbers& x) { return x.N * x.T / -Ln(1 - x.Rs); },      // F for R
         },
     },
     // λ_S = −ln 0,95 / 1000 = 5,12933·10⁻⁵ 1/h, λ₀ = 5,12933·10⁻⁶ 1/h, T₀ = 194 957,26 h.
@@ -315,8 +318,7 @@ TEST_P(ChapterTaskTest, EveryVariantIsRightAndWellWritten) {
                         return true;
                 return false;
             }();
-            if (cNumber ||
-                text.find("  ") != std::string::npos || text.starts_with(' ') ||
+            if (cNumber || text.find("  ") != std::string::npos || text.starts_with(' ') ||
                 text.find("nan") != std::string::npos || text.find('{') != std::string::npos) {
                 ADD_FAILURE() << "variant " << k << ": \"" << text << '"';
                 ++faults;
@@ -349,8 +351,7 @@ TEST_P(ChapterTaskTest, EveryMistakeIsNamedInEveryVariant) {
             const TExpectedResult expected = ExpectedResult(ex.Results[line], kComma, example);
             for (std::size_t m = 0; m < listed.size(); ++m) {
                 const double value = c.mistakes[line][m](x);
-                const TResultFeedback feedback =
-                    CheckTypedResult(Typed(value), expected, kComma);
+                const TResultFeedback feedback = CheckTypedResult(Typed(value), expected, kComma);
                 if (!Near(listed[m].Value, value) || feedback.Verdict != TResultVerdict::Wrong ||
                     feedback.Message != listed[m].Sentence) {
                     ADD_FAILURE() << "variant " << k << " result " << line << " mistake " << m
