@@ -99,8 +99,10 @@ int Program(bool allWindows) {
     // to the next task, before the selection is drawn again.
     Press(program->mainWindow(), "practiceButton");
     watcher.waitForPaint(program->selectionWindow());
-    for (int task = 1; task <= kExerciseCount; ++task) {
-        if (task > 1) Press(program->exerciseWindow(task - 1), "backToSelectionButton");
+    int previous = 0;
+    for (const int task : program->tasks().Numbers()) {
+        if (previous) Press(program->exerciseWindow(previous), "backToSelectionButton");
+        previous = task;
         Press(program->selectionWindow(), qPrintable(IndexedName("taskChoice", task)));
         Press(program->selectionWindow(), "openTaskButton");
         watcher.waitForPaint(program->exerciseWindow(task));
@@ -144,9 +146,9 @@ void ChooseTask(TPaintWatcher& watcher, TSelectionWindow& selection, int task, i
 // Task `task`'s window opened once, or twice with the selection between; the variants are
 // fixed, so that every run counts the same work.
 int OpenTask(int task, bool variant, bool again) {
-    if (task < 1 || task > kExerciseCount) return 2;
     TPaintWatcher watcher;
     const auto program = StartDrill(*qApp);
+    if (!program->tasks().Find(task)) return 2;
     watcher.waitForPaint(program->mainWindow());
     Press(program->mainWindow(), "practiceButton");
     TSelectionWindow& selection = program->selectionWindow();

@@ -5,7 +5,6 @@
 #include <string>
 #include <variant>
 
-#include "exercises/course_cpp.h"
 #include "exercises/exercises.h"
 #include "exercises/task_files.h"
 
@@ -41,19 +40,9 @@ const TTaskFromFile& CompiledTask(int number) {
     throw std::out_of_range("no compiled-in task " + std::to_string(number));
 }
 
-// Until the task files draw their own figures, the C++ tasks lend theirs; a task that exists
-// only as a file has none to borrow.
-TExercise MakeExercise(int number) {
-    TExercise exercise = CompiledTask(number).Course();
-    if (number <= kExerciseCount) exercise.Figures = CppExercise(number).Figures;
-    return exercise;
-}
+TExercise MakeExercise(int number) { return CompiledTask(number).Course(); }
 
-TExercise MakeVariant(int number, int variant) {
-    TExercise exercise = CompiledTask(number).Variant(variant);
-    if (number <= kExerciseCount) exercise.Figures = CppVariant(number, variant).Figures;
-    return exercise;
-}
+TExercise MakeVariant(int number, int variant) { return CompiledTask(number).Variant(variant); }
 
 int PoolSize(int number) { return CompiledTask(number).PoolSize(); }
 

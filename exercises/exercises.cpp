@@ -607,9 +607,4 @@ TExercise CppVariant(int number, int variant) {
     return MakeTask(number, VariantNumbers(number, variant), variant);
 }
 
-TTaskNumbers NumbersOf(const TExercise& exercise) {
-    return exercise.Variant == 0 ? CourseNumbers(exercise.Number)
-                                 : VariantNumbers(exercise.Number, exercise.Variant);
-}
-
 }  // namespace drill

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/exercise.h"
-#include "exercises/task_numbers.h"
+#include "engine/tasks/variant_order.h"
 
 namespace drill {
 
@@ -18,8 +18,5 @@ TExercise MakeVariant(int number, int variant);
 // How many sets of numbers the variants of compiled-in task `number` are drawn from: each
 // inside the task's ranges, none the course's own. Variants 1 to PoolSize give each set once.
 int PoolSize(int number);
-
-// The numbers an exercise made by MakeExercise or MakeVariant was given.
-TTaskNumbers NumbersOf(const TExercise& exercise);
 
 }  // namespace drill

@@ -13,6 +13,7 @@
 #include "engine/tex/formula_value.h"
 #include "engine/tex/symbol_names.h"
 #include "engine/tasks/task_assembly.h"
+#include "engine/tasks/task_file_figures.h"
 #include "engine/tasks/task_file_texts.h"
 #include "engine/answers/typical_mistakes.h"
 #include "engine/tasks/variant_order.h"
@@ -147,7 +148,10 @@ TExercise Built(const TTaskFile& file, const TGivenValues& values, int variant) 
     TSymbolValues symbols = GivenSymbols(file, values);
     for (std::size_t i = 0; i < file.Results.size(); ++i)
         exercise.Results.push_back(ResultLine(file, values, i, exercise, symbols));
-    return Finished(std::move(exercise), file.Number, variant);
+    exercise = Finished(std::move(exercise), file.Number, variant);
+    // The figures write the results as the exercise does, its variant's patterns set.
+    exercise.Figures = FileFigures(file, values, exercise, symbols);
+    return exercise;
 }
 
 }  // namespace
@@ -171,7 +175,7 @@ std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view
         if (pool.empty())
             throw TFillFault{task.File.Text.Place, "no variant: the pool is empty"};
         task.Size = static_cast<int>(pool.size());
-        task.CourseGiven = CourseValues(task.File);
+        task.CourseGiven = drill::CourseValues(task.File);
         Built(task.File, task.CourseGiven, 0);
         // Only the members a variant reaches can be made: all of a pool up to the variants'
         // number, of a larger one as many as there are variants.
@@ -191,19 +195,33 @@ std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view
     return task;
 }
 
+TExercise TTaskFromFile::Course() const { return Built(File, CourseGiven, 0); }
+
+TExercise TTaskFromFile::Variant(int variant) const {
+    return Built(File, VariantGiven(variant), variant);
+}
+
+std::vector<std::string> TTaskFromFile::GivenNames() const {
+    std::vector<std::string> names;
+    for (const TGivenEntry& given : File.Given) names.push_back(given.Name.Value);
+    return names;
+}
+
+TTaskFromFile::TNamedValues TTaskFromFile::CourseValues() const { return Named(CourseGiven); }
+
+TTaskFromFile::TNamedValues TTaskFromFile::VariantValues(int variant) const {
+    return Named(VariantGiven(variant));
+}
+
 const TGivenValues& TTaskFromFile::ValuesOf(int variant) const {
-    if (variant == 0) return CourseGiven;
+    return variant == 0 ? CourseGiven : VariantGiven(variant);
+}
+
+const TGivenValues& TTaskFromFile::VariantGiven(int variant) const {
     if (variant < kFirstVariant || variant > kLastVariant)
         throw std::out_of_range("no variant " + std::to_string(variant));
     const auto place = static_cast<std::uint64_t>(variant - kFirstVariant);
     return Reached.at(VariantPlace(static_cast<std::uint64_t>(Size), place));
-}
-
-TExercise TTaskFromFile::Course() const { return Built(File, CourseGiven, 0); }
-
-TExercise TTaskFromFile::Variant(int variant) const {
-    if (variant == 0) throw std::out_of_range("no variant 0");
-    return Built(File, ValuesOf(variant), variant);
 }
 
 std::vector<TTaskFromFile::TNamedNumber> TTaskFromFile::GivenNumbers(int variant) const {
@@ -216,6 +234,13 @@ std::vector<TTaskFromFile::TNamedNumber> TTaskFromFile::GivenNumbers(int variant
                                                               : Written(*values[i])});
     }
     return numbers;
+}
+
+TTaskFromFile::TNamedValues TTaskFromFile::Named(const TGivenValues& values) const {
+    TNamedValues named;
+    for (std::size_t i = 0; i < File.Given.size(); ++i)
+        if (values.at(i)) named.emplace(File.Given[i].Name.Value, *values[i]);
+    return named;
 }
 
 }  // namespace drill

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,10 @@ enum class TLoadCheck {
 // to the variants' number), so that an exercise made from it later cannot fail.
 class TTaskFromFile {
 public:
+    // Given numbers by the names the file gives them ("R_S", "\lambda_1"): what a variant's
+    // numbers are, for whoever states apart from the file what they must be.
+    using TNamedValues = std::map<std::string, TGivenNumber>;
+
     // The task of `text`; `name` names the file in messages.
     static std::variant<TTaskFromFile, TTaskFileError> Load(
         std::string_view text, std::string name, TLoadCheck check = TLoadCheck::EveryVariant);
@@ -49,8 +54,18 @@ public:
     // number the course does not give is left out of the course's.
     std::vector<TNamedNumber> GivenNumbers(int variant) const;
 
+    // The given numbers' names, in the file's order.
+    std::vector<std::string> GivenNames() const;
+    // The course's numbers; a number the course does not give (task 3's λ) has none.
+    TNamedValues CourseValues() const;
+    // The numbers of variant `variant`, derived ones included; std::out_of_range, as Variant,
+    // outside kFirstVariant…kLastVariant.
+    TNamedValues VariantValues(int variant) const;
+
 private:
     const TGivenValues& ValuesOf(int variant) const;
+    const TGivenValues& VariantGiven(int variant) const;
+    TNamedValues Named(const TGivenValues& values) const;
 
     TTaskFile File;
     TGivenValues CourseGiven;

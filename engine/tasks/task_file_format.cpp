@@ -8,6 +8,7 @@
 #include <cctype>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "engine/tex/tex_parser.h"
 
@@ -31,7 +32,9 @@ TSourcePlace PlaceOf(const toml::node& node) { return PlaceOf(node.source()); }
 // misspelt key is not silently left out.
 class TTable {
 public:
-    TTable(const toml::table& table, std::initializer_list<std::string_view> keys) : Table(table) {
+    TTable(const toml::table& table, std::initializer_list<std::string_view> keys)
+        : TTable(table, std::vector<std::string_view>(keys)) {}
+    TTable(const toml::table& table, const std::vector<std::string_view>& keys) : Table(table) {
         for (const auto& [key, node] : table)
             if (std::find(keys.begin(), keys.end(), key.str()) == keys.end())
                 throw TFault{PlaceOf(node), "unknown key " + std::string(key.str())};
@@ -310,9 +313,97 @@ TResultEntry ResultOf(const toml::table& table) {
     return entry;
 }
 
+const std::vector<std::string_view> kNumberKeys{"given", "result", "formula", "decimals", "unit"};
+
+TUnit UnitOf(const TTable& table) {
+    const std::optional<TPlacedText> unit = table.OptionalText("unit");
+    if (!unit) return TUnit::None;
+    if (unit->Value == "h") return TUnit::Hours;
+    if (unit->Value == "1/h") return TUnit::PerHour;
+    throw TFault{unit->Place, "no unit h nor 1/h: " + unit->Value};
+}
+
+// One of given, result and formula names where the number comes from.
+TFigureNumberEntry FigureNumberOf(const TTable& table) {
+    TFigureNumberEntry entry;
+    entry.Unit = UnitOf(table);
+    const int sources = (table.Find("given") ? 1 : 0) + (table.Find("result") ? 1 : 0) +
+                        (table.Find("formula") ? 1 : 0);
+    if (sources != 1)
+        throw TFault{table.Place(), "a figure's number comes from one of given, result, formula"};
+    if (table.Find("given")) {
+        entry.Name = table.Text("given");
+    } else if (table.Find("result")) {
+        entry.From = TFigureNumberEntry::TFrom::Result;
+        entry.Result = table.Integer("result");
+    } else {
+        entry.From = TFigureNumberEntry::TFrom::Formula;
+        entry.Name = table.Text("formula");
+        entry.Decimals = table.Integer("decimals").Value;
+    }
+    if (entry.From != TFigureNumberEntry::TFrom::Formula && table.Find("decimals"))
+        throw TFault{PlaceOf(table.Get("decimals")), "only a formula's number has decimals"};
+    return entry;
+}
+
+TFigureNumberEntry FigureNumberOf(const toml::table& table) {
+    return FigureNumberOf(TTable(table, kNumberKeys));
+}
+
+TFigureQuantityEntry FigureQuantityOf(const toml::table& table) {
+    std::vector<std::string_view> keys{"symbol", "index", "at", "written", "reached"};
+    keys.insert(keys.end(), kNumberKeys.begin(), kNumberKeys.end());
+    const TTable quantity(table, keys);
+    TFigureQuantityEntry entry;
+    if (const toml::node* symbol = quantity.Find("symbol")) entry.Symbol = SymbolOf(*symbol);
+    if (const auto index = quantity.OptionalText("index")) entry.Index = index->Value;
+    if (const toml::table* at = quantity.SubTable("at")) entry.At = FigureNumberOf(*at);
+    entry.Number = FigureNumberOf(quantity);
+    if (quantity.Find("written")) entry.Written = quantity.Flag("written");
+    if (quantity.Find("reached")) entry.Reached = quantity.Flag("reached");
+    return entry;
+}
+
+const toml::table& TableAt(const TTable& table, std::string_view key) {
+    if (const toml::table* sub = table.SubTable(key)) return *sub;
+    throw TFault{table.Place(), "missing key " + std::string(key)};
+}
+
+TFiguresEntry FiguresOf(const toml::table& table) {
+    const TTable figures(table, {"group", "system", "graph"});
+    TFiguresEntry entry;
+    for (const toml::table* group : figures.Tables("group")) {
+        const TTable block(*group, {"count", "name", "spoken", "each_drawn", "known"});
+        TFigureGroupEntry read;
+        const toml::node& count = block.Get("count");
+        if (count.is_integer())
+            read.Count = block.Integer("count").Value;
+        else
+            read.Count = block.Text("count");
+        if (const auto name = block.OptionalText("name")) read.Name = name->Value;
+        read.Spoken = block.Text("spoken").Value;
+        read.EachDrawn = block.Flag("each_drawn");
+        read.Known = FigureQuantityOf(TableAt(block, "known"));
+        entry.Groups.push_back(std::move(read));
+    }
+    for (const toml::table* system : figures.Tables("system"))
+        entry.System.push_back(FigureQuantityOf(*system));
+    for (const toml::table* graph : figures.Tables("graph")) {
+        const TTable curve(*graph, {"kind", "rate", "time", "value", "time_mark"});
+        TGraphEntry read{curve.Text("kind"), FigureNumberOf(TableAt(curve, "rate")),
+                         FigureQuantityOf(TableAt(curve, "time")),
+                         FigureQuantityOf(TableAt(curve, "value")),
+                         {}};
+        for (const toml::table* mark : curve.Tables("time_mark"))
+            read.TimeMarks.push_back(FigureQuantityOf(*mark));
+        entry.Graphs.push_back(std::move(read));
+    }
+    return entry;
+}
+
 TTaskFile TaskOf(const toml::table& table, std::string name) {
     const TTable task(table, {"number", "text", "given", "condition", "different", "value_row",
-                              "step", "result"});
+                              "step", "result", "figures"});
     const TPlaced<int> number = task.Integer("number");
     TTaskFile file{std::move(name),
                    number.Value,
@@ -338,6 +429,7 @@ TTaskFile TaskOf(const toml::table& table, std::string name) {
     for (const toml::table* step : task.Tables("step")) file.Steps.push_back(StepOf(*step));
     for (const toml::table* result : task.Tables("result"))
         file.Results.push_back(ResultOf(*result));
+    if (const toml::table* figures = task.SubTable("figures")) file.Figures = FiguresOf(*figures);
     return file;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/exercise.h"
+#include "engine/numbers/unit.h"
 #include "engine/numbers/given_number.h"
 
 namespace drill {
@@ -107,6 +108,52 @@ struct TResultEntry {
     std::vector<TMistakeEntry> Mistakes;
 };
 
+// A number of a figure: a given number's value (written with its decimals, as a power of ten
+// where the task gives it so), a result's (written by its pattern; hours whole or to two
+// decimals) or a formula's over the task's names (written with so many decimals).
+struct TFigureNumberEntry {
+    enum class TFrom { Given, Result, Formula };
+    TFrom From = TFrom::Given;
+    TPlacedText Name;         // the given number's name, or the formula's TeX
+    TPlaced<int> Result;      // from 1
+    int Decimals = 0;         // of a formula
+    TUnit Unit = TUnit::None;
+};
+
+// A named number of a figure: "T_α = 500 h", or the name alone where the number is not written.
+struct TFigureQuantityEntry {
+    std::optional<TSymbol> Symbol;  // none: the number alone
+    std::string Index;              // "1" of λ_1
+    // The time the symbol is taken at: "R_S(1000 h)".
+    std::optional<TFigureNumberEntry> At;
+    TFigureNumberEntry Number;
+    bool Written = true;
+    // A time mark the time axis is drawn far enough to show; one beyond it is said to be so.
+    bool Reached = true;
+};
+
+struct TFigureGroupEntry {
+    // A given number's name, or the count itself.
+    std::variant<int, TPlacedText> Count;
+    std::string Name, Spoken;
+    bool EachDrawn = false;
+    TFigureQuantityEntry Known;
+};
+
+struct TGraphEntry {
+    TPlacedText Kind;  // "spolehlivost", "spolehlivost systému", "hustota"
+    TFigureNumberEntry Rate;
+    TFigureQuantityEntry Time, Value;
+    std::vector<TFigureQuantityEntry> TimeMarks;
+};
+
+// What the worked solution draws: a block diagram where there are groups, and graphs.
+struct TFiguresEntry {
+    std::vector<TFigureGroupEntry> Groups;
+    std::vector<TFigureQuantityEntry> System;
+    std::vector<TGraphEntry> Graphs;
+};
+
 struct TTaskFile {
     std::string Name;  // for messages
     int Number = 0;
@@ -122,6 +169,7 @@ struct TTaskFile {
     std::vector<TStepEntry> Steps;
     std::vector<TResultEntry> Results;
     TSourcePlace NumberPlace = {};
+    TFiguresEntry Figures = {};
 };
 
 // A given number takes at most so many values, and its task's pool is made of at most so many

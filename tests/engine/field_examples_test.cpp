@@ -7,8 +7,8 @@
 #include "engine/exercise.h"
 #include "engine/answers/result_feedback.h"
 #include "engine/numbers/unit_words.h"
+#include "engine/tasks/variant_order.h"
 #include "exercises/exercises.h"
-#include "exercises/task_numbers.h"
 
 namespace drill {
 namespace {

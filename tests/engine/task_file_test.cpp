@@ -1,7 +1,6 @@
 // The tasks written as task files, against the C++ tasks that the program uses: made from the
 // file, each is the same exercise for the course's numbers and for every variant of its pool.
-// And a file with a fault is refused with the place of the fault. The figures are not
-// compared: the files hold none yet.
+// And a file with a fault is refused with the place of the fault.
 #include "engine/tasks/task_file.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +108,61 @@ void ExpectSameResult(const TResultLine& file, const TResultLine& cpp) {
     }
 }
 
+void ExpectSameNumber(const TFigureNumber& file, const TFigureNumber& cpp) {
+    EXPECT_NEAR(file.Value, cpp.Value, kArithmeticNoise * std::fabs(cpp.Value));
+    EXPECT_EQ(file.Pattern, cpp.Pattern);
+    EXPECT_EQ(file.Unit, cpp.Unit);
+    EXPECT_EQ(file.Form, cpp.Form);
+}
+
+void ExpectSameQuantity(const TFigureQuantity& file, const TFigureQuantity& cpp) {
+    ASSERT_EQ(file.Name.has_value(), cpp.Name.has_value());
+    if (cpp.Name) {
+        EXPECT_EQ(file.Name->Written, cpp.Name->Written);
+        EXPECT_EQ(file.Name->Spoken, cpp.Name->Spoken);
+    }
+    ExpectSameNumber(file.Number, cpp.Number);
+    EXPECT_EQ(file.NumberWritten, cpp.NumberWritten);
+}
+
+void ExpectSameFigures(const TFigures& file, const TFigures& cpp) {
+    ASSERT_EQ(file.Diagram.has_value(), cpp.Diagram.has_value());
+    if (cpp.Diagram) {
+        ASSERT_EQ(file.Diagram->Groups.size(), cpp.Diagram->Groups.size());
+        for (std::size_t g = 0; g < cpp.Diagram->Groups.size(); ++g) {
+            SCOPED_TRACE("group " + std::to_string(g));
+            const TBlockGroup &mine = file.Diagram->Groups[g], &theirs = cpp.Diagram->Groups[g];
+            EXPECT_EQ(mine.Count, theirs.Count);
+            EXPECT_EQ(mine.Name.Written, theirs.Name.Written);
+            EXPECT_EQ(mine.Name.Spoken, theirs.Name.Spoken);
+            EXPECT_EQ(mine.EachDrawn, theirs.EachDrawn);
+            ExpectSameQuantity(mine.Known, theirs.Known);
+        }
+        ASSERT_EQ(file.Diagram->System.size(), cpp.Diagram->System.size());
+        for (std::size_t s = 0; s < cpp.Diagram->System.size(); ++s) {
+            SCOPED_TRACE("system " + std::to_string(s));
+            ExpectSameQuantity(file.Diagram->System[s], cpp.Diagram->System[s]);
+        }
+    }
+    ASSERT_EQ(file.Graphs.size(), cpp.Graphs.size());
+    for (std::size_t g = 0; g < cpp.Graphs.size(); ++g) {
+        SCOPED_TRACE("graph " + std::to_string(g));
+        const TGraph &mine = file.Graphs[g], &theirs = cpp.Graphs[g];
+        EXPECT_EQ(mine.Kind, theirs.Kind);
+        EXPECT_EQ(mine.Formula.Written, theirs.Formula.Written);
+        EXPECT_EQ(mine.Formula.Spoken, theirs.Formula.Spoken);
+        EXPECT_EQ(mine.Subject, theirs.Subject);
+        EXPECT_EQ(mine.ValueTitle, theirs.ValueTitle);
+        EXPECT_NEAR(mine.Rate, theirs.Rate, kArithmeticNoise * std::fabs(theirs.Rate));
+        ExpectSameQuantity(mine.Time, theirs.Time);
+        ExpectSameQuantity(mine.Value, theirs.Value);
+        ASSERT_EQ(mine.TimeMarks.size(), theirs.TimeMarks.size());
+        for (std::size_t m = 0; m < theirs.TimeMarks.size(); ++m)
+            ExpectSameQuantity(mine.TimeMarks[m], theirs.TimeMarks[m]);
+        EXPECT_EQ(mine.End, theirs.End);
+    }
+}
+
 void ExpectSame(const TExercise& file, const TExercise& cpp) {
     SCOPED_TRACE("task " + std::to_string(cpp.Number) + " variant " + std::to_string(cpp.Variant));
     EXPECT_EQ(file.Number, cpp.Number);
@@ -124,6 +178,7 @@ void ExpectSame(const TExercise& file, const TExercise& cpp) {
     ASSERT_EQ(file.Results.size(), cpp.Results.size());
     for (std::size_t r = 0; r < cpp.Results.size(); ++r)
         ExpectSameResult(file.Results[r], cpp.Results[r]);
+    ExpectSameFigures(file.Figures, cpp.Figures);
 }
 
 class TaskFileTask : public testing::TestWithParam<int> {};
@@ -217,6 +272,40 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair{13, R"(goal = """čas "" ""č""""  # ""č)"},
                     std::pair{13, R"(goal = "čas \"č")"},
                     std::pair{11, R"(symbols = [ "P05", 'P03',"N",)" "\n" R"("P02", "P04"])"}));
+
+// A graph of R(t) with λ the result 1/N, its point at t = N hours.
+const std::string kSmallGraph = "\n[[figures.graph]]"             // 27
+                                "\nkind = \"spolehlivost\""       // 28
+                                "\nrate = { result = 1 }"          // 29
+                                "\ntime = { given = \"N\", unit = \"h\" }"  // 30
+                                "\nvalue = { result = 1 }";        // 31
+
+std::string SmallGraphWith(int line, const std::string& text) {
+    std::vector<std::string> lines{""};
+    for (const char c : kSmallGraph)
+        c == '\n' ? lines.push_back("") : (void)lines.back().push_back(c);
+    std::string graph;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        graph += "\n" + (static_cast<int>(i) + 26 == line ? text : lines[i]);
+    return SmallTaskWith(26, kSmallTask[25] + graph);
+}
+
+TEST(TaskFile, SmallTaskDrawsItsGraph) {
+    const auto loaded = TTaskFromFile::Load(SmallGraphWith(0, ""), "small.toml");
+    ASSERT_TRUE(std::holds_alternative<TTaskFromFile>(loaded))
+        << std::get<TTaskFileError>(loaded).Describe();
+    const TFigures figures = std::get<TTaskFromFile>(loaded).Course().Figures;
+    EXPECT_FALSE(figures.Diagram.has_value());
+    ASSERT_EQ(figures.Graphs.size(), 1u);
+    const TGraph& graph = figures.Graphs[0];
+    EXPECT_EQ(graph.Kind, TCurveKind::Reliability);
+    EXPECT_EQ(graph.Rate, 0.1);
+    EXPECT_EQ(graph.Time.Number.Value, 10);
+    EXPECT_EQ(graph.Time.Number.Unit, TUnit::Hours);
+    EXPECT_EQ(graph.Time.Number.Pattern, "%.0f");  // N's own decimals
+    EXPECT_EQ(graph.Value.Number.Pattern, "%4.4f");  // the result's
+    EXPECT_EQ(graph.End, 12);  // 10 h and a margin of 15 %, up to a round number
+}
 
 // M = 1000 N / 3 = 3333,33… for the course's N = 10, rounded as the file says.
 struct TRounding {
@@ -376,6 +465,38 @@ INSTANTIATE_TEST_SUITE_P(
         TBrokenFile{"Surrogate", 13, "goal = \"a\xED\xA0\x80\"", 10, "UTF-8"},
         TBrokenFile{"OverAMebibyte", 1, "# " + std::string(kMaxTaskFileBytes, 'x') + "\nnumber = 1",
                     1, "1 MiB"}),
+    [](const auto& test) { return test.param.Name; });
+
+class BrokenFigure : public testing::TestWithParam<TBrokenFile> {};
+
+TEST_P(BrokenFigure, IsRefusedWithThePlaceOfItsFault) {
+    const TBrokenFile& broken = GetParam();
+    const auto loaded =
+        TTaskFromFile::Load(SmallGraphWith(broken.Line, broken.Text), "small.toml");
+    ASSERT_TRUE(std::holds_alternative<TTaskFileError>(loaded));
+    const TTaskFileError& error = std::get<TTaskFileError>(loaded);
+    EXPECT_EQ(error.Place, (TSourcePlace{broken.Line, broken.Column})) << error.Describe();
+    EXPECT_NE(error.What.find(broken.What), std::string::npos) << error.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenFigure,
+    testing::Values(
+        TBrokenFile{"UnknownGraphKind", 28, R"(kind = "spolehlivot")", 8,
+                    "no graph of kind spolehlivot"},
+        TBrokenFile{"MisspeltKey", 30, R"(time = { given = "N", unt = "h" })", 29,
+                    "unknown key unt"},
+        TBrokenFile{"NumberFromTwoPlaces", 31, R"(value = { result = 1, given = "N" })", 9,
+                    "comes from one of given, result, formula"},
+        TBrokenFile{"NoGivenNumber", 30, R"(time = { given = "M", unit = "h" })", 18,
+                    "no given number M"},
+        TBrokenFile{"NoResult", 31, R"(value = { result = 2 })", 20, "no result 2"},
+        TBrokenFile{"UnknownUnit", 30, R"(time = { given = "N", unit = "s" })", 30,
+                    "no unit h nor 1/h: s"},
+        TBrokenFile{"FormulaWithoutDecimals", 30, R"(time = { formula = '2 N', unit = "h" })", 8,
+                    "missing key decimals"},
+        TBrokenFile{"DecimalsOfAGivenNumber", 30, R"(time = { given = "N", decimals = 0 })", 34,
+                    "only a formula's number has decimals"}),
     [](const auto& test) { return test.param.Name; });
 
 }  // namespace

@@ -10,9 +10,9 @@
 
 #include "engine/answers/result_feedback.h"
 #include "engine/answers/typical_mistakes.h"
+#include "engine/tasks/variant_order.h"
 #include "exercises/compiled_tasks.h"
 #include "exercises/exercises.h"
-#include "exercises/task_numbers.h"
 
 namespace drill {
 namespace {

@@ -1,109 +1,81 @@
-// The tasks as their files give them, held against a snapshot of what the program gave before
-// its tasks became files: texts, rows, worked steps, results, mistakes and figures of the
-// course's numbers and of a few variants line by line, and of every variant by a digest.
-//
-// To write the snapshots anew (only where a change of a task is meant):
-//   DRILL_WRITE_TASK_SNAPSHOTS=1 build/default/tests/engine/engine_tests
-//     --gtest_filter='*TaskSnapshot*'
-// and read the difference before committing it.
+// The tasks made from their task files against the committed snapshots of what the C++ tasks
+// gave (tests/data/tasks/, made by make_task_snapshots): every field of the course's exercise
+// and of a few variants, and a digest over every variant. Whatever makes the tasks later, a
+// changed line is a changed exercise.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/tasks/variant_order.h"
-#include "exercises/exercises.h"
-#include "support/exercise_snapshot.h"
+#include "tests/support/task_file_maker.h"
+#include "tests/support/task_snapshot_file.h"
 
 namespace drill {
 namespace {
 
-std::string SnapshotPath(int task) {
-    return std::string(DRILL_TEST_DATA_DIR) + "/tasks/task-" + std::to_string(task) +
-           ".snapshot";
-}
+const std::vector<int> kTasks{1, 2, 3, 4, 5, 6};
 
-// The variants written out whole: the first few, the pool's last, and the first of the
-// pool's second round where there is one.
-std::vector<int> WholeVariants(int task) {
-    const int size = PoolSize(task);
-    std::vector<int> variants{1, 2, 3, std::min(size, kLastVariant)};
-    if (size < kLastVariant) variants.push_back(size + 1);
-    return variants;
-}
+// The committed file's part before the digest line (without its comment line), and that line.
+struct TCommitted {
+    std::string Full;
+    std::string Digest;
+};
 
-std::string DigestLine(int task) {
-    std::uint64_t digest = test::Digest("");
-    for (int variant = kFirstVariant; variant <= kLastVariant; ++variant)
-        digest = test::Digest(test::Snapshot(MakeVariant(task, variant)), digest);
-    char text[80];
-    std::snprintf(text, sizeof text, "=== digest of variants %d to %d: %016llx\n", kFirstVariant,
-                  kLastVariant, static_cast<unsigned long long>(digest));
-    return text;
-}
-
-std::string Whole(int task) {
-    std::string text = "=== course\n" + test::Snapshot(MakeExercise(task));
-    for (const int variant : WholeVariants(task))
-        text += "=== variant " + std::to_string(variant) + "\n" +
-                test::Snapshot(MakeVariant(task, variant));
-    return text;
-}
-
-std::string Read(const std::string& path) {
+TCommitted Committed(int task) {
+    const std::string path =
+        std::string(DRILL_SNAPSHOT_DIR) + "/task-" + std::to_string(task) + ".snapshot";
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    if (!in) throw std::runtime_error(path + " could not be read");
+    std::stringstream whole;
+    whole << in.rdbuf();
+    const std::string text = whole.str();
+    const std::size_t body = text.find('\n') + 1;
+    const std::size_t digest = text.find(test::kDigestHeading);
+    if (digest == std::string::npos) throw std::runtime_error(path + " has no digest line");
+    return {text.substr(body, digest - body), text.substr(digest)};
 }
 
-// The first line where the two differ, with its number.
-std::string FirstDifference(const std::string& made, const std::string& kept) {
-    std::istringstream a(made), b(kept);
-    std::string x, y;
+// "line 12: the task gives «…», the snapshot holds «…»"; empty when the texts are equal.
+std::string FirstDifference(const std::string& made, const std::string& committed) {
+    std::istringstream mine(made), theirs(committed);
+    std::string a, b;
     for (int line = 1;; ++line) {
-        const bool more = static_cast<bool>(std::getline(a, x));
-        const bool moreKept = static_cast<bool>(std::getline(b, y));
-        if (!more && !moreKept) return "";
-        if (!more || !moreKept || x != y)
-            return "line " + std::to_string(line) + ":\n  now:      " + (more ? x : "(end)") +
-                   "\n  snapshot: " + (moreKept ? y : "(end)");
+        const bool moreMine = static_cast<bool>(std::getline(mine, a));
+        const bool moreTheirs = static_cast<bool>(std::getline(theirs, b));
+        if (!moreMine && !moreTheirs) return "";
+        if (!moreMine) a = "(end)";
+        if (!moreTheirs) b = "(end)";
+        if (a != b || !moreMine || !moreTheirs)
+            return "line " + std::to_string(line) + ": the task gives «" + a +
+                   "», the snapshot holds «" + b + "»";
     }
 }
 
-class TaskSnapshotTest : public testing::TestWithParam<int> {};
+test::TTaskMaker Made(int task) { return test::FileMaker(task); }
 
-TEST_P(TaskSnapshotTest, CourseAndWholeVariantsAsBefore) {
-    const int task = GetParam();
-    const std::string made = Whole(task);
-    if (std::getenv("DRILL_WRITE_TASK_SNAPSHOTS")) {
-        std::ofstream(SnapshotPath(task), std::ios::binary) << made << DigestLine(task);
-        GTEST_SKIP() << "written: " << SnapshotPath(task);
-    }
-    const std::string kept = Read(SnapshotPath(task));
-    ASSERT_FALSE(kept.empty()) << "no snapshot " << SnapshotPath(task);
-    const std::string keptWhole = kept.substr(0, kept.find("=== digest"));
-    EXPECT_EQ(made, keptWhole) << FirstDifference(made, keptWhole);
+class TaskSnapshot : public testing::TestWithParam<int> {};
+
+TEST_P(TaskSnapshot, GivesTheCourseAndTheVariantsWrittenOut) {
+    const std::string difference =
+        FirstDifference(test::FullPart(Made(GetParam())), Committed(GetParam()).Full);
+    EXPECT_TRUE(difference.empty()) << difference;
 }
 
-TEST_P(TaskSnapshotTest, EveryVariantAsBefore) {
-    const int task = GetParam();
-    if (std::getenv("DRILL_WRITE_TASK_SNAPSHOTS")) GTEST_SKIP();
-    const std::string kept = Read(SnapshotPath(task));
-    const auto digest = kept.find("=== digest");
-    ASSERT_NE(digest, std::string::npos) << "no digest in " << SnapshotPath(task);
-    EXPECT_EQ(DigestLine(task), kept.substr(digest));
+INSTANTIATE_TEST_SUITE_P(Files, TaskSnapshot, testing::ValuesIn(kTasks),
+                         [](const auto& test) { return "Task" + std::to_string(test.param); });
+
+// Every variant a task gives, each made and written out: some ten thousand exercises of task 2
+// alone, too many for the sanitizers' tree, which leaves this suite out (label every_variant).
+class TaskSnapshotDigest : public testing::TestWithParam<int> {};
+
+TEST_P(TaskSnapshotDigest, GivesEveryVariant) {
+    EXPECT_EQ(test::DigestLine(Made(GetParam())), Committed(GetParam()).Digest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Course, TaskSnapshotTest, testing::Range(1, kExerciseCount + 1),
-                         [](const testing::TestParamInfo<int>& row) {
-                             return "Task" + std::to_string(row.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, TaskSnapshotDigest, testing::ValuesIn(kTasks),
+                         [](const auto& test) { return "Task" + std::to_string(test.param); });
 
 }  // namespace
 }  // namespace drill

@@ -9,14 +9,14 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/exercise.h"
+#include "engine/tasks/task_file.h"
 #include "engine/tex/formula_speech.h"
 #include "engine/tex/tex_parser.h"
+#include "exercises/compiled_tasks.h"
 #include "exercises/exercises.h"
-#include "exercises/task_numbers.h"
 #include "support/variant_answers.h"
 #include "support/variant_pools.h"
 
@@ -29,9 +29,14 @@ bool Near(double value, double expected, double relative) {
     return std::fabs(value - expected) <= relative * std::fabs(expected);
 }
 
+using test::TNamedValues;
+
+// The numbers of variant `k` of task `task` as its file names them.
+TNamedValues VariantValues(int task, int k) { return CompiledTask(task).VariantValues(k); }
+
 // What is wrong with the given numbers, or nothing.
-std::string NumbersFault(int task, const TTaskNumbers& numbers) {
-    if (numbers == CourseNumbers(task)) return "the course's own numbers";
+std::string NumbersFault(int task, const TNamedValues& numbers) {
+    if (test::IsTheCourses(test::CourseOf(task), numbers)) return "the course's own numbers";
     return test::ExpectedPool(task).PlaceOf(numbers) ? "" : "outside the task's ranges";
 }
 
@@ -43,48 +48,41 @@ std::vector<double> Values(const TExercise& ex) {
 
 // What is wrong with the results of the given numbers, or nothing: each result against the
 // task's own relations between them.
-std::string ResultsFault(const TTaskNumbers& numbers, const std::vector<double>& v) {
-    struct TCheck {
-        const std::vector<double>& V;
-        std::string operator()(const TTask1Numbers& n) const {
-            const double system = static_cast<double>(n.System.Value());
-            if (!(V[0] > system && V[0] < 1)) return "R_0 outside (R_S; 1)";
-            return Near(std::pow(V[0], n.Elements), system, 1e-12) ? "" : "R_0^N ≠ R_S";
-        }
-        std::string operator()(const TTask2Numbers&) const {
-            return V[0] >= 0.5 && V[0] <= 0.999 ? "" : "R_S(t) outside 0,5…0,999";
-        }
-        std::string operator()(const TTask3Numbers& n) const {
-            // λ from 1,00 · 10⁻⁵ to 9,95 · 10⁻³, off by f's rounding (below 0,015 %).
-            if (!(V[0] >= 0.9998e-5 && V[0] <= 9.952e-3)) return "λ outside its range";
-            return Near(V[0] / std::exp(1.0), static_cast<double>(n.Density.Value()), 1e-12)
-                       ? ""
-                       : "λ/e ≠ f";
-        }
-        std::string operator()(const TTask4Numbers& n) const {
-            if (!Near(V[0] * n.MeanHours, 1, 1e-12)) return "λ ≠ 1/T_S";
-            // −ln 0,99 · 10 000 h to −ln 0,8 · 800 000 h
-            if (!(V[1] >= 100 && V[1] <= 178'600)) return "t outside 100…178 600 h";
-            return Near(std::exp(-V[0] * V[1]), n.SharePercent / 100.0, 1e-12) ? ""
-                                                                               : "R(t) ≠ share";
-        }
-        std::string operator()(const TTask5Numbers& n) const {
-            // ln(1/0,99) / 8000 h to ln(1/0,7) / 100 h
-            if (!(V[0] >= 1.25e-6 && V[0] <= 3.57e-3)) return "λ outside its range";
-            if (!Near(std::exp(-V[0] * n.Hours), static_cast<double>(n.Alpha.Value()), 1e-12))
-                return "R(T_α) ≠ α";
-            return Near(V[0] * V[1], 1, 1e-12) ? "" : "T_S ≠ 1/λ";
-        }
-        std::string operator()(const TTask6Numbers& n) const {
-            const double rate = static_cast<double>(n.Rate.Value());
-            if (!(V[0] >= std::exp(-2.0) * (1 - 1e-12) && V[0] <= std::exp(-0.01)))
-                return "R(t) outside e^-2…e^-0,01";
-            if (!Near(V[0], std::exp(-rate * n.Hours), 1e-12)) return "R(t) ≠ e^(-λt)";
-            if (!Near(V[1], rate * V[0], 1e-12)) return "f ≠ λR";
-            return Near(V[2] * rate, 1, 1e-12) ? "" : "T_S ≠ 1/λ";
-        }
+std::string ResultsFault(int task, const TNamedValues& numbers, const std::vector<double>& v) {
+    const auto n = [&numbers](const char* name) {
+        return static_cast<double>(numbers.at(name).Value());
     };
-    return std::visit(TCheck{v}, numbers);
+    switch (task) {
+        case 1:
+            if (!(v[0] > n("R_S") && v[0] < 1)) return "R_0 outside (R_S; 1)";
+            return Near(std::pow(v[0], n("N")), n("R_S"), 1e-12) ? "" : "R_0^N ≠ R_S";
+        case 2: {
+            if (!(v[0] >= 0.5 && v[0] <= 0.999)) return "R_S(t) outside 0,5…0,999";
+            const double rate = n("N_1") * n("\\lambda_1") + n("N_2") * n("\\lambda_2");
+            return Near(v[0], std::exp(-rate * n("t")), 1e-12) ? "" : "R_S(t) ≠ e^(-λ_S t)";
+        }
+        case 3:
+            // λ from 1,00 · 10⁻⁵ to 9,95 · 10⁻³, off by f's rounding (below 0,015 %).
+            if (!(v[0] >= 0.9998e-5 && v[0] <= 9.952e-3)) return "λ outside its range";
+            return Near(v[0] / std::exp(1.0), n("f"), 1e-12) ? "" : "λ/e ≠ f";
+        case 4:
+            if (!Near(v[0] * n("T_S"), 1, 1e-12)) return "λ ≠ 1/T_S";
+            // −ln 0,99 · 10 000 h to −ln 0,8 · 800 000 h
+            if (!(v[1] >= 100 && v[1] <= 178'600)) return "t outside 100…178 600 h";
+            return Near(std::exp(-v[0] * v[1]), n("R"), 1e-12) ? "" : "R(t) ≠ share";
+        case 5:
+            // ln(1/0,99) / 8000 h to ln(1/0,7) / 100 h
+            if (!(v[0] >= 1.25e-6 && v[0] <= 3.57e-3)) return "λ outside its range";
+            if (!Near(std::exp(-v[0] * n("T_\\alpha")), n("\\alpha"), 1e-12)) return "R(T_α) ≠ α";
+            return Near(v[0] * v[1], 1, 1e-12) ? "" : "T_S ≠ 1/λ";
+        case 6:
+            if (!(v[0] >= std::exp(-2.0) * (1 - 1e-12) && v[0] <= std::exp(-0.01)))
+                return "R(t) outside e^-2…e^-0,01";
+            if (!Near(v[0], std::exp(-n("\\lambda") * n("t")), 1e-12)) return "R(t) ≠ e^(-λt)";
+            if (!Near(v[1], n("\\lambda") * v[0], 1e-12)) return "f ≠ λR";
+            return Near(v[2] * n("\\lambda"), 1, 1e-12) ? "" : "T_S ≠ 1/λ";
+    }
+    return "no such task";
 }
 
 // The digits a written result shows, leading zeros not counted.
@@ -233,7 +231,7 @@ TEST_P(VariantsTest, EveryVariantIsWithinItsRangesAndWellWritten) {
     const int task = GetParam();
     int faults = 0;
     for (int k = kFirstVariant; k <= kLastVariant && faults < 5; ++k) {
-        const TTaskNumbers numbers = VariantNumbers(task, k);
+        const TNamedValues numbers = VariantValues(task, k);
         TExercise ex = MakeVariant(task, k);
         ASSERT_EQ(ex.Number, task);
         ASSERT_EQ(ex.Variant, k);
@@ -249,7 +247,7 @@ TEST_P(VariantsTest, EveryVariantIsWithinItsRangesAndWellWritten) {
         ASSERT_TRUE(ex.Solved()) << "variant " << k;
 
         std::vector<std::string> found{NumbersFault(task, numbers),
-                                       ResultsFault(numbers, Values(ex)), TextFault(ex)};
+                                       ResultsFault(task, numbers, Values(ex)), TextFault(ex)};
         for (const TResultLine& line : ex.Results)
             if (const std::string fault = ResultTextFault(line); !fault.empty())
                 found.push_back(fault + " in \"" + line.Text + "\"");
@@ -291,18 +289,20 @@ TEST_P(VariantsTest, EveryChoiceOccurs) {
 TEST_P(VariantsTest, TheSameNumberGivesTheSameExercise) {
     const int task = GetParam();
     const std::vector<int> variants{kFirstVariant, 2, 4711, kLastVariant};
-    std::vector<TTaskNumbers> numbers;
+    std::vector<TNamedValues> numbers;
     std::vector<std::string> first;
     for (const int k : variants) {
-        numbers.push_back(VariantNumbers(task, k));
+        numbers.push_back(VariantValues(task, k));
         first.push_back(Fingerprint(MakeVariant(task, k)));
-        EXPECT_EQ(NumbersOf(MakeVariant(task, k)), numbers.back());
+        // The exercise is the one of the numbers looked at here.
+        EXPECT_EQ(first.back(), Fingerprint(CompiledTask(task).Variant(k))) << "variant " << k;
     }
     for (int other = 1; other <= kExerciseCount; ++other) {
         for (const int k : {3, 5000, kLastVariant - 1}) (void)MakeVariant(other, k);
     }
     for (std::size_t i = variants.size(); i-- > 0;) {
-        EXPECT_EQ(VariantNumbers(task, variants[i]), numbers[i]) << "variant " << variants[i];
+        EXPECT_EQ(VariantValues(task, variants[i]), numbers[i])
+            << "variant " << variants[i] << " gave " << test::Shown(numbers[i]);
         EXPECT_EQ(Fingerprint(MakeVariant(task, variants[i])), first[i])
             << "variant " << variants[i];
     }
@@ -360,7 +360,7 @@ const TPoolCase kPoolCases[] = {
 std::vector<std::size_t> Places(int task, int from, int to) {
     std::vector<std::size_t> places;
     for (int k = from; k <= to; ++k) {
-        const auto place = test::ExpectedPool(task).PlaceOf(VariantNumbers(task, k));
+        const auto place = test::ExpectedPool(task).PlaceOf(VariantValues(task, k));
         EXPECT_TRUE(place) << "task " << task << ", variant " << k << " outside the ranges";
         places.push_back(place.value_or(0));
     }
@@ -391,8 +391,9 @@ TEST_P(PoolTest, TheFirstVariantsGiveEverySetOnce) {
     const TPoolCase& c = GetParam();
     const int last = static_cast<int>(std::min<std::size_t>(c.Size, kLastVariant));
     std::vector<std::size_t> places = Places(c.Task, kFirstVariant, last);
+    const TNamedValues course = test::CourseOf(c.Task);
     for (int k = kFirstVariant; k <= last; ++k)
-        ASSERT_NE(VariantNumbers(c.Task, k), CourseNumbers(c.Task)) << "variant " << k;
+        ASSERT_FALSE(test::IsTheCourses(course, VariantValues(c.Task, k))) << "variant " << k;
     if (c.Size <= static_cast<std::size_t>(kLastVariant)) {
         EXPECT_TRUE(IsPermutation(places, c.Size));
     } else {
@@ -469,7 +470,7 @@ TEST(Task3PoolTest, EveryDensityRoundsUnambiguouslyAndReadsApart) {
         const double digits = member.DensityDigits();
         EXPECT_GT(std::fabs(digits - std::floor(digits) - 0.5), kLeastFromHalf)
             << member.RateHundredths << " · 10^-" << member.RatePower;
-        texts.insert(Written(member.Numbers().Density));
+        texts.insert(Written(member.Density()));
     }
     EXPECT_EQ(texts.size(), test::Task3Members().size());
 }
@@ -479,10 +480,9 @@ TEST(Task3PoolTest, EveryDensityRoundsUnambiguouslyAndReadsApart) {
 TEST(Task3PoolTest, TheRateTheDensityWasMadeOfIsAccepted) {
     std::map<std::string, test::TTask3Member> rateOf;
     for (const test::TTask3Member& member : test::Task3Members())
-        rateOf.emplace(Written(member.Numbers().Density), member);
+        rateOf.emplace(Written(member.Density()), member);
     for (int k = kFirstVariant; k <= PoolSize(3); ++k) {
-        const auto n = std::get<TTask3Numbers>(VariantNumbers(3, k));
-        const auto member = rateOf.find(Written(n.Density));
+        const auto member = rateOf.find(Written(VariantValues(3, k).at("f")));
         ASSERT_NE(member, rateOf.end()) << "variant " << k;
         TExercise ex = MakeVariant(3, k);
         for (std::size_t r = 0; r < ex.RowCount(); ++r) ex.ClickCell(r, ex.Row(r).Correct);
@@ -522,25 +522,52 @@ INSTANTIATE_TEST_SUITE_P(Table, VariantTableTest, ::testing::ValuesIn(test::kVar
                                     std::to_string(p.param.Variant);
                          });
 
-TEST(VariantNumbersTest, NumbersOutsideTheRangeAreRefused) {
-    EXPECT_THROW(VariantNumbers(1, 0), std::out_of_range);
-    EXPECT_THROW(VariantNumbers(1, kLastVariant + 1), std::out_of_range);
-    EXPECT_THROW(VariantNumbers(kExerciseCount + 1, 1), std::out_of_range);
+// A variant number outside kFirstVariant…kLastVariant, or a task none has, is refused, not
+// served with some other numbers.
+TEST(VariantValuesTest, NumbersOutsideTheRangeAreRefused) {
+    for (const int k : {kFirstVariant - 1, kLastVariant + 1}) {
+        EXPECT_THROW(CompiledTask(1).VariantValues(k), std::out_of_range) << "variant " << k;
+        EXPECT_THROW(CompiledTask(1).Variant(k), std::out_of_range) << "variant " << k;
+        EXPECT_THROW(MakeVariant(1, k), std::out_of_range) << "variant " << k;
+    }
+    EXPECT_THROW(MakeVariant(kExerciseCount + 1, 1), std::out_of_range);
 }
 
+// The names the tests above ask for, in each file's order.
+struct TNamesCase {
+    int Task;
+    std::vector<std::string> Names;
+};
+
+void PrintTo(const TNamesCase& c, std::ostream* os) { *os << "task " << c.Task; }
+
+class GivenNamesTest : public ::testing::TestWithParam<TNamesCase> {};
+
+TEST_P(GivenNamesTest, StandInTheFilesOrder) {
+    EXPECT_EQ(CompiledTask(GetParam().Task).GivenNames(), GetParam().Names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GivenNamesTest,
+                         ::testing::Values(TNamesCase{1, {"R_S", "N"}},
+                                           TNamesCase{2,
+                                                      {"t", "N_1", "\\lambda_1", "N_2",
+                                                       "\\lambda_2", "\\lambda_S", "\\lambda_S t"}},
+                                           TNamesCase{3, {"\\lambda", "f"}},
+                                           TNamesCase{4, {"T_S", "R"}},
+                                           TNamesCase{5, {"\\alpha", "T_\\alpha"}},
+                                           TNamesCase{6, {"\\lambda", "t", "\\lambda t"}}),
+                         [](const auto& p) { return "Task" + std::to_string(p.param.Task); });
+
 // The course's task is no variant, and its numbers are the course's.
-TEST(VariantNumbersTest, TheCoursesTaskIsNoVariant) {
+TEST(VariantValuesTest, TheCoursesTaskIsNoVariant) {
     for (int task = 1; task <= kExerciseCount; ++task) {
-        EXPECT_EQ(MakeExercise(task).Variant, 0);
-        EXPECT_EQ(NumbersOf(MakeExercise(task)), CourseNumbers(task));
+        SCOPED_TRACE("task " + std::to_string(task));
+        const TExercise course = MakeExercise(task);
+        EXPECT_EQ(course.Variant, 0);
+        EXPECT_EQ(Fingerprint(course), Fingerprint(CompiledTask(task).Course()));
+        EXPECT_EQ(CompiledTask(task).CourseValues(), test::CourseOf(task))
+            << test::Shown(CompiledTask(task).CourseValues());
     }
-    EXPECT_EQ(CourseNumbers(1), TTaskNumbers(TTask1Numbers{Given(9, 1), 10}));
-    EXPECT_EQ(CourseNumbers(2),
-              TTaskNumbers(TTask2Numbers{1000, 30, {Given(1), -6}, 100, {Given(1), -7}}));
-    EXPECT_EQ(CourseNumbers(3), TTaskNumbers(TTask3Numbers{Given(1818, 7)}));
-    EXPECT_EQ(CourseNumbers(4), TTaskNumbers(TTask4Numbers{250'000, 96}));
-    EXPECT_EQ(CourseNumbers(5), TTaskNumbers(TTask5Numbers{Given(8, 1), 500}));
-    EXPECT_EQ(CourseNumbers(6), TTaskNumbers(TTask6Numbers{Given(25, 5), 500}));
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 #include <algorithm>
 
 #include "tools/pictures/svg_pictures.h"
-#include "ui/pictures/picture_catalogue.h"
-#include "ui/pictures/picture_names.h"
+#include "ui/pictures/logo_view.h"
 #include "ui/pictures/picture_recordings.h"
 #include "ui/pictures/program_icon.h"
 

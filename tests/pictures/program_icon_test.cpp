@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "ui/pictures/picture_catalogue.h"
+#include "ui/pictures/logo_view.h"
 
 using namespace drill;
 
@@ -33,9 +33,9 @@ private slots:
     }
     void logoCentredOnTransparentSquare() {
         QFETCH(int, side);
-        const TPictureInfo& logo = LogoPicture();
-        const qreal scale = qreal(side) / qMax(logo.Width, logo.Height);
-        const qreal logoTop = (side - logo.Height * scale) / 2;
+        const QSize logo = kLogoBox;
+        const qreal scale = qreal(side) / qMax(logo.width(), logo.height());
+        const qreal logoTop = (side - logo.height() * scale) / 2;
         const QImage icon = RenderProgramIcon(side).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(icon.size(), QSize(side, side));
         QVERIFY(!IsOpaque(icon.pixel(side / 2, 0)));

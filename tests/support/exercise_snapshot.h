@@ -1,5 +1,9 @@
 #pragma once
 
+// Everything an exercise shows a learner or hands to a later step, written out as text, one
+// field a line: two ways of making a task are the same task when their snapshots are equal.
+// Symbols are written by their TeX, numbers to 12 significant digits, so that a snapshot
+// keeps its meaning however the program comes to represent them.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,13 +12,10 @@
 
 namespace drill::test {
 
-// Everything an exercise gives a learner or a later step, one fact a line, as readable text:
-// texts, rows with their symbols by TeX, worked steps, results as written in the Czech
-// format, mistakes, figures. Values to 12 significant digits: what a computation in another
-// order may change lies below them.
 std::string Snapshot(const TExercise& exercise);
 
-// FNV-1a, 64 bits, continued from `digest`.
-std::uint64_t Digest(std::string_view text, std::uint64_t digest = 0xcbf29ce484222325u);
+// 64-bit FNV-1a, continued from `digest`: one digest over many snapshots.
+inline constexpr std::uint64_t kFnvOffset = 14695981039346656037ULL;
+std::uint64_t Fnv1a(std::string_view text, std::uint64_t digest = kFnvOffset);
 
 }  // namespace drill::test

@@ -14,28 +14,30 @@
 
 namespace drill::test {
 
-// The program's tasks, and task 1's file again under each of `numbers`: the loader takes no
-// key it does not know, so a teacher's file differs from a course file only in its number.
-inline TTaskCatalogue WithExtraTasks(const std::vector<int>& numbers) {
+// Course task `course`'s file as a teacher's task `number`: the loader takes no key it does
+// not know, so a teacher's file differs from a course file only in its number.
+inline std::shared_ptr<const TTaskFromFile> CourseFileAs(int course, int number) {
+    std::string text(TaskFileText(course));
+    const std::string line = "\nnumber = " + std::to_string(course) + "\n";
+    const std::size_t at = text.find(line);
+    if (at == std::string::npos) qFatal("task %d's file names no number", course);
+    text.replace(at, line.size(), "\nnumber = " + std::to_string(number) + "\n");
+    auto loaded = TTaskFromFile::Load(text, "vlastni-" + std::to_string(number) + ".toml");
+    if (const auto* error = std::get_if<TTaskFileError>(&loaded))
+        qFatal("%s", error->Describe().c_str());
+    return std::make_shared<const TTaskFromFile>(std::get<TTaskFromFile>(std::move(loaded)));
+}
+
+// The program's tasks, and beside them course task `course`'s file under each of `numbers`.
+inline TTaskCatalogue WithExtraTasks(const std::vector<int>& numbers, int course = 1) {
     TTaskCatalogue catalogue;
     for (const int number : ProgramTasks().Numbers())
         // Not owned: the compiled-in tasks live as long as the program.
         catalogue.Add(std::shared_ptr<const TTaskFromFile>(std::shared_ptr<void>(),
                                                            ProgramTasks().Find(number)));
-    const std::string course(TaskFileText(1));
-    const std::string line = "\nnumber = 1\n";
-    const std::size_t at = course.find(line);
-    if (at == std::string::npos) qFatal("task 1's file names no number");
-    for (const int number : numbers) {
-        std::string text = course;
-        text.replace(at, line.size(), "\nnumber = " + std::to_string(number) + "\n");
-        auto loaded = TTaskFromFile::Load(text, "vlastni-" + std::to_string(number) + ".toml");
-        if (const auto* error = std::get_if<TTaskFileError>(&loaded))
-            qFatal("%s", error->Describe().c_str());
-        if (!catalogue.Add(std::make_shared<const TTaskFromFile>(
-                std::get<TTaskFromFile>(std::move(loaded)))))
+    for (const int number : numbers)
+        if (!catalogue.Add(CourseFileAs(course, number)))
             qFatal("task %d is there already", number);
-    }
     return catalogue;
 }
 

@@ -12,8 +12,8 @@
 #include <QTextBlock>
 #include <QWidget>
 
-#include "ui/pictures/picture_box.h"
-#include "ui/pictures/picture_cache.h"
+#include "ui/formulas/formula_view.h"
+#include "ui/pictures/logo_view.h"
 
 namespace drill::test {
 
@@ -42,10 +42,20 @@ inline QRect Footprint(const QWidget& control) {
     return control.geometry();
 }
 
+// A symbol or formula in the box its row gives it, or the logo: what stands in a box whose
+// margins are see-through.
+inline bool IsPicture(const QWidget& widget) {
+    if (qobject_cast<const TLogoView*>(&widget)) return true;
+    const auto* formula = qobject_cast<const TFormulaView*>(&widget);
+    return formula && formula->place();
+}
+
 // Where a picture's drawing lands in the window; its box around it is see-through. Found in
 // the drawn pixels, so that it holds wherever the recording came from.
-inline QRect DrawingRect(const TPictureBox& picture) {
-    const QImage image = SharedPicture(picture.pictureInfo(), 1);
+inline QRect DrawingRect(QWidget& picture) {
+    QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    picture.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     QRect ink;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -100,8 +110,7 @@ inline QString LayoutFault(const QWidget& w) {
     QList<QRect> drawings;  // null for all but pictures
     for (QWidget* c : shown) {
         footprints << Footprint(*c);
-        const auto* picture = qobject_cast<const TPictureBox*>(c);
-        drawings << (picture ? DrawingRect(*picture) : QRect());
+        drawings << (IsPicture(*c) ? DrawingRect(*c) : QRect());
     }
     for (qsizetype i = 0; i < shown.size(); ++i)
         for (qsizetype j = i + 1; j < shown.size(); ++j) {

@@ -1,12 +1,12 @@
-// Writes every formula of the data on one PNG as the windows draw it: a catalogue picture in its
-// box, a worked step's formula in the whole pixels around it at the worked solution's type
+// Writes every formula of the data on one PNG as the windows draw it: a symbol in its room
+// beside a box, a worked step's formula in the whole pixels around it at the worked solution's type
 // size, each at screen scale 1 and 2 (the scale-2 drawing pixel for pixel, so twice as large),
 // labelled with its name. On standard output a table gives each one's type size, composed size
 // and box.
 //
 //   formula_sheet <output.png>
 #include <QFont>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QtMath>
@@ -18,9 +18,8 @@
 #include "support/data_formulas.h"
 #include "ui/formulas/composed_tex.h"
 #include "ui/look/look.h"
-#include "ui/pictures/picture_catalogue.h"
-#include "ui/pictures/picture_render.h"
-#include "ui/pictures/type_sizes.h"
+#include "tools/formulas/drawn_symbol.h"
+#include "ui/formulas/type_sizes.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ struct TRow {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     if (argc != 2) {
         std::fputs("usage: formula_sheet <output.png>\n", stderr);
         return 2;
@@ -64,13 +63,14 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         TRow row{name, {}};
-        if (const drill::TPictureInfo* picture = drill::FindPicture(formula.Tex)) {
-            const drill::TPictureInfo& info = *picture;
-            const drill::TFormulaPlace place = *drill::FormulaPlace(info);
+        if (const std::optional<QSize> box = drill::SymbolBox(formula.Tex)) {
+            const qreal typeSize = drill::tools::RowTypeSizeOf(formula.Tex);
+            const drill::TFormulaPlace place =
+                drill::FormulaPlace(drill::ComposedTex(formula.Tex, typeSize), typeSize, *box);
             std::printf("%-6s %6.2f %7.1f x %6.1f %4d x %3d\n", formula.Name.c_str(),
-                        place.TypeSize, place.Drawing.width(), place.Drawing.height(), info.Width,
-                        info.Height);
-            for (qreal scale : {1.0, 2.0}) row.Images.push_back(drill::RenderPicture(info, scale));
+                        place.TypeSize, place.Drawing.width(), place.Drawing.height(), box->width(),
+                        box->height());
+            for (qreal scale : {1.0, 2.0}) row.Images.push_back(drill::tools::DrawnSymbol(formula.Tex, *box, scale));
         } else {
             const auto& composed = drill::ComposedTex(formula.Tex, drill::kWorkedTypeSize);
             const QSize pixels = drill::FormulaPixels(composed);

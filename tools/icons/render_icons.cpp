@@ -11,7 +11,7 @@
 #include <QTextStream>
 
 #include "tools/pictures/svg_pictures.h"
-#include "ui/pictures/picture_names.h"
+#include "ui/pictures/picture_recordings.h"
 #include "ui/pictures/program_icon.h"
 
 namespace {

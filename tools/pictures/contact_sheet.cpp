@@ -1,20 +1,19 @@
-// Writes every catalogue picture at screen scale 1 and 2 on one PNG, labelled with its id, for a
+// Writes the logo and every symbol of the course at screen scale 1 and 2 on one PNG, labelled, for a
 // person to compare with the course material. The scale-2 drawing is shown pixel for pixel, so
 // it appears twice as large and shows whether it is really twice as sharp.
 //
 //   picture_contact_sheet <output.png>
 #include <QFont>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "engine/glossary.h"
 #include "ui/look/look.h"
-#include "ui/pictures/picture_catalogue.h"
-#include "ui/pictures/picture_render.h"
+#include "tools/formulas/drawn_symbol.h"
+#include "ui/pictures/logo_view.h"
 
 namespace {
 
@@ -33,16 +32,15 @@ struct TCell {
 
 std::vector<TCell> DrawAll() {
     std::vector<TCell> cells;
-    std::vector<const drill::TPictureInfo*> pictures{&drill::LogoPicture()};
-    for (const drill::TPictureInfo& info : drill::SymbolPictures()) pictures.push_back(&info);
-    for (const drill::TPictureInfo* info : pictures) {
-        QImage atTwo = drill::RenderPicture(*info, 2);
+    QImage logoAtTwo = drill::RenderLogo(2);
+    logoAtTwo.setDevicePixelRatio(1);
+    cells.push_back({QStringLiteral("logo"), drill::RenderLogo(1), logoAtTwo});
+    for (const drill::TSymbolBox& box : drill::SymbolBoxes()) {
+        const std::string tex(box.Tex);
+        QImage atTwo = drill::tools::DrawnSymbol(tex, box.Size, 2);
         atTwo.setDevicePixelRatio(1);
-        const QString label =
-            info->isLogo()
-                ? QStringLiteral("logo")
-                : QString::fromUtf8(drill::Term(drill::TSymbol{std::string(info->Tex)}).Written);
-        cells.push_back({label, drill::RenderPicture(*info, 1), atTwo});
+        cells.push_back({QString::fromUtf8(drill::Term(drill::TSymbol{tex}).Written),
+                         drill::tools::DrawnSymbol(tex, box.Size, 1), atTwo});
     }
     return cells;
 }
@@ -50,7 +48,7 @@ std::vector<TCell> DrawAll() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     if (argc != 2) {
         std::fputs("usage: picture_contact_sheet <output.png>\n", stderr);
         return 2;

@@ -3,8 +3,7 @@
 #include <QSvgRenderer>
 #include <QtMath>
 
-#include "ui/pictures/picture_catalogue.h"
-#include "ui/pictures/picture_names.h"
+#include "ui/pictures/logo_view.h"
 #include "ui/pictures/picture_recordings.h"
 
 namespace drill {
@@ -12,8 +11,8 @@ namespace drill {
 namespace {
 
 // The logo fills its box, aspect ratio kept.
-QRectF DrawingRect(const TPictureInfo& info, const QRectF& viewBox) {
-    const QRectF box(0, 0, info.Width, info.Height);
+QRectF DrawingRect(QSize room, const QRectF& viewBox) {
+    const QRectF box(QPointF(0, 0), QSizeF(room));
     const qreal scale = qMin(box.width() / viewBox.width(), box.height() / viewBox.height());
     QRectF target(0, 0, viewBox.width() * scale, viewBox.height() * scale);
     target.moveCenter(box.center());
@@ -37,7 +36,7 @@ std::vector<TSvgPicture> SvgPictures() {
 }
 
 QRect SvgPictureBox(const TSvgPicture& picture) {
-    if (picture.InLogoBox) return {QPoint(0, 0), LogoPicture().size()};
+    if (picture.InLogoBox) return {QPoint(0, 0), kLogoBox};
     // Whole pixels, as a widget's size is, with the drawing fitted into them.
     const QSizeF size = ProgramIconViewBox().size();
     return {0, 0, qCeil(size.width()), qCeil(size.height())};
@@ -49,7 +48,7 @@ void DrawSvgPicture(const TSvgPicture& picture, QPainter& painter) {
     renderer.setAspectRatioMode(Qt::KeepAspectRatio);
     painter.setRenderHint(QPainter::Antialiasing);
     if (picture.InLogoBox) {
-        renderer.render(&painter, DrawingRect(LogoPicture(), renderer.viewBoxF()));
+        renderer.render(&painter, DrawingRect(kLogoBox, renderer.viewBoxF()));
         return;
     }
     if (picture.Icon) renderer.setViewBox(ProgramIconViewBox());

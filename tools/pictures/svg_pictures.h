@@ -20,7 +20,7 @@ namespace drill {
 struct TSvgPicture {
     QString Name;  // its SVG's and its recording's name
     QString SvgPath;
-    bool InLogoBox;     // placed in the main window's box (picture_catalogue.h)
+    bool InLogoBox;     // placed in the main window's box (logo_view.h)
     bool Icon = false;  // the logo on a square
 };
 

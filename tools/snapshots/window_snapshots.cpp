@@ -177,7 +177,7 @@ int main(int argc, char* argv[]) {
             if (box->objectName().startsWith(QStringLiteral("taskBox"))) box->setChecked(false);
         ok = Save(classSet, dir, QStringLiteral("-problem")) && ok;
     }
-    for (int task = 1; task <= kExerciseCount; ++task) {
+    for (const int task : program.tasks().Numbers()) {
         TExerciseWindow& window = program.exerciseWindow(task);
         window.reset();
         ok = Save(window, dir, QStringLiteral("-fresh")) && ok;
@@ -214,7 +214,7 @@ int main(int argc, char* argv[]) {
     ok = SaveFocused(selection, dir, QStringLiteral("openTaskButton"),
                      QStringLiteral("-focus-button")) &&
          ok;
-    for (int task = 1; task <= kExerciseCount; ++task) {
+    for (const int task : program.tasks().Numbers()) {
         TExerciseWindow& window = program.exerciseWindow(task);
         for (int opening = 1; opening <= kShuffledOpenings; ++opening) {
             selection.show();
@@ -235,7 +235,7 @@ int main(int argc, char* argv[]) {
     selection.findChild<QLineEdit*>(QStringLiteral("variantField"))
         ->setText(QStringLiteral("4711"));
     ok = Save(selection, dir, QStringLiteral("-new-numbers")) && ok;
-    for (int task = 1; task <= kExerciseCount; ++task) {
+    for (const int task : program.tasks().Numbers()) {
         selection.show();
         selection.findChild<QAbstractButton*>(IndexedName("taskChoice", task))->click();
         selection.findChild<QAbstractButton*>(QStringLiteral("openTaskButton"))->click();

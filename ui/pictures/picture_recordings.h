@@ -17,12 +17,19 @@ namespace drill {
 // newer version than its own).
 inline constexpr int kRecordingFormat = QDataStream::Qt_6_0;
 
+// The logo in its box of the main window (logo_view.h); the course's material numbered it
+// first, and its SVG in svg/ and its recording in recorded/ keep that name.
+inline constexpr const char* kLogoRecording = "P01";
+// The logo on a square canvas, for the program's icon; a recording of its own, from the
+// logo's SVG.
+inline constexpr const char* kProgramIconRecording = "icon";
+
 inline constexpr const char* kRecordingDir = ":/pictures";
 inline constexpr const char* kRecordingSuffix = ".qpic";
 
-QString RecordingPath(const QString& name);  // "P06" -> ":/pictures/P06.qpic"
+QString RecordingPath(const QString& name);  // "icon" -> ":/pictures/icon.qpic"
 
-// The recording called `name` (picture_names.h), read once. Its boundingRect() is the box it
+// The recording called `name`, read once. Its boundingRect() is the box it
 // was placed in, in logical pixels from (0, 0); an unknown name gives an empty picture.
 const QPicture& Recording(const QString& name);
 

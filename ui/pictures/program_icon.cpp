@@ -3,7 +3,6 @@
 #include <QIconEngine>
 #include <QPainter>
 
-#include "ui/pictures/picture_names.h"
 #include "ui/pictures/picture_recordings.h"
 
 namespace drill {

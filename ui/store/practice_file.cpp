@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "exercises/task_numbers.h"
+#include "engine/tasks/variant_order.h"
 
 namespace drill {
 
@@ -71,7 +71,19 @@ constexpr TNamed<TClassSetContents> kContentsNames[] = {
     {TClassSetContents::BothInOneFile, "one-file"},
 };
 
-QByteArray TaskGroup(int task) { return "Task" + QByteArray::number(task); }
+const QByteArray kTaskPrefix = "Task";
+QByteArray TaskGroup(int task) { return kTaskPrefix + QByteArray::number(task); }
+
+// The task a "TaskN" group or key names: any task number, not only those on offer now;
+// nothing for a name that is not one (an earlier or later version's, kept apart by it).
+std::optional<int> TaskNamed(const QByteArray& name) {
+    if (!name.startsWith(kTaskPrefix)) return std::nullopt;
+    bool ok = false;
+    const int task = name.mid(kTaskPrefix.size()).toInt(&ok);
+    // Written one way only, so that two names never mean one task.
+    if (!ok || task < 1 || TaskGroup(task) != name) return std::nullopt;
+    return task;
+}
 // Solves with new numbers, "Task1=5", in a group of their own: earlier versions pass over a
 // group they do not know, and a task solved only with new numbers has no TaskN group.
 const QByteArray kVariantsGroup = "NewNumbers";
@@ -181,24 +193,29 @@ std::optional<TPracticeFile> ReadPracticeFile(const QByteArray& contents) {
     TPracticeFile practice;
     practice.Shuffle = shuffle == kOn;
     practice.NewNumbers = newNumbers == kOn;
-    for (int task = 1; task <= kExerciseCount; ++task) {
-        if (!groups->contains(TaskGroup(task))) continue;  // never opened
-        const auto record = ReadTask(groups->value(TaskGroup(task)));
+    // A task never opened has no group.
+    for (auto group = groups->cbegin(); group != groups->cend(); ++group) {
+        const auto task = TaskNamed(group.key());
+        if (!task) continue;
+        const auto record = ReadTask(group.value());
         if (!record) return std::nullopt;
-        practice.record(task) = *record;
+        practice.record(*task) = *record;
     }
     const TGroup variants = groups->value(kVariantsGroup);
-    for (int task = 1; task <= kExerciseCount; ++task) {
-        if (!variants.contains(TaskGroup(task))) continue;
-        const auto solved = ReadCount(variants, TaskGroup(task));
+    for (auto key = variants.cbegin(); key != variants.cend(); ++key) {
+        const auto task = TaskNamed(key.key());
+        if (!task) continue;
+        const auto solved = ReadCount(variants, key.key());
         if (!solved) return std::nullopt;
-        practice.record(task).VariantTimesSolved = *solved;
+        practice.record(*task).VariantTimesSolved = *solved;
     }
     const TGroup solvedVariants = groups->value(kSolvedVariantsGroup);
-    for (int task = 1; task <= kExerciseCount; ++task) {
-        const auto numbers = ReadVariants(solvedVariants, TaskGroup(task));
+    for (auto key = solvedVariants.cbegin(); key != solvedVariants.cend(); ++key) {
+        const auto task = TaskNamed(key.key());
+        if (!task) continue;
+        const auto numbers = ReadVariants(solvedVariants, key.key());
         if (!numbers) return std::nullopt;
-        TTaskRecord& record = practice.record(task);
+        TTaskRecord& record = practice.record(*task);
         record.SolvedVariants = *numbers;
         // A count written by an earlier version may be larger than the numbers known.
         record.VariantTimesSolved =
@@ -215,8 +232,7 @@ QByteArray PracticeFileContents(const TPracticeFile& practice) {
     contents += Line(kVersionKey, QByteArray::number(kFormatVersion));
     contents += Line(kShuffleKey, practice.Shuffle ? kOn : kOff);
     contents += Line(kNewNumbersKey, practice.NewNumbers ? kOn : kOff);
-    for (int task = 1; task <= kExerciseCount; ++task) {
-        const TTaskRecord& record = practice.record(task);
+    for (const auto& [task, record] : practice.Records) {
         if (!record.Best) continue;
         contents += "\n[" + TaskGroup(task) + "]\n";
         contents += Line(kTimesSolvedKey, QByteArray::number(record.TimesSolved));
@@ -224,14 +240,14 @@ QByteArray PracticeFileContents(const TPracticeFile& practice) {
         contents += Line(kBestChecksKey, QByteArray::number(record.Best->Checks));
     }
     QByteArray variants;
-    for (int task = 1; task <= kExerciseCount; ++task)
-        if (const int solved = practice.record(task).VariantTimesSolved)
+    for (const auto& [task, record] : practice.Records)
+        if (const int solved = record.VariantTimesSolved)
             variants += Line(TaskGroup(task), QByteArray::number(solved));
     if (!variants.isEmpty()) contents += "\n[" + kVariantsGroup + "]\n" + variants;
     QByteArray solvedVariants;
-    for (int task = 1; task <= kExerciseCount; ++task) {
+    for (const auto& [task, record] : practice.Records) {
         QByteArrayList numbers;
-        for (const int variant : practice.record(task).SolvedVariants)
+        for (const int variant : record.SolvedVariants)
             numbers << QByteArray::number(variant);
         if (!numbers.isEmpty()) solvedVariants += Line(TaskGroup(task), numbers.join(' '));
     }

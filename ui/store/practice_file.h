@@ -2,12 +2,11 @@
 
 #include <QByteArray>
 #include <QString>
-#include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "engine/practice_record.h"
-#include "exercises/exercises.h"
 
 namespace drill {
 
@@ -27,14 +26,19 @@ struct TClassSetChoice {
 
 // Everything the practice record's file holds.
 struct TPracticeFile {
-    std::array<TTaskRecord, kExerciseCount> Records{};
+    // By task number; a task of a file no longer offered keeps its record, for the day the
+    // teacher offers the file again.
+    std::map<int, TTaskRecord> Records{};
     bool Shuffle = false;
     bool NewNumbers = false;  // "Nová čísla": every opening draws a variant
     TClassSetChoice ClassSet{};
 
-    TTaskRecord& record(int task) { return Records.at(static_cast<std::size_t>(task - 1)); }
+    TTaskRecord& record(int task) { return Records[task]; }
+    // A task never practised has the empty record.
     const TTaskRecord& record(int task) const {
-        return Records.at(static_cast<std::size_t>(task - 1));
+        static const TTaskRecord none{};
+        const auto it = Records.find(task);
+        return it != Records.end() ? it->second : none;
     }
 };
 

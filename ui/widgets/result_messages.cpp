@@ -8,8 +8,8 @@
 #include "engine/tex/formula_speech.h"
 #include "ui/look/control_names.h"
 #include "ui/look/look.h"
-#include "ui/pictures/formula_view.h"
-#include "ui/pictures/type_sizes.h"
+#include "ui/formulas/formula_view.h"
+#include "ui/formulas/type_sizes.h"
 
 namespace drill {
 

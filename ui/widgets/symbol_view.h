@@ -10,10 +10,10 @@ class QWidget;
 
 namespace drill {
 
-// A symbol or formula in the box of its picture (ui/pictures/picture_catalogue.h), or in
-// `room` where its place gives it more; a symbol without a picture (a letter, a teacher's own)
-// composed as the pictures are, in the whole pixels of its glyphs. Not placed.
+// A symbol or formula composed from its TeX at `typeSize`: centred in `box` where its place
+// gives it one, else in the whole pixels of its glyphs (a letter, a teacher's own symbol).
+// Not placed.
 QWidget* MakeSymbolView(QWidget* parent, const TSymbol& symbol, const QString& name,
-                        std::optional<QSize> room = std::nullopt);
+                        qreal typeSize, std::optional<QSize> box);
 
 }  // namespace drill

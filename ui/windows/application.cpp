@@ -6,7 +6,6 @@
 #include <QRandomGenerator>
 #include <QTranslator>
 
-#include "ui/sheets/program_tasks.h"
 #include "ui/windows/desktop_identity.h"
 #include "ui/windows/exercise_window.h"
 #include "ui/windows/layout_grid.h"
@@ -52,8 +51,11 @@ TRandomIndex ByChance() {
 }  // namespace
 
 TDrillProgram::TDrillProgram(TNumberFormatWatcher::TLocaleSource systemLocale, QString recordPath,
-                             TRandomIndex random, QObject* parent)
+                             TRandomIndex random, const TTaskCatalogue& tasks, QStringList skipped,
+                             QObject* parent)
     : QObject(parent),
+      Tasks(tasks),
+      Skipped(std::move(skipped)),
       NumberFormat(std::move(systemLocale)),
       Store(std::move(recordPath)),
       Random(random ? std::move(random) : ByChance()),
@@ -65,7 +67,7 @@ TDrillProgram::TDrillProgram(TNumberFormatWatcher::TLocaleSource systemLocale, Q
 
 TDrillProgram::~TDrillProgram() {
     // A task still open when the program ends has its opening ended, and kept, here.
-    for (auto& window : Exercises)
+    for (auto& [task, window] : Exercises)
         if (window) window->endOpening();
 }
 
@@ -73,7 +75,7 @@ void TDrillProgram::start() { show(*Main); }
 
 TSelectionWindow& TDrillProgram::selectionWindow() {
     if (!Selection) {
-        Selection = std::make_unique<TSelectionWindow>();
+        Selection = std::make_unique<TSelectionWindow>(Tasks, Skipped);
         TSelectionWindow* w = Selection.get();
         connect(w, &TSelectionWindow::mainWindowRequested, this, [this, w] { go(*w, *Main); });
         connect(w, &TSelectionWindow::taskRequested, this, &TDrillProgram::openTask);
@@ -97,13 +99,13 @@ TSelectionWindow& TDrillProgram::selectionWindow() {
 }
 
 TExerciseWindow& TDrillProgram::exerciseWindow(int task) {
-    auto& window = Exercises.at(static_cast<std::size_t>(task - 1));
-    if (!window) makeExerciseWindow(task, MakeExercise(task));
+    auto& window = Exercises[task];
+    if (!window) makeExerciseWindow(task, courseExercise(task));
     return *window;
 }
 
 TExerciseWindow& TDrillProgram::makeExerciseWindow(int task, TExercise exercise) {
-    auto& window = Exercises.at(static_cast<std::size_t>(task - 1));
+    auto& window = Exercises[task];
     if (window) window->endOpening();
     // The rows are the same in every variant, but the given numbers are not: the window is
     // made for the numbers it shows.
@@ -131,7 +133,7 @@ TExerciseWindow& TDrillProgram::makeExerciseWindow(int task, TExercise exercise)
 
 void TDrillProgram::openClassSetDialog() {
     if (ClassSet) return ClassSet->activateWindow();
-    ClassSet = new TClassSetDialog(ProgramTasks(), Store.classSet(), ClassSetActions, &selectionWindow());
+    ClassSet = new TClassSetDialog(Tasks, Store.classSet(), ClassSetActions, &selectionWindow());
     ClassSet->setAttribute(Qt::WA_DeleteOnClose);
     connect(ClassSet, &TClassSetDialog::chosen, this,
             [this](const TClassSetChoice& choice) { Store.setClassSet(choice); });
@@ -164,15 +166,15 @@ void TDrillProgram::openTask(int task) {
             ? selectionWindow().variantNumber().value_or(
                   QRandomGenerator::global()->bounded(kFirstVariant, kLastVariant + 1))
             : 0;
-    const auto& made = Exercises.at(static_cast<std::size_t>(task - 1));
+    const auto& made = Exercises[task];
     const bool madeForVariants = made && made->exercise().Variant != 0;
     // A variant's window takes the next variant's numbers; the course's task and a variant's
     // differ in more than numbers, and get windows of their own.
-    if (variant != 0 && madeForVariants) made->takeNumbers(MakeVariant(task, variant));
+    if (variant != 0 && madeForVariants) made->takeNumbers(variantExercise(task, variant));
     TExerciseWindow& window =
         variant != 0
-            ? madeForVariants ? *made : makeExerciseWindow(task, MakeVariant(task, variant))
-        : madeForVariants ? makeExerciseWindow(task, MakeExercise(task))
+            ? madeForVariants ? *made : makeExerciseWindow(task, variantExercise(task, variant))
+        : madeForVariants ? makeExerciseWindow(task, courseExercise(task))
                           : exerciseWindow(task);
     hide(selectionWindow());
     // Every opening starts the task afresh.
@@ -186,8 +188,7 @@ void TDrillProgram::openTask(int task) {
 void TDrillProgram::showRecord() {
     // Made when first shown, and then filled.
     if (!Selection) return;
-    for (int task = 1; task <= kExerciseCount; ++task)
-        Selection->showRecord(task, Store.record(task));
+    for (const int task : Tasks.Numbers()) Selection->showRecord(task, Store.record(task));
     Selection->showShuffle(Store.shuffle());
     Selection->showNewNumbers(Store.newNumbers());
     switch (Store.problem()) {
@@ -202,6 +203,18 @@ void TDrillProgram::showRecord() {
             Selection->showNotice(QStringLiteral("Záznam procvičování se nepodařilo uložit."));
             break;
     }
+}
+
+TExercise TDrillProgram::courseExercise(int task) const {
+    // The course's files do not carry the worked solution's figures yet: its tasks are made
+    // as compiled until they do, every other task from its file.
+    if (task >= 1 && task <= kExerciseCount) return MakeExercise(task);
+    return Tasks.Find(task)->Course();
+}
+
+TExercise TDrillProgram::variantExercise(int task, int variant) const {
+    if (task >= 1 && task <= kExerciseCount) return MakeVariant(task, variant);
+    return Tasks.Find(task)->Variant(variant);
 }
 
 void TDrillProgram::clearRecord() {

@@ -2,10 +2,13 @@
 
 #include <QObject>
 #include <QPointer>
-#include <array>
+#include <QStringList>
+#include <map>
 #include <memory>
 #include <random>
 
+#include "engine/tasks/task_catalogue.h"
+#include "exercises/compiled_tasks.h"
 #include "exercises/exercises.h"
 #include "ui/store/practice_store.h"
 #include "ui/windows/class_set_dialog.h"
@@ -32,17 +35,24 @@ class TDrillProgram : public QObject {
 public:
     // The practice record is kept in the file at `recordPath`; with none, only in memory.
     // `random` orders the symbols when "Zamíchat možnosti" is on; by default, by chance.
+    // `tasks` are the tasks on offer; `skipped` says, one message a file, which task files
+    // could not be read into them, for the learner to pass on to the teacher.
     explicit TDrillProgram(
         TNumberFormatWatcher::TLocaleSource systemLocale = [] { return QLocale::system(); },
-        QString recordPath = {}, TRandomIndex random = {}, QObject* parent = nullptr);
+        QString recordPath = {}, TRandomIndex random = {},
+        const TTaskCatalogue& tasks = CompiledTasks(), QStringList skipped = {},
+        QObject* parent = nullptr);
     ~TDrillProgram() override;
 
     // Shows the main window, the only one on screen at start.
     void start();
 
     TMainWindow& mainWindow() { return *Main; }
+    // The tasks on offer.
+    const TTaskCatalogue& tasks() const { return Tasks; }
     // Made on the first call, connected and hidden.
     TSelectionWindow& selectionWindow();
+    // `task` is one of the catalogue's.
     TExerciseWindow& exerciseWindow(int task);
     // "Zadání pro třídu…" asks for files, writes and shows them through these; the
     // desktop's own by default.
@@ -67,13 +77,18 @@ private:
     void showRecord();
     void clearRecord();
     void openClassSetDialog();
+    // Task `task` with the course's numbers, or with those of `variant`.
+    TExercise courseExercise(int task) const;
+    TExercise variantExercise(int task, int variant) const;
 
+    TTaskCatalogue Tasks;
+    QStringList Skipped;
     TNumberFormatWatcher NumberFormat;
     TPracticeStore Store;
     TRandomIndex Random;
     std::unique_ptr<TMainWindow> Main;
     std::unique_ptr<TSelectionWindow> Selection;
-    std::array<std::unique_ptr<TExerciseWindow>, kExerciseCount> Exercises;
+    std::map<int, std::unique_ptr<TExerciseWindow>> Exercises;  // by task number
     TClassSetActions ClassSetActions = DesktopClassSetActions();
     QPointer<TClassSetDialog> ClassSet;
 };

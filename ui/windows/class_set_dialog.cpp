@@ -25,7 +25,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "exercises/task_numbers.h"
+#include "engine/tasks/variant_order.h"
 #include "ui/look/look.h"
 #include "ui/windows/window_names.h"
 

@@ -57,7 +57,7 @@ struct TBoxPlace {
     QPoint TopLeft;
 };
 
-// A formula laid out beside `Box` in a box larger than its own picture's (picture_catalogue.h):
+// A formula laid out beside `Box` in a box larger than its own (symbol_boxes.h):
 // the same formula stands in different room in different rows.
 struct TSymbolRoom {
     int Box;

@@ -20,6 +20,7 @@
 #include "ui/widgets/hint_line.h"
 #include "ui/widgets/result_line_controls.h"
 #include "ui/widgets/symbol_view.h"
+#include "ui/windows/symbol_boxes.h"
 #include "ui/windows/window_names.h"
 #include "ui/windows/worked_solution_window.h"
 
@@ -192,7 +193,8 @@ void TExerciseWindow::addRow(const TExerciseLayout& layout, std::size_t r, const
                          [&cell](const TSymbolRoom& given) { return given.Box == cell.Box; });
         controls.Symbols[c] = MakeSymbolView(
             this, cell.Symbol, RowPartName(Exercise, r, "symbol", c),
-            room != layout.RoomsOffRule.end() ? std::optional(room->Size) : std::nullopt);
+            SymbolTypeSize(Exercise.Row(r).Kind),
+            room != layout.RoomsOffRule.end() ? std::optional(room->Size) : SymbolBox(cell.Symbol.Tex));
         sizes[c] = controls.Symbols[c]->size();
     }
     controls.Place = placer(sizes);

@@ -1,5 +1,7 @@
 #include "ui/windows/layout_grid.h"
 
+#include "ui/windows/symbol_boxes.h"
+
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -62,7 +64,9 @@ TSymbolSizes SymbolSizes(const TChoiceRow& row) {
     QWidget scratch;
     TSymbolSizes sizes;
     for (std::size_t c = 0; c < kCellsPerRow; ++c)
-        sizes[c] = MakeSymbolView(&scratch, row.Cells[c].Symbol, {})->size();
+        sizes[c] = MakeSymbolView(&scratch, row.Cells[c].Symbol, {}, SymbolTypeSize(row.Kind),
+                                  SymbolBox(row.Cells[c].Symbol.Tex))
+                       ->size();
     return sizes;
 }
 

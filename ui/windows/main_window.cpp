@@ -8,7 +8,7 @@
 
 #include "ui/look/look.h"
 #include "ui/look/screen_fit.h"
-#include "ui/pictures/picture_box.h"
+#include "ui/pictures/logo_view.h"
 #include "ui/windows/window_names.h"
 
 namespace drill {
@@ -47,7 +47,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent) {
     for (const TLabelLine& line : labels)
         MakeLabel(this, line.Name, QString::fromUtf8(line.Text), line.Look, line.Place);
 
-    auto* logo = new TPictureBox(LogoPicture(), this);
+    auto* logo = new TLogoView(this);
     logo->setObjectName(QStringLiteral("logo"));
     logo->setGeometry(kLogoPlace);
 

@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <algorithm>
 #include <array>
@@ -71,7 +73,7 @@ struct TTaskChoice {
     int TextHeight;
 };
 
-const std::array<TTaskChoice, kExerciseCount> kChoices{{
+constexpr std::array<TTaskChoice, kExerciseCount> kChoices{{
     {.ChoiceY = 56, .TextY = 56, .TextHeight = 49},
     {.ChoiceY = 120, .TextY = 112, .TextHeight = 73},
     {.ChoiceY = 192, .TextY = 192, .TextHeight = 49},
@@ -80,17 +82,53 @@ const std::array<TTaskChoice, kExerciseCount> kChoices{{
     {.ChoiceY = 360, .TextY = 360, .TextHeight = 49},
 }};
 
+// A further task's row follows the one above it at the six's gap, its text as high as its
+// lines make it, as the six's are.
+constexpr int kTaskGap = kChoices[1].TextY - (kChoices[0].TextY + kChoices[0].TextHeight);
+constexpr int kTaskTextLinePitch = 12;
+constexpr int kTaskTextPadding = kChoices[0].TextHeight - 3 * kTaskTextLinePitch;
+// The tasks stay above the buttons; those that do not fit scroll in this band.
+constexpr int kListTop = kChoices[0].TextY;
+constexpr int kListBottom = kBackPlace.top() - kTaskGap;
+// The status column's right edge; the list's scroll bar stands right of it.
+constexpr int kListContentWidth = kStatusX + kStatusWidth;
+
+// The notice of task files that could not be read, under the last task, across the text and
+// status columns.
+constexpr int kSkippedWidth = kListContentWidth - kTaskTextX;
+constexpr TTextLook kSkippedLook{kTaskTextPixels, false, kYellow};
+
 // The task's words as this window breaks them.
-QString SelectionText(int task) {
+QString SelectionText(const std::vector<std::string>& selectionText) {
     QStringList lines;
-    for (const std::string& line : MakeExercise(task).SelectionText)
-        lines << QString::fromStdString(line);
+    for (const std::string& line : selectionText) lines << QString::fromStdString(line);
     return lines.join(QChar('\n'));
+}
+
+// Where each of `numbers`' rows stands (window coordinates): tasks 1 to 6 where the course
+// has always had them, any other task under the row above it.
+std::vector<TTaskChoice> TaskPlaces(const std::vector<int>& numbers,
+                                    const std::vector<int>& lineCounts) {
+    std::vector<TTaskChoice> places;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i < kChoices.size() && numbers[i] == static_cast<int>(i) + 1) {
+            places.push_back(kChoices[i]);
+            continue;
+        }
+        const int y = places.empty() ? kListTop
+                                     : places.back().TextY + places.back().TextHeight + kTaskGap;
+        places.push_back({.ChoiceY = y,
+                          .TextY = y,
+                          .TextHeight = lineCounts[i] * kTaskTextLinePitch + kTaskTextPadding});
+    }
+    return places;
 }
 
 }  // namespace
 
-TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
+TSelectionWindow::TSelectionWindow(const TTaskCatalogue& tasks, const QStringList& skipped,
+                                   QWidget* parent)
+    : TSecondaryWindow(parent) {
     DressWindow(*this, QStringLiteral("selectionWindow"), SelectionWindowTitle(), kOuterSize,
                 kPosition);
     // The prompt is drawn in the desktop's colour for text-box backgrounds.
@@ -99,30 +137,7 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
               QStringLiteral("Vyberte zadání příkladu k řešení"),
               {kPromptPixels, false, promptColour}, kPromptPlace);
     MakeLabel(this, QStringLiteral("programTitle"), ProgramTitle(), kTitleLook, kTitlePlace);
-
-    std::vector<QWidget*> texts;
-    for (int task = 1; task <= kExerciseCount; ++task) {
-        const TTaskChoice& choice = kChoices.at(static_cast<std::size_t>(task - 1));
-        auto* radio = new QRadioButton(this);
-        radio->setObjectName(IndexedName("taskChoice", task));
-        radio->setAccessibleName(TaskHeading(task));
-        radio->setGeometry(QRect({kChoiceX, choice.ChoiceY}, kChoiceSize));
-        Choices.push_back(radio);
-        ShowFocusFrame(*radio);
-        texts.push_back(MakeMemo(this, IndexedName("taskText", task), SelectionText(task),
-                                 kTaskTextPixels,
-                                 {kTaskTextX, choice.TextY, kTaskTextWidth, choice.TextHeight}));
-        // The text stands for its task: a click chooses it, a double click opens it.
-        static_cast<QPlainTextEdit*>(texts.back())->viewport()->installEventFilter(this);
-        TaskTexts.push_back(static_cast<QPlainTextEdit*>(texts.back())->viewport());
-        QLabel* status = MakeLabel(this, IndexedName("taskStatus", task), {}, kStatusLook,
-                                   {kStatusX, choice.TextY});
-        status->setWordWrap(true);
-        status->resize(kStatusWidth, choice.TextHeight);
-        status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        status->setAccessibleName(QStringLiteral("Stav zadání %1").arg(task));
-        Statuses.push_back(status);
-    }
+    makeTaskList(tasks, skipped);
 
     auto* back = MakeButton(this, QStringLiteral("backToMainButton"),
                             QStringLiteral("Zpět na hlavní stránku"), kBackPlace);
@@ -199,7 +214,7 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
     // The texts are read, not visited: Tab goes from the choices to the command that opens the
     // chosen task, then to the options and the other commands. A click on a text still
     // chooses its task (eventFilter).
-    for (QWidget* text : texts) text->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* viewport : TaskTexts) viewport->parentWidget()->setFocusPolicy(Qt::NoFocus);
     std::vector<QWidget*> order(Choices.begin(), Choices.end());
     order.insert(order.end(), {open, Shuffle, NewNumbers, VariantField, back, clear, classSet});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
@@ -208,20 +223,128 @@ TSelectionWindow::TSelectionWindow(QWidget* parent) : TSecondaryWindow(parent) {
     Choices.front()->setFocus();
 }
 
+void TSelectionWindow::makeTaskList(const TTaskCatalogue& tasks, const QStringList& skipped) {
+    Numbers = tasks.Numbers();
+    std::vector<QString> texts;
+    std::vector<int> lineCounts;
+    for (const int task : Numbers) {
+        const std::vector<std::string> lines = tasks.Find(task)->Course().SelectionText;
+        texts.push_back(SelectionText(lines));
+        lineCounts.push_back(static_cast<int>(lines.size()));
+    }
+    const std::vector<TTaskChoice> places = TaskPlaces(Numbers, lineCounts);
+    int bottom = places.empty() ? kListTop : places.back().TextY + places.back().TextHeight;
+
+    // The notice is made first, as its height decides whether the list fits.
+    const QString skippedText =
+        skipped.isEmpty()
+            ? QString()
+            : QStringLiteral("Některé soubory se zadáním se nepodařilo načíst:\n") +
+                  skipped.join(QChar('\n'));
+    if (!skipped.isEmpty()) {
+        Skipped = MakeLabel(this, QStringLiteral("skippedTaskFiles"), skippedText, kSkippedLook,
+                            {kTaskTextX, bottom + kTaskGap});
+        Skipped->setWordWrap(true);
+        Skipped->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Skipped->resize(kSkippedWidth, Skipped->heightForWidth(kSkippedWidth));
+        Skipped->setAccessibleName(QStringLiteral("Nenačtené soubory se zadáním"));
+        Skipped->setAccessibleDescription(skippedText);
+        bottom = Skipped->geometry().bottom() + 1;
+    }
+
+    // Rows that fit stand in the window itself, as they always have; rows that do not, in a
+    // list of their own that scrolls, its rows' places shifted by the list's top.
+    QWidget* rows = this;
+    int top = 0;
+    if (bottom > kListBottom) {
+        List = new QScrollArea(this);
+        List->setObjectName(QStringLiteral("taskList"));
+        List->setAccessibleName(QStringLiteral("Zadání"));
+        List->setFrameShape(QFrame::NoFrame);
+        // The choices take the keys; the list is moved by them, by its bar and by the wheel.
+        List->setFocusPolicy(Qt::NoFocus);
+        List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        List->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        rows = new QWidget;
+        rows->setObjectName(QStringLiteral("taskRows"));
+        rows->resize(kListContentWidth, bottom - kListTop);
+        List->setWidget(rows);
+        // Drawn on the window's own background.
+        List->viewport()->setAutoFillBackground(false);
+        rows->setAutoFillBackground(false);
+        const int barWidth = List->verticalScrollBar()->sizeHint().width();
+        List->setGeometry(0, kListTop, kListContentWidth + barWidth, kListBottom - kListTop);
+        top = kListTop;
+        if (Skipped) {
+            Skipped->setParent(rows);
+            Skipped->move(Skipped->pos() - QPoint(0, top));
+        }
+    }
+
+    for (std::size_t i = 0; i < Numbers.size(); ++i) {
+        const int task = Numbers[i];
+        const TTaskChoice& choice = places[i];
+        auto* radio = new QRadioButton(rows);
+        radio->setObjectName(IndexedName("taskChoice", task));
+        radio->setAccessibleName(TaskHeading(task));
+        radio->setGeometry(QRect({kChoiceX, choice.ChoiceY - top}, kChoiceSize));
+        Choices.push_back(radio);
+        ShowFocusFrame(*radio);
+        QPlainTextEdit* text =
+            MakeMemo(rows, IndexedName("taskText", task), texts[i], kTaskTextPixels,
+                     {kTaskTextX, choice.TextY - top, kTaskTextWidth, choice.TextHeight});
+        // The text stands for its task: a click chooses it, a double click opens it.
+        text->viewport()->installEventFilter(this);
+        TaskTexts.push_back(text->viewport());
+        QLabel* status = MakeLabel(rows, IndexedName("taskStatus", task), {}, kStatusLook,
+                                   {kStatusX, choice.TextY - top});
+        status->setWordWrap(true);
+        status->resize(kStatusWidth, choice.TextHeight);
+        status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        status->setAccessibleName(QStringLiteral("Stav zadání %1").arg(task));
+        Statuses.push_back(status);
+        // However a choice is reached, by the arrow keys, Tab or a click, its row is shown.
+        if (List) radio->installEventFilter(this);
+    }
+}
+
+std::size_t TSelectionWindow::indexOf(int task) const {
+    const auto it = std::find(Numbers.begin(), Numbers.end(), task);
+    Q_ASSERT(it != Numbers.end());
+    return static_cast<std::size_t>(it - Numbers.begin());
+}
+
+void TSelectionWindow::bringIntoView(std::size_t index) {
+    // By the row's whole place: QScrollArea::ensureWidgetVisible would show only a text's
+    // cursor line.
+    const auto show = [this](const QRect& place) {
+        QScrollBar* bar = List->verticalScrollBar();
+        const int height = List->viewport()->height();
+        if (place.top() < bar->value())
+            bar->setValue(place.top());
+        else if (place.bottom() >= bar->value() + height)
+            bar->setValue(place.bottom() + 1 - height);
+    };
+    // The notice under the last task is reached with it, as nothing else there takes focus.
+    if (Skipped && index + 1 == Choices.size()) show(Skipped->geometry());
+    show(TaskTexts.at(index)->parentWidget()->geometry());
+}
+
 int TSelectionWindow::chosenTask() const {
     for (std::size_t i = 0; i < Choices.size(); ++i)
-        if (Choices[i]->isChecked()) return static_cast<int>(i) + 1;
+        if (Choices[i]->isChecked()) return Numbers[i];
     return 0;
 }
 
 void TSelectionWindow::showRecord(int task, const TTaskRecord& record) {
-    QLabel* status = Statuses.at(static_cast<std::size_t>(task - 1));
+    const std::size_t index = indexOf(task);
+    QLabel* status = Statuses.at(index);
     const QString text = RecordText(record);
     status->setText(Typeset(text));
     status->setVisible(!text.isEmpty());
     // Heard with the name "Stav zadání N", and when the task's choice is reached.
     status->setAccessibleDescription(text);
-    Choices.at(static_cast<std::size_t>(task - 1))->setAccessibleDescription(text);
+    Choices.at(index)->setAccessibleDescription(text);
 }
 
 void TSelectionWindow::showShuffle(bool on) {
@@ -322,6 +445,17 @@ void TSelectionWindow::hideEvent(QHideEvent* event) {
 }
 
 bool TSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel over a task's text moves the list, not the text in its box.
+    if (List && event->type() == QEvent::Wheel &&
+        std::find(TaskTexts.begin(), TaskTexts.end(), watched) != TaskTexts.end()) {
+        QCoreApplication::sendEvent(List->verticalScrollBar(), event);
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        const auto choice = std::find(Choices.begin(), Choices.end(), watched);
+        if (choice != Choices.end())
+            bringIntoView(static_cast<std::size_t>(choice - Choices.begin()));
+    }
     const auto text = std::find(TaskTexts.begin(), TaskTexts.end(), watched);
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;

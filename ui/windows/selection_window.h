@@ -2,10 +2,13 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
 #include "engine/practice_record.h"
+#include "engine/tasks/task_catalogue.h"
+#include "exercises/compiled_tasks.h"
 #include "ui/windows/secondary_window.h"
 
 class QCheckBox;
@@ -14,19 +17,23 @@ class QShowEvent;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QScrollArea;
 
 namespace drill {
 
-// One radio button and task text per task; "Řešení příkladu" opens the chosen one.
+// One radio button and task text per task of the catalogue, in number order; "Řešení
+// příkladu" opens the chosen one. Tasks that do not fit above the buttons scroll.
 class TSelectionWindow : public TSecondaryWindow {
     Q_OBJECT
 public:
-    explicit TSelectionWindow(QWidget* parent = nullptr);
+    // `skipped`: a message for each task file that could not be read, shown under the tasks.
+    explicit TSelectionWindow(const TTaskCatalogue& tasks = CompiledTasks(),
+                              const QStringList& skipped = {}, QWidget* parent = nullptr);
 
-    // The ticked task (1..kExerciseCount), or 0 when none is.
+    // The ticked task's number, or 0 when none is.
     int chosenTask() const;
 
-    // Beside the task: how it has gone so far.
+    // Beside task `task`, one of the catalogue's: how it has gone so far.
     void showRecord(int task, const TTaskRecord& record);
     // "Zamíchat možnosti" as kept from the last run; not a change of the learner's.
     void showShuffle(bool on);
@@ -56,6 +63,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The task choices, texts and statuses, and the skipped files' notice under them; in a
+    // scrolling list when they do not fit above the buttons.
+    void makeTaskList(const TTaskCatalogue& tasks, const QStringList& skipped);
+    // The place of task `task` in the lists below.
+    std::size_t indexOf(int task) const;
+    // The whole row of the choice at `index` in view, and the notice under the last.
+    void bringIntoView(std::size_t index);
     void openChosenTask();
     void askToClearRecord();
     // The variant number field is shown with "Nová čísla" only, as it means nothing without.
@@ -63,9 +77,12 @@ private:
     // The file's notice and the variant number's problem, in the one notice line.
     void mirrorNotice();
 
-    std::vector<QRadioButton*> Choices;  // task 1 first
-    std::vector<QLabel*> Statuses;       // task 1 first
-    std::vector<QWidget*> TaskTexts;     // where each task's text takes clicks, task 1 first
+    std::vector<int> Numbers;            // the tasks' numbers, ascending
+    std::vector<QRadioButton*> Choices;  // in the order of Numbers, as the two below
+    std::vector<QLabel*> Statuses;
+    std::vector<QWidget*> TaskTexts;     // where each task's text takes clicks
+    QScrollArea* List = nullptr;         // none while every task fits
+    QLabel* Skipped = nullptr;           // none while every task file was read
     QCheckBox* Shuffle = nullptr;
     QCheckBox* NewNumbers = nullptr;
     QLabel* VariantCaption = nullptr;

@@ -11,11 +11,12 @@
 #include "engine/symbol_tex.h"
 #include "ui/look/look.h"
 #include "ui/look/screen_fit.h"
-#include "ui/pictures/formula_view.h"
-#include "ui/pictures/type_sizes.h"
+#include "ui/formulas/formula_view.h"
+#include "ui/formulas/type_sizes.h"
 #include "ui/widgets/block_diagram_view.h"
 #include "ui/widgets/graph_view.h"
 #include "ui/widgets/symbol_view.h"
+#include "ui/windows/symbol_boxes.h"
 #include "ui/windows/window_names.h"
 
 namespace drill {
@@ -79,9 +80,10 @@ QLabel* Meaning(QWidget* parent, const QString& name, const QString& text) {
 // formula's subscript: composed from the symbol's TeX and the index, at the symbol's size.
 QWidget* GivenSymbol(QWidget* parent, const TChoiceRow& row, const QString& name) {
     const TSymbol& symbol = row.Cells[row.Correct].Symbol;
-    if (row.SymbolIndex.empty()) return MakeSymbolView(parent, symbol, name);
-    auto* view =
-        new TFormulaView(IndexedSymbolTex(symbol, row.SymbolIndex), TypeSize(symbol.Tex), parent);
+    const qreal typeSize = SymbolTypeSize(row.Kind);
+    if (row.SymbolIndex.empty())
+        return MakeSymbolView(parent, symbol, name, typeSize, SymbolBox(symbol.Tex));
+    auto* view = new TFormulaView(IndexedSymbolTex(symbol, row.SymbolIndex), typeSize, parent);
     view->setObjectName(name);
     // Said as the exercise window's box says the symbol, with the index after it.
     const QString spoken = Text(std::string(Term(symbol).Spoken) + " " + row.SymbolIndex);

@@ -79,6 +79,7 @@ TRandomIndex Rotating() {
 
 Q_DECLARE_METATYPE(TKilled)
 Q_DECLARE_METATYPE(drill::TClassSetChoice)
+Q_DECLARE_METATYPE(drill::TTaskRecord)
 
 class TPracticeRecordTest : public QObject {
     Q_OBJECT
@@ -208,7 +209,7 @@ private slots:
         QTest::newRow("comments, spaces, unknown keys and groups")
             << QByteArray("; mine\n[General]\n Version = 1\nShuffle=true\nTheme=dark\n\n"
                           "[Task1]\nTimesSolved=2\nBest=after-checks\nBestChecks=3\n"
-                          "[Task9]\nTimesSolved=1\n");
+                          "[Window]\nTimesSolved=1\n");
     }
     void soundFileIsRead() {
         QFETCH(QByteArray, contents);
@@ -226,6 +227,54 @@ private slots:
         TPracticeStore again(Path());
         QCOMPARE(again.record(1), (TTaskRecord{3, kAfter2}));
         QVERIFY(again.shuffle());
+    }
+
+    // The record is kept by task number: a teacher's task is read and written as the course's
+    // are, and a task the catalogue no longer offers keeps its record through every write,
+    // for the day its file is offered again.
+    void recordIsKeptByTaskNumber_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("task");
+        QTest::addColumn<TTaskRecord>("expected");
+        const QByteArray head = "[General]\nVersion=1\n";
+        QTest::newRow("an earlier version's file")
+            << WrittenByQSettings() << 1 << TTaskRecord{2, kAfter3};
+        TTaskRecord ninth{4, kFirst};
+        ninth.VariantTimesSolved = 3;
+        ninth.SolvedVariants = {12, 4711};
+        QTest::newRow("a teacher's task 9")
+            << head + "[Task9]\nTimesSolved=4\nBest=first-check\nBestChecks=1\n"
+                      "[NewNumbers]\nTask9=3\n[SolvedVariants]\nTask9=12 4711\n"
+            << 9 << ninth;
+        TTaskRecord removed{0, kNotSolved};
+        removed.VariantTimesSolved = 1;
+        removed.SolvedVariants = {30};
+        QTest::newRow("a task no longer offered")
+            << head + "[Task1234]\nTimesSolved=0\nBest=not-solved\nBestChecks=0\n"
+                      "[SolvedVariants]\nTask1234=30\n"
+            << 1234 << removed;
+        // Names that only look like a task's are no task's, as before.
+        QTest::newRow("names of no task")
+            << head + "[Task0]\nTimesSolved=x\n[Task09]\nTimesSolved=x\n[Task]\nBest=x\n"
+                      "[NewNumbers]\nTask-1=x\n"
+            << 9 << TTaskRecord{};
+    }
+    void recordIsKeptByTaskNumber() {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, task);
+        QFETCH(TTaskRecord, expected);
+        QVERIFY(Write(Path(), contents));
+        {
+            TPracticeStore store(Path());
+            QCOMPARE(store.problem(), TPracticeStore::TProblem::None);
+            QCOMPARE(store.record(task), expected);
+            // Another task's opening writes the file again.
+            store.addOpening(2, kAfter2);
+        }
+        TPracticeStore again(Path());
+        QCOMPARE(again.problem(), TPracticeStore::TProblem::None);
+        QCOMPARE(again.record(task), expected);
+        QCOMPARE(again.record(2), (TTaskRecord{1, kAfter2}));
     }
 
     // Solves with new numbers are counted apart from the course's task, each variant number
@@ -420,6 +469,9 @@ private slots:
              "BestChecks=1\n"},
             {"unknown result",
              "[General]\nVersion=1\n[Task2]\nTimesSolved=1\nBest=brilliant\nBestChecks=1\n"},
+            {"a teacher's task half written", "[General]\nVersion=1\n[Task9]\nTimesSolved=1\n"},
+            {"a teacher's task's variant not a number",
+             "[General]\nVersion=1\n[SolvedVariants]\nTask9=12 x\n"},
             {"shuffle neither on nor off", "[General]\nVersion=1\nShuffle=maybe\n"},
             {"new numbers neither on nor off", "[General]\nVersion=1\nNewNumbers=1\n"},
             {"class set of a task number none can have",

@@ -17,7 +17,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "exercises/task_numbers.h"
+#include "engine/tasks/variant_order.h"
+#include "exercises/exercises.h"
 #include "ui/sheets/program_tasks.h"
 #include "ui/windows/application.h"
 #include "ui/windows/main_window.h"

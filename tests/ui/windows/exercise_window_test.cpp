@@ -13,15 +13,20 @@
 #include "engine/symbol_tex.h"
 #include "exercises/exercises.h"
 #include "ui/look/look.h"
-#include "ui/pictures/formula_view.h"
-#include "ui/pictures/picture_box.h"
-#include "ui/pictures/picture_catalogue.h"
-#include "ui/pictures/picture_render.h"
-#include "ui/pictures/type_sizes.h"
+#include "ui/formulas/formula_view.h"
+#include "ui/formulas/type_sizes.h"
+#include "ui/windows/symbol_boxes.h"
 #include "window_probe.h"
 
 using namespace drill;
 using namespace drill::test;
+
+namespace {
+
+// A symbol's words as the glossary has them.
+QString Spoken(const char* tex) { return QString::fromUtf8(Term(TSymbol{tex}).Spoken); }
+
+}  // namespace
 
 namespace {
 
@@ -119,15 +124,15 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("name");
         QTest::newRow("picture in a value row")
-            << 1 << 5 << "0,9: " + PictureSpokenText(*FindPicture(R"(R_\mathrm{S})"));
+            << 1 << 5 << "0,9: " + Spoken(R"(R_\mathrm{S})");
         QTest::newRow("letter in a value row") << 1 << 8 << "10: N";
         QTest::newRow("another letter") << 2 << 8 << "30: R";
         QTest::newRow("formula in a step row")
             << 1 << 19
-            << "1. krok: " + PictureSpokenText(*FindPicture(R"(R_0 = \sqrt[N]{R_\mathrm{S}})"));
+            << "1. krok: " + Spoken(R"(R_0 = \sqrt[N]{R_\mathrm{S}})");
         QTest::newRow("squeezed box")
             << 4 << 24
-            << "2. krok: " + PictureSpokenText(*FindPicture(R"(R(t) = \mathrm{e}^{-\lambda t})"));
+            << "2. krok: " + Spoken(R"(R(t) = \mathrm{e}^{-\lambda t})");
         // Captions with written notation are said in words.
         QTest::newRow("power of ten") << 2 << 11 << "10 na minus šestou za hodinu: lambda";
         QTest::newRow("rate") << 3 << 1 << "0,0001818 za hodinu: lambda";
@@ -159,15 +164,17 @@ private slots:
                 const QString where = view->objectName();
                 QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name),
                          QString::fromUtf8(Term(symbol).Spoken));
-                if (const TPictureInfo* picture = FindPicture(symbol.Tex)) {
-                    QVERIFY2(qobject_cast<TPictureBox*>(view), qPrintable(where));
-                    QCOMPARE(FormulaPlace(*picture)->TypeSize, kSymbolTypeSize);
-                    continue;
+                const auto* composed = qobject_cast<TFormulaView*>(view);
+                QVERIFY2(composed, qPrintable(where + " is no composed symbol"));
+                QCOMPARE(composed->tex(), SymbolTex(symbol));
+                QCOMPARE(composed->typeSize(), kSymbolTypeSize);
+                // A symbol of the course stands in its room, a letter in its glyph's pixels.
+                const std::optional<QSize> room = SymbolBox(symbol.Tex);
+                QCOMPARE(composed->place().has_value(), room.has_value());
+                if (room) {
+                    QCOMPARE(view->size(), *room);
+                    QCOMPARE(composed->place()->TypeSize, kSymbolTypeSize);
                 }
-                const auto* letter = qobject_cast<TFormulaView*>(view);
-                QVERIFY2(letter, qPrintable(where + " is no composed symbol"));
-                QCOMPARE(letter->tex(), SymbolTex(symbol));
-                QCOMPARE(letter->typeSize(), kSymbolTypeSize);
             }
     }
 

@@ -18,7 +18,7 @@
 #include "engine/explanation.h"
 #include "exercises/exercises.h"
 #include "ui/look/look.h"
-#include "ui/pictures/formula_view.h"
+#include "ui/formulas/formula_view.h"
 #include "ui/windows/exercise_window.h"
 #include "ui/windows/worked_solution_window.h"
 #include "window_probe.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "layout_probe.h"
-#include "ui/pictures/picture_box.h"
+#include "ui/formulas/formula_view.h"
 #include "ui/windows/application.h"
 #include "ui/windows/exercise_window.h"
 #include "window_probe.h"
@@ -21,8 +21,8 @@ constexpr unsigned kSeedsPerTask = 50;
 // Every picture's size, by name.
 QHash<QString, QSize> PictureSizes(const QWidget& window) {
     QHash<QString, QSize> sizes;
-    for (const TPictureBox* picture : window.findChildren<TPictureBox*>())
-        sizes.insert(picture->objectName(), picture->size());
+    for (const TFormulaView* picture : window.findChildren<TFormulaView*>())
+        if (picture->place()) sizes.insert(picture->objectName(), picture->size());
     return sizes;
 }
 

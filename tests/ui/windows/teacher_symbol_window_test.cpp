@@ -10,7 +10,7 @@
 #include "engine/explanation.h"
 #include "engine/glossary.h"
 #include "support/teacher_task.h"
-#include "ui/pictures/formula_view.h"
+#include "ui/formulas/formula_view.h"
 #include "ui/windows/exercise_layout.h"
 #include "ui/windows/exercise_window.h"
 #include "ui/windows/window_names.h"

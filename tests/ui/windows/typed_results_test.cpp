@@ -15,7 +15,7 @@
 #include "engine/answers/result_check.h"
 #include "exercises/exercises.h"
 #include "ui/look/look.h"
-#include "ui/pictures/formula_view.h"
+#include "ui/formulas/formula_view.h"
 #include "ui/windows/application.h"
 #include "ui/windows/exercise_window.h"
 #include "ui/windows/main_window.h"

@@ -1,13 +1,14 @@
-#include "ui/pictures/formula_view.h"
+#include "ui/formulas/formula_view.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 #include <climits>
 
 #include "engine/tex/formula_speech.h"
 #include "engine/tex/tex_break.h"
 #include "ui/formulas/composed_tex.h"
-#include "ui/pictures/type_sizes.h"
+#include "ui/formulas/type_sizes.h"
 
 namespace drill {
 
@@ -19,6 +20,18 @@ constexpr qreal kContinuationIndent = 2;
 constexpr qreal kLineGap = 0.25;  // ems between the lines
 
 }  // namespace
+
+TFormulaPlace FormulaPlace(const TComposedFormula& formula, qreal typeSize, QSize box) {
+    // Composed once at its row's size and drawn scaled down where the box is too small: the
+    // glyphs stay vectors, and no window pays for a face at a size of its own.
+    const qreal scale = std::min({qreal(1), box.width() / std::max<qreal>(formula.Width, 1),
+                                  box.height() / std::max<qreal>(formula.box().height(), 1)});
+    const QSizeF size(formula.Width * scale, formula.box().height() * scale);
+    const qreal ascent = formula.Ascent * scale;
+    const QPointF origin(qRound((box.width() - size.width()) / 2),
+                         qRound((box.height() - size.height()) / 2 + ascent));
+    return TFormulaPlace{typeSize * scale, scale, QRectF(origin - QPointF(0, ascent), size)};
+}
 
 TFormulaView::TFormulaView(const std::string& tex, QWidget* parent)
     : TFormulaView(tex, kWorkedTypeSize, parent) {}
@@ -41,7 +54,21 @@ TFormulaView::TFormulaView(const std::string& tex, qreal typeSize, int maxWidth,
     setFixedSize(sizeHint());
 }
 
+TFormulaView::TFormulaView(const std::string& tex, qreal typeSize, QSize box, QWidget* parent)
+    : QWidget(parent), Tex(tex), Lines{&ComposedTex(tex, typeSize)}, TypeSize(typeSize), Box(box) {
+    const QString spoken = QString::fromStdString(SpeakTex(tex).value_or(""));
+    setAccessibleName(spoken);
+    setAccessibleDescription(spoken);
+    setFixedSize(box);
+}
+
+std::optional<TFormulaPlace> TFormulaView::place() const {
+    if (!Box) return std::nullopt;
+    return FormulaPlace(*Lines.front(), TypeSize, *Box);
+}
+
 QSize TFormulaView::sizeHint() const {
+    if (Box) return *Box;
     QSize size(0, 0);
     for (std::size_t i = 0; i < Lines.size(); ++i) {
         const QSize line = FormulaPixels(*Lines[i]);
@@ -56,6 +83,14 @@ QSize TFormulaView::sizeHint() const {
 void TFormulaView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (const std::optional<TFormulaPlace> placed = place()) {
+        const TComposedFormula& formula = *Lines.front();
+        painter.translate(placed->Drawing.left(),
+                          placed->Drawing.top() + formula.Ascent * placed->Scale);
+        painter.scale(placed->Scale, placed->Scale);
+        formula.paint(painter, QPointF(0, 0), Qt::white);
+        return;
+    }
     int top = 0;
     for (std::size_t i = 0; i < Lines.size(); ++i) {
         const TComposedFormula& line = *Lines[i];

@@ -1,37 +1,17 @@
-// The catalogue against the tasks that use it, and the logo's SVG it is recorded from.
-#include "ui/pictures/picture_catalogue.h"
+// The logo's SVG, which its recordings are made from: one file, drawable by Qt Svg alike on
+// every machine.
 
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QtTest>
-#include <set>
-#include <vector>
 
-#include "engine/glossary.h"
-#include "exercises/exercises.h"
 #include "tools/pictures/svg_pictures.h"
-#include "ui/pictures/picture_names.h"
+#include "ui/pictures/picture_recordings.h"
 
 using namespace drill;
 
 namespace {
-
-// The symbols of the tasks that stand in boxes of their own: all but the letters.
-std::set<std::string> PicturesUsedByTasks() {
-    std::set<std::string> used;
-    for (int number = 1; number <= kExerciseCount; ++number) {
-        const TExercise exercise = MakeExercise(number);
-        for (const auto* rows : {&exercise.ValueRows, &exercise.StepRows}) {
-            for (const TChoiceRow& row : *rows) {
-                for (const TChoiceCell& cell : row.Cells) {
-                    if (cell.Symbol.Tex.size() > 1) used.insert(cell.Symbol.Tex);
-                }
-            }
-        }
-    }
-    return used;
-}
 
 // What would make QtSvg 6.4 draw a file wrongly or depend on the machine: a nested <svg> is
 // drawn misplaced without a warning, <text> uses whatever fonts are installed.
@@ -63,31 +43,9 @@ QByteArray ReadResource(const QString& path) {
 
 }  // namespace
 
-class TPictureCatalogueTest : public QObject {
+class TLogoSvgTest : public QObject {
     Q_OBJECT
 private slots:
-    void everyPictureIsFoundByItsTex() {
-        for (const TPictureInfo& info : SymbolPictures()) {
-            const QString tex = QString::fromUtf8(info.Tex.data(), qsizetype(info.Tex.size()));
-            QCOMPARE(FindPicture(info.Tex), &info);
-            QVERIFY(info.Width > 0 && info.Height > 0);
-            QVERIFY2(!PictureSpokenText(info).isEmpty(), qPrintable(tex));
-            // Spoken names and type sizes come from the glossary, so every symbol and formula
-            // needs its entry; each is typeset from TeX, the logo alone is drawn by hand.
-            QVERIFY2(FindTerm(info.Tex) != nullptr, qPrintable(tex));
-        }
-        QVERIFY(LogoPicture().isLogo());
-        QVERIFY(LogoPicture().Width > 0 && LogoPicture().Height > 0);
-        QVERIFY(!PictureSpokenText(LogoPicture()).isEmpty());
-    }
-
-    // The logo stands in the main window; every other picture stands beside a box of a task.
-    void everyFormulaIsUsedAndEveryUsedPictureExists() {
-        std::set<std::string> expected;
-        for (const TPictureInfo& info : SymbolPictures()) expected.insert(std::string(info.Tex));
-        QCOMPARE(PicturesUsedByTasks(), expected);
-    }
-
     // The logo is the one picture drawn by hand; every other is composed from its TeX.
     void theLogoIsTheOnlySvg() {
         QCOMPARE(QDir(kSvgDir).entryList(QDir::Files, QDir::Name),
@@ -123,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TPictureCatalogueTest)
-#include "picture_catalogue_test.moc"
+QTEST_GUILESS_MAIN(TLogoSvgTest)
+#include "logo_svg_test.moc"
