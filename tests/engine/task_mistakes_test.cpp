@@ -11,6 +11,7 @@
 #include "engine/answers/result_feedback.h"
 #include "engine/answers/typical_mistakes.h"
 #include "engine/tasks/variant_order.h"
+#include "exercises/compiled_tasks.h"
 #include "exercises/exercises.h"
 
 namespace drill {
@@ -201,11 +202,11 @@ std::string Typed(double value) {
     return typed;
 }
 
-// Every task's listed mistakes in every variant: a mistake the check does not accept
-// is named by a sentence of its own result's list, never by a general one or none, and two
-// mistakes that say different things never give the same value.
+// Every compiled-in task's listed mistakes in every variant: a mistake the check does not
+// accept is named by a sentence of its own result's list, never by a general one or none, and
+// two mistakes that say different things never give the same value.
 TEST(TaskMistakesTest, EveryVariantNamesItsOwnMistakes) {
-    for (int task = 1; task <= 6; ++task) {
+    for (const int task : CompiledTasks().Numbers()) {
         for (int variant = kFirstVariant; variant <= kLastVariant; ++variant) {
             const TExercise exercise = MakeVariant(task, variant);
             for (std::size_t line = 0; line < exercise.Results.size(); ++line) {

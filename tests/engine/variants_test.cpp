@@ -530,7 +530,7 @@ TEST(VariantValuesTest, NumbersOutsideTheRangeAreRefused) {
         EXPECT_THROW(CompiledTask(1).Variant(k), std::out_of_range) << "variant " << k;
         EXPECT_THROW(MakeVariant(1, k), std::out_of_range) << "variant " << k;
     }
-    EXPECT_THROW(MakeVariant(kExerciseCount + 1, 1), std::out_of_range);
+    EXPECT_THROW(MakeVariant(CompiledTasks().Numbers().back() + 1, 1), std::out_of_range);
 }
 
 // The names the tests above ask for, in each file's order.

@@ -28,9 +28,9 @@ refused "Číslo varianty musí být od 1 do 9999, např. --variants 1-30." \
   --variants 0-5 --sheets zadani.pdf --key reseni.pdf
 refused "První varianta rozsahu nesmí být větší než poslední" --variants 30-1 --sheets zadani.pdf
 refused "Varianty „abc“ nejsou číslo ani rozsah" --variants abc --sheets zadani.pdf
-refused "Číslo zadání musí být jedno z: 1–6; např. --tasks 1,2,6." --tasks 1,7 --sheets zadani.pdf
+refused "Číslo zadání musí být jedno z: 1–8; např. --tasks 1,2,6." --tasks 1,9 --sheets zadani.pdf
 # A task the program does not offer is refused as one out of range.
-refused "Číslo zadání musí být jedno z: 1–6;" --tasks 9 --sheets zadani.pdf
+refused "Číslo zadání musí být jedno z: 1–8;" --tasks 12 --sheets zadani.pdf
 refused "Zadejte aspoň jedno zadání" --tasks "" --sheets zadani.pdf
 refused "Zadejte, kam se mají zapsat listy" --tasks 1 --variants 1-30
 refused "Neznámá volba „--sheet“" --sheet zadani.pdf

@@ -158,7 +158,7 @@ private slots:
         } else {
             QCOMPARE(outcome.Kind, TClassSetOutcome::TKind::Failed);
             QCOMPARE(outcome.Message,
-                     QStringLiteral("Číslo zadání musí být jedno z: 1–6; každé zadání uveďte "
+                     QStringLiteral("Číslo zadání musí být jedno z: 1–8; každé zadání uveďte "
                                     "jen jednou."));
             QVERIFY(QDir(dir.path()).isEmpty());
         }

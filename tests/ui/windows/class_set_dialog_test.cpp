@@ -141,17 +141,18 @@ private slots:
     // and the keyboard alike, and the dialog still fits a small screen.
     void everyTaskOfTheCatalogueHasABox_data() {
         QTest::addColumn<QList<int>>("extra");
-        QTest::newRow("three beyond the course's") << QList<int>{7, 9, 12};
+        QTest::newRow("three beyond the program's") << QList<int>{9, 10, 12};
         QTest::newRow("a catalogue of forty") << [] {
             QList<int> numbers;
-            for (int task = 7; task <= 40; ++task) numbers << task;
+            for (int task = 9; task <= 40; ++task) numbers << task;
             return numbers;
         }();
     }
     void everyTaskOfTheCatalogueHasABox() {
         QFETCH(QList<int>, extra);
         const TTaskCatalogue tasks = WithExtraTasks({extra.begin(), extra.end()});
-        QList<int> numbers{1, 2, 3, 4, 5, 6};
+        QList<int> numbers;
+        for (const int task : ProgramTasks().Numbers()) numbers << task;
         numbers << extra;
         TClassSetDialog& dialog = Open({}, tasks);
 
@@ -184,7 +185,7 @@ private slots:
     // A ticked task of the teacher's own is chosen, written from the dialog's catalogue and
     // counted in the note of the variants all different.
     void tickedExtraTaskIsWritten() {
-        const TTaskCatalogue tasks = WithExtraTasks({7, 9, 12});
+        const TTaskCatalogue tasks = WithExtraTasks({9, 10, 12});
         StandIns.Answers = {Folder->filePath("zadání.pdf")};
         TClassSetChoice before = InFolder();
         before.Tasks = {9};
