@@ -11,6 +11,7 @@
 #include "engine/tasks/task_catalogue.h"
 #include "exercises/task_files.h"
 #include "exercises/compiled_tasks.h"
+#include "exercises/exercises.h"
 
 namespace drill::test {
 
@@ -28,13 +29,24 @@ inline std::shared_ptr<const TTaskFromFile> CourseFileAs(int course, int number)
     return std::make_shared<const TTaskFromFile>(std::get<TTaskFromFile>(std::move(loaded)));
 }
 
-// The program's tasks, and beside them course task `course`'s file under each of `numbers`.
-inline TTaskCatalogue WithExtraTasks(const std::vector<int>& numbers, int course = 1) {
+// Compiled-in tasks `first` to `last`.
+inline TTaskCatalogue CompiledTasksFrom(int first, int last) {
     TTaskCatalogue catalogue;
     for (const int number : CompiledTasks().Numbers())
-        // Not owned: the compiled-in tasks live as long as the program.
-        catalogue.Add(std::shared_ptr<const TTaskFromFile>(std::shared_ptr<void>(),
-                                                           CompiledTasks().Find(number)));
+        if (number >= first && number <= last)
+            // Not owned: the compiled-in tasks live as long as the program.
+            catalogue.Add(std::shared_ptr<const TTaskFromFile>(std::shared_ptr<void>(),
+                                                               CompiledTasks().Find(number)));
+    return catalogue;
+}
+
+// The course's six tasks alone, as the program offered them before it had others.
+inline TTaskCatalogue CourseTasks() { return CompiledTasksFrom(1, kExerciseCount); }
+
+// The program's tasks (or `base`), and beside them course task `course`'s file under each of
+// `numbers`.
+inline TTaskCatalogue WithExtraTasks(const std::vector<int>& numbers, int course = 1,
+                                     TTaskCatalogue catalogue = CompiledTasksFrom(1, 1 << 30)) {
     for (const int number : numbers)
         if (!catalogue.Add(CourseFileAs(course, number)))
             qFatal("task %d is there already", number);

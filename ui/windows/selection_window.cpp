@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -274,6 +275,10 @@ void TSelectionWindow::makeTaskList(const TTaskCatalogue& tasks, const QStringLi
         rows->setAutoFillBackground(false);
         const int barWidth = List->verticalScrollBar()->sizeHint().width();
         List->setGeometry(0, kListTop, kListContentWidth + barWidth, kListBottom - kListTop);
+        // The list lays out its viewport only when first shown: laid out now, its rows stand
+        // where they will be seen from the start, for whoever asks before that.
+        QResizeEvent laidOut(List->size(), List->size());
+        QCoreApplication::sendEvent(List, &laidOut);
         top = kListTop;
         if (Skipped) {
             Skipped->setParent(rows);

@@ -152,7 +152,7 @@ private slots:
         QFETCH(QList<int>, extra);
         const TTaskCatalogue tasks = WithExtraTasks({extra.begin(), extra.end()});
         QList<int> numbers;
-        for (const int task : ProgramTasks().Numbers()) numbers << task;
+        for (const int task : CompiledTasks().Numbers()) numbers << task;
         numbers << extra;
         TClassSetDialog& dialog = Open({}, tasks);
 

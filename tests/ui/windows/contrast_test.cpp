@@ -106,11 +106,12 @@ private slots:
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         }
-        const QImage image = Drawn(*window);
         const auto texts = window->findChildren<QPlainTextEdit*>();
         QVERIFY(!texts.isEmpty());
         for (QPlainTextEdit* text : texts) {
-            const double contrast = TextContrast(image, InWindow(*window, *text->viewport()));
+            // Each text as its box draws it, whether or not a list has it in view now.
+            const QImage image = Drawn(*text->viewport());
+            const double contrast = TextContrast(image, image.rect());
             QVERIFY2(
                 contrast >= 4.5,
                 qPrintable(

@@ -252,7 +252,11 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(QRect, place);
-        const QRect actual = Child(Window(window), control)->geometry();
+        // Where it stands in its window: a task of the selection window stands in the list,
+        // whose top is the window's while it is scrolled to the top.
+        QWidget& shown = Window(window);
+        QWidget* child = Child(shown, control);
+        const QRect actual(child->mapTo(&shown, QPoint(0, 0)), child->size());
         QCOMPARE(actual.x(), place.x());
         if (place.y() != kAny) QCOMPARE(actual.y(), place.y());
         if (place.width() != kAny) QCOMPARE(actual.width(), place.width());

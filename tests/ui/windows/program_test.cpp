@@ -470,7 +470,7 @@ private slots:
             << 0
             << QStringList{"taskChoice[1]",  "taskChoice[2]", "taskChoice[3]",
                            "taskChoice[4]",  "taskChoice[5]", "taskChoice[6]",
-                           "openTaskButton", "shuffleBox",    "newNumbersBox",
+                           "taskChoice[7]",  "taskChoice[8]", "openTaskButton", "shuffleBox",    "newNumbersBox",
                            "backToMainButton", "clearRecordButton", "classSetButton"}
             << "taskChoice[1]";
         // As the screen reads, the commands left to right.

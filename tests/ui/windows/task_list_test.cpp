@@ -29,11 +29,11 @@ constexpr int kButtonsTop = 432;
 // The status column's right edge.
 constexpr int kStatusRight = 664 + 136;
 
-// The course's six with a teacher's tasks 7 and 9 (task 1's file, three lines of text) and 8
-// (task 2's, five lines). Loaded once: a file from outside is checked in every variant.
+// The course's six with tasks 7 and 9 (task 1's file, three lines of text) and 8 (task 2's,
+// five lines) as a teacher's. Loaded once: a file from outside is checked in every variant.
 const TTaskCatalogue& NineTasks() {
     static const TTaskCatalogue tasks = [] {
-        TTaskCatalogue nine = WithExtraTasks({7, 9});
+        TTaskCatalogue nine = WithExtraTasks({7, 9}, 1, CourseTasks());
         nine.Add(CourseFileAs(2, 8));
         return nine;
     }();
@@ -84,7 +84,9 @@ private slots:
     // The course's six alone: rows in the window itself as always, nothing that scrolls, no
     // notice of files.
     void sixTasksAddNothing() {
-        Program = CzechProgram();
+        Program = std::make_unique<TDrillProgram>(
+            [] { return QLocale(QLocale::Czech, QLocale::Czechia); }, QString(), TRandomIndex(),
+            CourseTasks());
         Program->start();
         Click(Program->mainWindow(), "practiceButton");
         QVERIFY(!List());
