@@ -44,33 +44,23 @@ const TGivenNumber& GivenValue(const TPlacedText& name, const TTaskFile& file,
     throw TFillFault{name.Place, "no given number " + name.Value};
 }
 
-// The right box must be one of the row's; the first box of each row is the windows' own.
-void CheckBox(const TPlaced<int>& box, int firstBox) {
-    if (box.Value < firstBox || box.Value >= firstBox + static_cast<int>(kCellsPerRow))
-        throw TFillFault{box.Place,
-                         "right box " + std::to_string(box.Value) + " is not in its row, boxes " +
-                             std::to_string(firstBox) + "…" +
-                             std::to_string(firstBox + static_cast<int>(kCellsPerRow) - 1)};
-}
+// The window's box of a row's right answer: the file counts the row's symbols from 1.
+int RightBox(const TPlaced<int>& right, int firstBox) { return firstBox + right.Value - 1; }
 
 TChoiceRow ValueRow(const TTaskFile& file, const TGivenValues& values, std::size_t index) {
     const TValueRowEntry& entry = file.ValueRows[index];
     if (index >= kValueRowFirstBox.size())
         throw TFillFault{entry.Caption.Place, "more value rows than the window has"};
-    CheckBox(entry.RightBox, kValueRowFirstBox[index]);
     TChoiceRow row = MakeChoiceRow(TRowKind::Value, index, FilledText(entry.Caption, file, values),
-                                   entry.Symbols, entry.RightBox.Value, kRightMark);
+                                   entry.Symbols, RightBox(entry.Right, kValueRowFirstBox[index]),
+                                   kRightMark);
     row.Goal = FilledText(entry.Goal, file, values);
     if (entry.Spoken) row.SpokenCaption = FilledText(*entry.Spoken, file, values);
     row.SymbolIndex = entry.SymbolIndex;
     if (const auto& second = entry.SecondReading) {
-        const int box = second->Box.Value - kValueRowFirstBox[index];
-        if (box < 0 || box >= static_cast<int>(kCellsPerRow) ||
-            box == static_cast<int>(row.Correct))
-            throw TFillFault{second->Box.Place, "second reading " +
-                                                    std::to_string(second->Box.Value) +
-                                                    " is no other box of its row"};
-        row.SecondReading = TSecondReading{row.Cells[static_cast<std::size_t>(box)].Symbol,
+        // The file's reader made sure it is another symbol of the row.
+        const auto box = static_cast<std::size_t>(second->Symbol.Value - 1);
+        row.SecondReading = TSecondReading{row.Cells[box].Symbol,
                                            FilledText(second->Why, file, values),
                                            FilledText(second->WhySpoken, file, values)};
     }
@@ -81,9 +71,8 @@ TChoiceRow StepRow(const TTaskFile& file, const TGivenValues& values, std::size_
     const TStepEntry& entry = file.Steps[index];
     if (index >= kStepRowFirstBox.size())
         throw TFillFault{entry.Goal.Place, "more steps than the window has"};
-    CheckBox(entry.RightBox, kStepRowFirstBox[index]);
     TChoiceRow row = MakeChoiceRow(TRowKind::Step, index, StepCaption(index), entry.Symbols,
-                                   entry.RightBox.Value, kRightMark);
+                                   RightBox(entry.Right, kStepRowFirstBox[index]), kRightMark);
     row.Goal = FilledText(entry.Goal, file, values);
     row.Worked.Tex = FilledTex(entry.Worked, file, values);
     if (entry.Substituted) row.Worked.Substituted = FilledTex(*entry.Substituted, file, values);

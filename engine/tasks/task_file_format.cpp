@@ -256,26 +256,55 @@ std::array<TSymbol, kCellsPerRow> SymbolsOf(const TTable& table) {
     return symbols;
 }
 
+// "1…5": the places a row's symbols take.
+std::string RowPlaces() { return "1…" + std::to_string(kCellsPerRow); }
+
+bool InRow(int place) { return place >= 1 && place <= static_cast<int>(kCellsPerRow); }
+
+// The right answer of a row: its symbol's place in the row's symbols. `ofRow` names the row
+// as the message does: "u kroku".
+TPlaced<int> RightOf(const TTable& table, const std::string& ofRow) {
+    if (!table.Find("right"))
+        throw TFault{table.Place(), ofRow + " chybí správná odpověď (right = " + RowPlaces() + ")"};
+    const TPlaced<int> right = table.Integer("right");
+    if (!InRow(right.Value))
+        throw TFault{right.Place, "správná odpověď right = " + std::to_string(right.Value) +
+                                      " není pořadí symbolu v řádku (" + RowPlaces() + ")"};
+    return right;
+}
+
 TValueRowEntry ValueRowOf(const toml::table& table) {
-    const TTable row(table, {"caption", "spoken", "symbols", "right_box", "goal", "symbol_index",
+    const TTable row(table, {"caption", "spoken", "symbols", "right", "goal", "symbol_index",
                              "second_reading"});
-    TValueRowEntry entry{row.Text("caption"), row.OptionalText("spoken"),
-                         SymbolsOf(row),      row.Integer("right_box"),
-                         row.Text("goal"),    {},
+    TValueRowEntry entry{row.Text("caption"),
+                         row.OptionalText("spoken"),
+                         SymbolsOf(row),
+                         RightOf(row, "u řádku zadané hodnoty"),
+                         row.Text("goal"),
+                         {},
                          std::nullopt};
     if (const auto index = row.OptionalText("symbol_index")) entry.SymbolIndex = index->Value;
     if (const toml::table* second = row.SubTable("second_reading")) {
-        const TTable reading(*second, {"box", "why", "spoken"});
-        entry.SecondReading = {reading.Integer("box"), reading.Text("why"), reading.Text("spoken")};
+        const TTable reading(*second, {"symbol", "why", "spoken"});
+        const TPlaced<int> symbol = reading.Integer("symbol");
+        if (!InRow(symbol.Value))
+            throw TFault{symbol.Place, "druhé čtení symbol = " + std::to_string(symbol.Value) +
+                                           " není pořadí symbolu v řádku (" + RowPlaces() + ")"};
+        if (symbol.Value == entry.Right.Value)
+            throw TFault{symbol.Place, "druhé čtení symbol = " + std::to_string(symbol.Value) +
+                                           " je správná odpověď řádku; zadejte pořadí jiného "
+                                           "symbolu téhož řádku (" +
+                                           RowPlaces() + ")"};
+        entry.SecondReading = {symbol, reading.Text("why"), reading.Text("spoken")};
     }
     return entry;
 }
 
 TStepEntry StepOf(const toml::table& table) {
-    const TTable step(table, {"symbols", "right_box", "goal", "worked", "substituted", "from_given",
+    const TTable step(table, {"symbols", "right", "goal", "worked", "substituted", "from_given",
                               "other_formulas", "short_inverse"});
     TStepEntry entry{SymbolsOf(step),
-                     step.Integer("right_box"),
+                     RightOf(step, "u kroku"),
                      step.Text("goal"),
                      step.Text("worked"),
                      step.OptionalText("substituted"),

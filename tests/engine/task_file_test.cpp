@@ -164,11 +164,11 @@ const std::vector<std::string> kSmallTask{
     R"([[value_row]])",                                                    // 9
     R"(caption = "{N}")",                                                  // 10
     R"(symbols = ['R_\mathrm{S}', 'R_0', 'N', 'F_0', 'F_\mathrm{S}'])",    // 11
-    R"(right_box = 3)",                                                    // 12
+    R"(right = 3)",                                                        // 12
     R"(goal = "počet prvků systému")",                                     // 13
     R"([[step]])",                                                         // 14
     R"(symbols = ['F_0 = N', 'R_0 = N', 'R_0 = 1', 'N = R_0', 'N = 1'])",  // 15
-    R"(right_box = 19)",                                                   // 16
+    R"(right = 4)",                                                        // 16
     R"(goal = "převrácená hodnota počtu")",                                // 17
     R"(worked = 'R_0 = \frac{1}{\given{N}}')",                             // 18
     R"([[result]])",                                                       // 19
@@ -271,12 +271,12 @@ TEST_P(BrokenTaskFile, IsRefusedWithThePlaceOfItsFault) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenTaskFile,
     testing::Values(
-        TBrokenFile{"BadToml", 12, "right_box = = 3", 13, ""},
+        TBrokenFile{"BadToml", 12, "right = = 3", 9, ""},
         TBrokenFile{"UnknownSymbolInMistake", 25, R"(formula = 'M \cdot N')", 11, "unknown symbol"},
         TBrokenFile{"UnknownGivenInStep", 18, R"(worked = 'R_0 = \given{M}')", 10,
                     "no given number M"},
         TBrokenFile{"UnknownGivenInText", 2, R"(text = "Počet {M}.")", 8, "no given number M"},
-        TBrokenFile{"RightBoxOutsideItsRow", 12, "right_box = 30", 13, "not in its row"},
+        TBrokenFile{"RightOutsideItsRow", 12, "right = 7", 9, "není pořadí symbolu"},
         // N = 5 is a variant's: no value there, though the course's N = 10 has one.
         TBrokenFile{"DivisionByZeroOverThePool", 18, R"(worked = 'R_0 = \frac{1}{\given{N} - 5}')",
                     10, "no value for the numbers 5"},
@@ -363,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "text = \"\"\"Počet \\  \n\n   čas {N}.\"\"\"", 4, "za zpětným lomítkem", 4},
         TBrokenFile{"LetterEscapedInLongText", 2, R"(text = """Počet \č {N}.""")", 18,
                     "za zpětným lomítkem"},
-        TBrokenFile{"LetterOutsideQuotes", 12, "right_box = 3č", 14, "mimo ASCII"},
+        TBrokenFile{"LetterOutsideQuotes", 12, "right = 3č", 10, "mimo ASCII"},
         TBrokenFile{"LetterAfterQuoteInABareWord", 13, R"(goal = 1"čas")", 10, "mimo ASCII"},
         TBrokenFile{"LetterAfterLongText", 13, R"(goal = """a""""č)", 16, "mimo ASCII"},
         TBrokenFile{"HeaderWithoutName", 14, "[[ =step]]", 4, "název tabulky"},
