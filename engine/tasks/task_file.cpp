@@ -41,7 +41,7 @@ const TGivenNumber& GivenValue(const TPlacedText& name, const TTaskFile& file,
                                const TGivenValues& values) {
     for (std::size_t i = 0; i < file.Given.size(); ++i)
         if (file.Given[i].Name.Value == name.Value && values.at(i)) return *values[i];
-    throw TFillFault{name.Place, "no given number " + name.Value};
+    throw TFillFault{name.Place, NoGivenNumber(name.Value, file)};
 }
 
 // The window's box of a row's right answer: the file counts the row's symbols from 1.
@@ -50,7 +50,8 @@ int RightBox(const TPlaced<int>& right, int firstBox) { return firstBox + right.
 TChoiceRow ValueRow(const TTaskFile& file, const TGivenValues& values, std::size_t index) {
     const TValueRowEntry& entry = file.ValueRows[index];
     if (index >= kValueRowFirstBox.size())
-        throw TFillFault{entry.Caption.Place, "more value rows than the window has"};
+        throw TFillFault{entry.Caption.Place, "řádků zadaných hodnot smí být nejvýše " +
+                                                  std::to_string(kValueRowFirstBox.size())};
     TChoiceRow row = MakeChoiceRow(TRowKind::Value, index, FilledText(entry.Caption, file, values),
                                    entry.Symbols, RightBox(entry.Right, kValueRowFirstBox[index]),
                                    kRightMark);
@@ -70,7 +71,8 @@ TChoiceRow ValueRow(const TTaskFile& file, const TGivenValues& values, std::size
 TChoiceRow StepRow(const TTaskFile& file, const TGivenValues& values, std::size_t index) {
     const TStepEntry& entry = file.Steps[index];
     if (index >= kStepRowFirstBox.size())
-        throw TFillFault{entry.Goal.Place, "more steps than the window has"};
+        throw TFillFault{entry.Goal.Place,
+                         "kroků smí být nejvýše " + std::to_string(kStepRowFirstBox.size())};
     TChoiceRow row = MakeChoiceRow(TRowKind::Step, index, StepCaption(index), entry.Symbols,
                                    RightBox(entry.Right, kStepRowFirstBox[index]), kRightMark);
     row.Goal = FilledText(entry.Goal, file, values);
@@ -92,11 +94,14 @@ TResultLine ResultLine(const TTaskFile& file, const TGivenValues& values, std::s
                        TExercise& exercise, TSymbolValues& symbols) {
     const TResultEntry& entry = file.Results[index];
     if (entry.Step.Value < 1 || entry.Step.Value > static_cast<int>(exercise.StepRows.size()))
-        throw TFillFault{entry.Step.Place, "no step " + std::to_string(entry.Step.Value)};
+        throw TFillFault{entry.Step.Place, "výsledek odkazuje na krok " + std::to_string(entry.Step.Value) +
+                                               ", úloha má kroky 1…" +
+                                               std::to_string(exercise.StepRows.size())};
     const auto step = static_cast<std::size_t>(entry.Step.Value - 1);
     TChoiceRow& row = exercise.StepRows[step];
     if (row.Worked.Result)
-        throw TFillFault{entry.Step.Place, "the step gives another result already"};
+        throw TFillFault{entry.Step.Place,
+                         "krok už dává jiný výsledek; každý výsledek patří jinému kroku"};
     row.Worked.Result = index;
     // The value the step's formula works out: its last side.
     const TFormulaChain chain = EvaluateChain(row.Worked.Tex, symbols);
@@ -109,7 +114,8 @@ TResultLine ResultLine(const TTaskFile& file, const TGivenValues& values, std::s
         if (chain.Sides.size() > 1) symbols.Declare(chain.Name(), value);
     } catch (const std::invalid_argument&) {
         throw TFillFault{file.Steps[step].Worked.Place,
-                         "the step's left side names no quantity: " + chain.Name()};
+                         "levá strana vzorce kroku „" + chain.Name() +
+                             "“ není veličina (např. 'R_0 = \\sqrt[N]{R_S}')"};
     }
 
     std::vector<TTypicalMistake> mistakes;
@@ -153,12 +159,15 @@ std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view
             try {
                 TSymbolValues().Declare(given.Name.Value, 0);
             } catch (const std::invalid_argument&) {
-                throw TFillFault{given.Name.Place, "no symbol's name: " + given.Name.Value};
+                throw TFillFault{given.Name.Place, "„" + given.Name.Value +
+                                                   "“ není jméno symbolu (např. \"R_S\", \"\\\\lambda_1\")"};
             }
         }
         std::vector<TGivenValues> pool = TaskFilePool(task.File);
         if (pool.empty())
-            throw TFillFault{task.File.Text.Place, "no variant: the pool is empty"};
+            throw TFillFault{task.File.Text.Place,
+                             "úloha nemá žádnou variantu: žádná kombinace zadaných čísel kromě "
+                             "čísel kurzu nesplňuje condition a different"};
         task.Size = static_cast<int>(pool.size());
         task.CourseGiven = CourseValues(task.File);
         Built(task.File, task.CourseGiven, 0);
