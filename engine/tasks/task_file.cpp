@@ -52,18 +52,18 @@ TChoiceRow ValueRow(const TTaskFile& file, const TGivenValues& values, std::size
     if (index >= kValueRowFirstBox.size())
         throw TFillFault{entry.Caption.Place, "řádků zadaných hodnot smí být nejvýše " +
                                                   std::to_string(kValueRowFirstBox.size())};
-    TChoiceRow row = MakeChoiceRow(TRowKind::Value, index, FilledText(entry.Caption, file, values),
-                                   entry.Symbols, RightBox(entry.Right, kValueRowFirstBox[index]),
-                                   kRightMark);
+    TChoiceRow row =
+        MakeChoiceRow(TRowKind::Value, index, FilledText(entry.Caption, file, values),
+                      entry.Symbols, RightBox(entry.Right, kValueRowFirstBox[index]), kRightMark);
     row.Goal = FilledText(entry.Goal, file, values);
     if (entry.Spoken) row.SpokenCaption = FilledText(*entry.Spoken, file, values);
     row.SymbolIndex = entry.SymbolIndex;
     if (const auto& second = entry.SecondReading) {
         // The file's reader made sure it is another symbol of the row.
         const auto box = static_cast<std::size_t>(second->Symbol.Value - 1);
-        row.SecondReading = TSecondReading{row.Cells[box].Symbol,
-                                           FilledText(second->Why, file, values),
-                                           FilledText(second->WhySpoken, file, values)};
+        row.SecondReading =
+            TSecondReading{row.Cells[box].Symbol, FilledText(second->Why, file, values),
+                           FilledText(second->WhySpoken, file, values)};
     }
     return row;
 }
@@ -94,9 +94,9 @@ TResultLine ResultLine(const TTaskFile& file, const TGivenValues& values, std::s
                        TExercise& exercise, TSymbolValues& symbols) {
     const TResultEntry& entry = file.Results[index];
     if (entry.Step.Value < 1 || entry.Step.Value > static_cast<int>(exercise.StepRows.size()))
-        throw TFillFault{entry.Step.Place, "výsledek odkazuje na krok " + std::to_string(entry.Step.Value) +
-                                               ", úloha má kroky 1…" +
-                                               std::to_string(exercise.StepRows.size())};
+        throw TFillFault{entry.Step.Place,
+                         "výsledek odkazuje na krok " + std::to_string(entry.Step.Value) +
+                             ", úloha má kroky 1…" + std::to_string(exercise.StepRows.size())};
     const auto step = static_cast<std::size_t>(entry.Step.Value - 1);
     TChoiceRow& row = exercise.StepRows[step];
     if (row.Worked.Result)
@@ -159,8 +159,9 @@ std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view
             try {
                 TSymbolValues().Declare(given.Name.Value, 0);
             } catch (const std::invalid_argument&) {
-                throw TFillFault{given.Name.Place, "„" + given.Name.Value +
-                                                   "“ není jméno symbolu (např. \"R_S\", \"\\\\lambda_1\")"};
+                throw TFillFault{given.Name.Place,
+                                 "„" + given.Name.Value +
+                                     "“ není jméno symbolu (např. \"R_S\", \"\\\\lambda_1\")"};
             }
         }
         std::vector<TGivenValues> pool = TaskFilePool(task.File);

@@ -85,7 +85,8 @@ public:
         if (!node) return tables;
         const toml::array* array = node->as_array();
         if (!array)
-            throw TFault{PlaceOf(*node), Key(key) + " má být seznam tabulek [[" + std::string(key) + "]]"};
+            throw TFault{PlaceOf(*node),
+                         Key(key) + " má být seznam tabulek [[" + std::string(key) + "]]"};
         for (const toml::node& element : *array) {
             if (!element.is_table())
                 throw TFault{PlaceOf(element), Key(key) + " obsahuje něco, co není tabulka"};
@@ -96,8 +97,7 @@ public:
 
     const toml::table* SubTable(std::string_view key) const {
         const toml::node* node = Find(key);
-        if (node && !node->is_table())
-            throw TFault{PlaceOf(*node), Key(key) + " má být tabulka"};
+        if (node && !node->is_table()) throw TFault{PlaceOf(*node), Key(key) + " má být tabulka"};
         return node ? node->as_table() : nullptr;
     }
 
@@ -123,7 +123,8 @@ TGivenNumber NumberOf(const toml::node& node) {
     if (const auto whole = node.value<long long>(); whole && node.is_integer())
         return Given(*whole);
     if (!node.is_string())
-        throw TFault{PlaceOf(node), "číslo se píše jako text (např. \"0,95\") nebo jako celé číslo"};
+        throw TFault{PlaceOf(node),
+                     "číslo se píše jako text (např. \"0,95\") nebo jako celé číslo"};
     const std::string& text = node.as_string()->get();
     long long units = 0;
     int decimals = 0;
@@ -141,8 +142,8 @@ TGivenNumber NumberOf(const toml::node& node) {
     }
     if (!digits) throw TFault{PlaceOf(node), "„" + text + "“ není číslo (např. \"0,95\")"};
     if (decimals > kMostDigits)
-        throw TFault{PlaceOf(node), "číslo „" + text + "“ má víc než " + std::to_string(kMostDigits) +
-                                        " desetinných míst"};
+        throw TFault{PlaceOf(node), "číslo „" + text + "“ má víc než " +
+                                        std::to_string(kMostDigits) + " desetinných míst"};
     return Given(units, decimals);
 }
 
@@ -188,7 +189,9 @@ TGivenNumber ScaledByPowerOfTen(TGivenNumber value, int power, const toml::node&
 std::vector<TGivenNumber> ValuesOf(const TTable& table) {
     std::vector<TGivenNumber> values;
     if (const toml::node* listed = table.Find("values")) {
-        if (table.Find("from")) throw TFault{PlaceOf(*listed), "zadejte buď values, nebo rozsah from, to, step, ne obojí"};
+        if (table.Find("from"))
+            throw TFault{PlaceOf(*listed),
+                         "zadejte buď values, nebo rozsah from, to, step, ne obojí"};
         const toml::array* array = listed->as_array();
         if (!array || array->empty())
             throw TFault{PlaceOf(*listed), "„values“ má být neprázdný seznam čísel"};
@@ -201,8 +204,7 @@ std::vector<TGivenNumber> ValuesOf(const TTable& table) {
                         last = UnitsAt(to, decimals, table.Get("to")),
                         by = UnitsAt(step, decimals, table.Get("step"));
         if (by <= 0 || last < first || (last - first) % by != 0)
-            throw TFault{PlaceOf(table.Get("step")),
-                         "krokem step se od from nedojde přesně k to"};
+            throw TFault{PlaceOf(table.Get("step")), "krokem step se od from nedojde přesně k to"};
         if ((last - first) / by >= static_cast<long long>(kMostPoolMembers))
             throw TFault{PlaceOf(table.Get("step")),
                          "rozsah má víc než " + std::to_string(kMostPoolMembers) + " hodnot"};
@@ -234,7 +236,8 @@ TGivenEntry GivenOf(const toml::table& table) {
                 given.Flag("power_of_ten")};
     for (const std::string_view key : {"values", "from", "powers"})
         if (const toml::node* node = given.Find(key))
-            throw TFault{PlaceOf(*node), "číslo se vzorcem (formula) nemá vlastní hodnoty (values, from, powers)"};
+            throw TFault{PlaceOf(*node),
+                         "číslo se vzorcem (formula) nemá vlastní hodnoty (values, from, powers)"};
     TDerivedEntry derived{*formula, std::nullopt, std::nullopt};
     if (given.Find("significant_digits"))
         derived.SignificantDigits = given.Integer("significant_digits").Value;
@@ -249,7 +252,9 @@ TGivenEntry GivenOf(const toml::table& table) {
 // A symbol is named by the TeX it is composed from, which must be in the composer's subset.
 TSymbol SymbolOf(const toml::node& node) {
     const std::optional<std::string> tex = node.value<std::string>();
-    if (!tex || tex->empty()) throw TFault{PlaceOf(node), "symbol je TeX značky nebo vzorce v apostrofech, např. '\\lambda_0'"};
+    if (!tex || tex->empty())
+        throw TFault{PlaceOf(node),
+                     "symbol je TeX značky nebo vzorce v apostrofech, např. '\\lambda_0'"};
     if (const TParsedFormula parsed = ParseTex(*tex); parsed.Error)
         throw TFault{PlaceOf(node), "symbol „" + *tex + "“: " + parsed.Error->Describe(),
                      CharactersBefore(*tex, parsed.Error->Offset)};
@@ -260,15 +265,17 @@ std::array<TSymbol, kCellsPerRow> SymbolsOf(const TTable& table) {
     const toml::node& node = table.Get("symbols");
     const toml::array* array = node.as_array();
     if (!array || array->size() != kCellsPerRow)
-        throw TFault{PlaceOf(node), "„symbols“ má být seznam " + std::to_string(kCellsPerRow) + " symbolů"};
+        throw TFault{PlaceOf(node),
+                     "„symbols“ má být seznam " + std::to_string(kCellsPerRow) + " symbolů"};
     std::array<TSymbol, kCellsPerRow> symbols;
     for (std::size_t i = 0; i < kCellsPerRow; ++i) {
         symbols[i] = SymbolOf(*array->get(i));
         // A row never shows a symbol twice: the symbol ticked tells the box ticked.
         if (std::find(symbols.begin(), symbols.begin() + std::ptrdiff_t(i), symbols[i]) !=
             symbols.begin() + std::ptrdiff_t(i))
-            throw TFault{PlaceOf(*array->get(i)), "symbol „" + symbols[i].Tex +
-                                                      "“ je v řádku dvakrát; každý smí být v řádku jen jednou"};
+            throw TFault{PlaceOf(*array->get(i)),
+                         "symbol „" + symbols[i].Tex +
+                             "“ je v řádku dvakrát; každý smí být v řádku jen jednou"};
     }
     return symbols;
 }
@@ -291,14 +298,11 @@ TPlaced<int> RightOf(const TTable& table, const std::string& ofRow) {
 }
 
 TValueRowEntry ValueRowOf(const toml::table& table) {
-    const TTable row(table, {"caption", "spoken", "symbols", "right", "goal", "symbol_index",
-                             "second_reading"});
-    TValueRowEntry entry{row.Text("caption"),
-                         row.OptionalText("spoken"),
-                         SymbolsOf(row),
-                         RightOf(row, "u řádku zadané hodnoty"),
-                         row.Text("goal"),
-                         {},
+    const TTable row(
+        table, {"caption", "spoken", "symbols", "right", "goal", "symbol_index", "second_reading"});
+    TValueRowEntry entry{row.Text("caption"), row.OptionalText("spoken"),
+                         SymbolsOf(row),      RightOf(row, "u řádku zadané hodnoty"),
+                         row.Text("goal"),    {},
                          std::nullopt};
     if (const auto index = row.OptionalText("symbol_index")) entry.SymbolIndex = index->Value;
     if (const toml::table* second = row.SubTable("second_reading")) {
@@ -372,9 +376,12 @@ TTaskFile TaskOf(const toml::table& table, std::string name) {
     file.NumberPlace = number.Place;
     if (const toml::node* different = task.Find("different")) {
         const toml::array* names = different->as_array();
-        if (!names) throw TFault{PlaceOf(*different), "„different“ má být seznam jmen zadaných čísel"};
+        if (!names)
+            throw TFault{PlaceOf(*different), "„different“ má být seznam jmen zadaných čísel"};
         for (const toml::node& entry : *names) {
-            if (!entry.is_string()) throw TFault{PlaceOf(entry), "„different“ obsahuje něco, co není jméno zadaného čísla"};
+            if (!entry.is_string())
+                throw TFault{PlaceOf(entry),
+                             "„different“ obsahuje něco, co není jméno zadaného čísla"};
             file.Different.push_back({entry.as_string()->get(), PlaceOf(entry)});
         }
     }
@@ -401,7 +408,8 @@ bool IsOneLineLiteral(std::string_view text, TSourcePlace place) {
     std::size_t byte = 0;
     for (int column = 1; column < place.Column && byte < line.size(); ++column) {
         ++byte;
-        while (byte < line.size() && (static_cast<unsigned char>(line[byte]) & 0xC0) == 0x80) ++byte;
+        while (byte < line.size() && (static_cast<unsigned char>(line[byte]) & 0xC0) == 0x80)
+            ++byte;
     }
     return line.substr(byte).starts_with('\'') && !line.substr(byte).starts_with("'''");
 }
@@ -419,9 +427,9 @@ TTaskFileRead ReadTaskFile(std::string_view text, std::string name) {
         return TTaskFileError{std::move(name), fault->Place, std::move(fault->What)};
     toml::parse_result parsed = toml::parse(text, name);
     if (!parsed)
-        return TTaskFileError{std::move(name), PlaceOf(parsed.error().source()),
-                              "soubor není platný TOML: " +
-                                  std::string(parsed.error().description())};
+        return TTaskFileError{
+            std::move(name), PlaceOf(parsed.error().source()),
+            "soubor není platný TOML: " + std::string(parsed.error().description())};
     try {
         return TaskOf(parsed.table(), name);
     } catch (const TFault& fault) {

@@ -133,8 +133,9 @@ std::vector<TReadOnce> ConditionSides(const TTaskFile& file) {
     if (!file.Condition) return sides;
     for (std::string& side : BoundsOf(file.Condition->Value)) sides.emplace_back(std::move(side));
     if (sides.size() < 2)
-        throw TFillFault{file.Condition->Place,
-                         "condition má být řetězec nerovností \\le, např. '0{,}01 \\le \\lambda t \\le 2'"};
+        throw TFillFault{
+            file.Condition->Place,
+            "condition má být řetězec nerovností \\le, např. '0{,}01 \\le \\lambda t \\le 2'"};
     return sides;
 }
 
@@ -193,9 +194,9 @@ std::vector<TGivenValues> TaskFilePool(const TTaskFile& file) {
     for (std::size_t i = 0; i < counts.size(); ++i)
         if (__builtin_mul_overflow(combinations, counts[i], &combinations) ||
             combinations > kMostPoolMembers)
-            throw TFillFault{file.Given[i].Name.Place,
-                             "zadaná čísla mají víc než " + std::to_string(kMostPoolMembers) +
-                                 " kombinací hodnot"};
+            throw TFillFault{file.Given[i].Name.Place, "zadaná čísla mají víc než " +
+                                                           std::to_string(kMostPoolMembers) +
+                                                           " kombinací hodnot"};
     const std::vector<TReadOnce> sides = ConditionSides(file);
     TPoolSymbols all(file, file.Given.size());
     const auto isCourse = [&course](const TGivenValues& values) {

@@ -20,8 +20,9 @@ const TGivenEntry& EntryNamed(std::string_view name, const TPlacedText& text,
 // A rate the course gives as a power of ten; the factor from 1 to 10 needs a positive number.
 TPowerOfTen AsPower(const TGivenNumber& number, const TPlacedText& text) {
     if (number.Units <= 0)
-        throw TFillFault{text.Place, "číslo " + Written(number) +
-                                         " nelze zapsat mocninou deseti (power_of_ten chce kladné číslo)"};
+        throw TFillFault{text.Place,
+                         "číslo " + Written(number) +
+                             " nelze zapsat mocninou deseti (power_of_ten chce kladné číslo)"};
     return AsPowerOfTen(number);
 }
 
@@ -30,8 +31,9 @@ const TGivenNumber& Named(std::string_view name, const TPlacedText& text, const 
     for (std::size_t i = 0; i < file.Given.size(); ++i) {
         if (file.Given[i].Name.Value != name) continue;
         if (!values.at(i))
-            throw TFillFault{text.Place, "kurz číslo „" + std::string(name) +
-                                             "“ nezadává (nemá course), text úlohy ho nemůže uvést"};
+            throw TFillFault{text.Place,
+                             "kurz číslo „" + std::string(name) +
+                                 "“ nezadává (nemá course), text úlohy ho nemůže uvést"};
         return *values[i];
     }
     throw TFillFault{text.Place, NoGivenNumber(name, file)};
@@ -73,16 +75,18 @@ std::string FilledText(const TPlacedText& text, const TTaskFile& file, const TGi
         if (power && format == kWordsFormat) return Words(AsPower(number, text));
         if (power && format == kDigitsSpokenFormat) return SpokenDigits(AsPower(number, text));
         if (format == kDigitsSpokenFormat)
-            throw TFillFault{text.Place, "zápis „:cislice“ patří jen číslu s power_of_ten = true, "
-                                         "ne číslu „" +
-                                             std::string(name.substr(0, colon)) + "“"};
+            throw TFillFault{text.Place,
+                             "zápis „:cislice“ patří jen číslu s power_of_ten = true, "
+                             "ne číslu „" +
+                                 std::string(name.substr(0, colon)) + "“"};
         if (colon == std::string_view::npos) return Written(number);
         if (name.substr(colon + 1) == kWordsFormat) return Words(number);
         if (name.substr(colon + 1) == kPercentFormat) return Written(number * Given(100)) + " %";
-        throw TFillFault{
-            text.Place, "neznámý zápis čísla „:" + std::string(name.substr(colon + 1)) + "“ – známé jsou :" +
-                            std::string(kWordsFormat) + ", :" + std::string(kPercentFormat) + " a :" +
-                            std::string(kDigitsSpokenFormat)};
+        throw TFillFault{text.Place,
+                         "neznámý zápis čísla „:" + std::string(name.substr(colon + 1)) +
+                             "“ – známé jsou :" + std::string(kWordsFormat) +
+                             ", :" + std::string(kPercentFormat) +
+                             " a :" + std::string(kDigitsSpokenFormat)};
     });
 }
 

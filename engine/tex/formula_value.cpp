@@ -67,7 +67,8 @@ long double NumberValue(const TFormulaNode& number) {
 }
 
 long double Power(long double base, long double exponent, std::size_t offset) {
-    if (base == 0 && exponent < 0) Fail(DivisionByZero, offset, "dělení nulou (nula na záporný exponent)");
+    if (base == 0 && exponent < 0)
+        Fail(DivisionByZero, offset, "dělení nulou (nula na záporný exponent)");
     if (base < 0 && exponent != std::nearbyint(exponent))
         Fail(NotFinite, offset, "záporné číslo na exponent, který není celé číslo");
     return Checked(std::pow(base, exponent), offset);
@@ -187,7 +188,8 @@ private:
             const TFormulaNode& next = c.Current();
             // "2 3" is set as 23: two numbers side by side are no product a reader sees.
             if (next.Kind == Number && c.Atoms[c.Pos - 1]->Kind == Number)
-                Fail(Construct, next.Offset, "mezi dvěma čísly chybí znaménko operace (jinak se čtou jako jedno číslo)");
+                Fail(Construct, next.Offset,
+                     "mezi dvěma čísly chybí znaménko operace (jinak se čtou jako jedno číslo)");
             value = Checked(value * Factor(c), c.Atoms[first]->Offset);
         }
         return value;
@@ -199,7 +201,8 @@ private:
         const TFormulaNode& atom = c.Current();
         if (atom.Kind == Operator) {
             ++c.Pos;
-            if (!c.AtValue()) Fail(Construct, atom.Offset, "za \\" + atom.Text + " chybí jeho argument");
+            if (!c.AtValue())
+                Fail(Construct, atom.Offset, "za \\" + atom.Text + " chybí jeho argument");
             return LogarithmOf(atom, Factor(c));
         }
         const std::span<const TFormulaNode* const> rest(
@@ -216,8 +219,7 @@ private:
     static long double LogarithmOf(const TFormulaNode& op, long double argument) {
         if (op.Text != "ln" && op.Text != "log")
             Fail(Construct, op.Offset, "neznámý operátor \\" + op.Text);
-        if (argument <= 0)
-            Fail(Logarithm, op.Offset, "logaritmus čísla, které není kladné");
+        if (argument <= 0) Fail(Logarithm, op.Offset, "logaritmus čísla, které není kladné");
         return op.Text == "ln" ? std::log(argument) : std::log10(argument);
     }
 
@@ -273,8 +275,7 @@ private:
         if (degree == 0) Fail(TValueErrorKind::Root, radical.Offset, "odmocnina stupně nula");
         if (radicand < 0) {
             const bool odd = degree == std::nearbyint(degree) && std::fmod(degree, 2.0L) != 0;
-            if (!odd)
-                Fail(TValueErrorKind::Root, radical.Offset, "sudá odmocnina záporného čísla");
+            if (!odd) Fail(TValueErrorKind::Root, radical.Offset, "sudá odmocnina záporného čísla");
             return -Power(-radicand, 1 / degree, radical.Offset);
         }
         if (degree == 2) return std::sqrt(radicand);
@@ -297,8 +298,8 @@ TFormulaValue EvaluateFormula(const TFormulaNode& row, const TSymbolValues& symb
 TFormulaValue EvaluateTex(std::string_view tex, const TSymbolValues& symbols) {
     const TParsedFormula parsed = ParseTex(tex);
     if (parsed.Error)
-        return TFormulaValue{std::nullopt, TValueError{Construct, parsed.Error->Offset,
-                                                       parsed.Error->Describe()}};
+        return TFormulaValue{
+            std::nullopt, TValueError{Construct, parsed.Error->Offset, parsed.Error->Describe()}};
     return EvaluateFormula(parsed.Root, symbols);
 }
 

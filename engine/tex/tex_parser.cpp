@@ -93,22 +93,31 @@ private:
 
     // A teacher counts characters, not bytes: "λ" is one.
     std::string Closer(TEnd end, std::size_t opened) const {
-        const std::string at = " na " + std::to_string(CharactersBefore(Tex, opened) + 1) + ". znaku";
+        const std::string at =
+            " na " + std::to_string(CharactersBefore(Tex, opened) + 1) + ". znaku";
         switch (end) {
-            case TEnd::Text: return "konec vzorce";
-            case TEnd::Brace: return "„}“ k „{“" + at;
-            case TEnd::Paren: return "„)“ k „(“" + at;
-            case TEnd::Bracket: return "„]“ k „[“" + at;
-            case TEnd::RightParen: return "„\\right)“ k „\\left(“" + at;
-            case TEnd::RightBracket: return "„\\right]“ k „\\left[“" + at;
-            case TEnd::Degree: return "„]“ za stupněm odmocniny" + at;
+            case TEnd::Text:
+                return "konec vzorce";
+            case TEnd::Brace:
+                return "„}“ k „{“" + at;
+            case TEnd::Paren:
+                return "„)“ k „(“" + at;
+            case TEnd::Bracket:
+                return "„]“ k „[“" + at;
+            case TEnd::RightParen:
+                return "„\\right)“ k „\\left(“" + at;
+            case TEnd::RightBracket:
+                return "„\\right]“ k „\\left[“" + at;
+            case TEnd::Degree:
+                return "„]“ za stupněm odmocniny" + at;
         }
         return {};
     }
 
     // Reads atoms up to and including what closes the row.
     TFormulaNode ReadRow(TEnd end, std::size_t opened) {
-        if (++Depth > kMaxDepth) Fail(opened, "nejvýše " + std::to_string(kMaxDepth) + " úrovní vnoření");
+        if (++Depth > kMaxDepth)
+            Fail(opened, "nejvýše " + std::to_string(kMaxDepth) + " úrovní vnoření");
         TFormulaNode row = Node(Row, Pos);
         while (true) {
             SkipSpaces();
@@ -157,7 +166,8 @@ private:
             base = std::move(scripts);
         }
         TFormulaNode& slot = base.Children[super ? 2 : 1];
-        if (!slot.Children.empty()) Fail(at, super ? "jediný horní index, ne dva" : "jediný dolní index, ne dva");
+        if (!slot.Children.empty())
+            Fail(at, super ? "jediný horní index, ne dva" : "jediný dolní index, ne dva");
         slot = Argument(super ? "horní index za „^“" : "dolní index za „_“");
     }
 
@@ -177,7 +187,8 @@ private:
             row.Children.back().Text = std::string(1, c);
             ++Pos;
         } else {
-            if (++Depth > kMaxDepth) Fail(Pos, "nejvýše " + std::to_string(kMaxDepth) + " úrovní vnoření");
+            if (++Depth > kMaxDepth)
+                Fail(Pos, "nejvýše " + std::to_string(kMaxDepth) + " úrovní vnoření");
             row.Children.push_back(Atom());
             --Depth;
         }
@@ -219,8 +230,9 @@ private:
             case '\\': return Command();
             default: break;
         }
-        Fail(at, "písmeno bez diakritiky, číslice, závorka, jedno z + - = / , nebo příkaz "
-                 "(např. \\lambda místo λ)");
+        Fail(at,
+             "písmeno bez diakritiky, číslice, závorka, jedno z + - = / , nebo příkaz "
+             "(např. \\lambda místo λ)");
     }
 
     TFormulaNode FencedAt(char open, TEnd end, std::size_t at, bool grows) {
