@@ -43,38 +43,29 @@ const TGivenNumber& GivenValue(const TPlacedText& name, const TTaskFile& file,
                                const TGivenValues& values) {
     for (std::size_t i = 0; i < file.Given.size(); ++i)
         if (file.Given[i].Name.Value == name.Value && values.at(i)) return *values[i];
-    throw TFillFault{name.Place, "no given number " + name.Value};
+    throw TFillFault{name.Place, NoGivenNumber(name.Value, file)};
 }
 
-// The right box must be one of the row's; the first box of each row is the windows' own.
-void CheckBox(const TPlaced<int>& box, int firstBox) {
-    if (box.Value < firstBox || box.Value >= firstBox + static_cast<int>(kCellsPerRow))
-        throw TFillFault{box.Place,
-                         "right box " + std::to_string(box.Value) + " is not in its row, boxes " +
-                             std::to_string(firstBox) + "…" +
-                             std::to_string(firstBox + static_cast<int>(kCellsPerRow) - 1)};
-}
+// The window's box of a row's right answer: the file counts the row's symbols from 1.
+int RightBox(const TPlaced<int>& right, int firstBox) { return firstBox + right.Value - 1; }
 
 TChoiceRow ValueRow(const TTaskFile& file, const TGivenValues& values, std::size_t index) {
     const TValueRowEntry& entry = file.ValueRows[index];
     if (index >= kValueRowFirstBox.size())
-        throw TFillFault{entry.Caption.Place, "more value rows than the window has"};
-    CheckBox(entry.RightBox, kValueRowFirstBox[index]);
-    TChoiceRow row = MakeChoiceRow(TRowKind::Value, index, FilledText(entry.Caption, file, values),
-                                   entry.Symbols, entry.RightBox.Value, kRightMark);
+        throw TFillFault{entry.Caption.Place, "řádků zadaných hodnot smí být nejvýše " +
+                                                  std::to_string(kValueRowFirstBox.size())};
+    TChoiceRow row =
+        MakeChoiceRow(TRowKind::Value, index, FilledText(entry.Caption, file, values),
+                      entry.Symbols, RightBox(entry.Right, kValueRowFirstBox[index]), kRightMark);
     row.Goal = FilledText(entry.Goal, file, values);
     if (entry.Spoken) row.SpokenCaption = FilledText(*entry.Spoken, file, values);
     row.SymbolIndex = entry.SymbolIndex;
     if (const auto& second = entry.SecondReading) {
-        const int box = second->Box.Value - kValueRowFirstBox[index];
-        if (box < 0 || box >= static_cast<int>(kCellsPerRow) ||
-            box == static_cast<int>(row.Correct))
-            throw TFillFault{second->Box.Place, "second reading " +
-                                                    std::to_string(second->Box.Value) +
-                                                    " is no other box of its row"};
-        row.SecondReading = TSecondReading{row.Cells[static_cast<std::size_t>(box)].Symbol,
-                                           FilledText(second->Why, file, values),
-                                           FilledText(second->WhySpoken, file, values)};
+        // The file's reader made sure it is another symbol of the row.
+        const auto box = static_cast<std::size_t>(second->Symbol.Value - 1);
+        row.SecondReading =
+            TSecondReading{row.Cells[box].Symbol, FilledText(second->Why, file, values),
+                           FilledText(second->WhySpoken, file, values)};
     }
     return row;
 }
@@ -82,10 +73,10 @@ TChoiceRow ValueRow(const TTaskFile& file, const TGivenValues& values, std::size
 TChoiceRow StepRow(const TTaskFile& file, const TGivenValues& values, std::size_t index) {
     const TStepEntry& entry = file.Steps[index];
     if (index >= kStepRowFirstBox.size())
-        throw TFillFault{entry.Goal.Place, "more steps than the window has"};
-    CheckBox(entry.RightBox, kStepRowFirstBox[index]);
+        throw TFillFault{entry.Goal.Place,
+                         "kroků smí být nejvýše " + std::to_string(kStepRowFirstBox.size())};
     TChoiceRow row = MakeChoiceRow(TRowKind::Step, index, StepCaption(index), entry.Symbols,
-                                   entry.RightBox.Value, kRightMark);
+                                   RightBox(entry.Right, kStepRowFirstBox[index]), kRightMark);
     row.Goal = FilledText(entry.Goal, file, values);
     row.Worked.Tex = FilledTex(entry.Worked, file, values);
     if (entry.Substituted) row.Worked.Substituted = FilledTex(*entry.Substituted, file, values);
@@ -105,11 +96,14 @@ TResultLine ResultLine(const TTaskFile& file, const TGivenValues& values, std::s
                        TExercise& exercise, TSymbolValues& symbols) {
     const TResultEntry& entry = file.Results[index];
     if (entry.Step.Value < 1 || entry.Step.Value > static_cast<int>(exercise.StepRows.size()))
-        throw TFillFault{entry.Step.Place, "no step " + std::to_string(entry.Step.Value)};
+        throw TFillFault{entry.Step.Place,
+                         "výsledek odkazuje na krok " + std::to_string(entry.Step.Value) +
+                             ", úloha má kroky 1…" + std::to_string(exercise.StepRows.size())};
     const auto step = static_cast<std::size_t>(entry.Step.Value - 1);
     TChoiceRow& row = exercise.StepRows[step];
     if (row.Worked.Result)
-        throw TFillFault{entry.Step.Place, "the step gives another result already"};
+        throw TFillFault{entry.Step.Place,
+                         "krok už dává jiný výsledek; každý výsledek patří jinému kroku"};
     row.Worked.Result = index;
     // The value the step's formula works out: its last side.
     const TFormulaChain chain = EvaluateChain(row.Worked.Tex, symbols);
@@ -122,7 +116,8 @@ TResultLine ResultLine(const TTaskFile& file, const TGivenValues& values, std::s
         if (chain.Sides.size() > 1) symbols.Declare(chain.Name(), value);
     } catch (const std::invalid_argument&) {
         throw TFillFault{file.Steps[step].Worked.Place,
-                         "the step's left side names no quantity: " + chain.Name()};
+                         "levá strana vzorce kroku „" + chain.Name() +
+                             "“ není veličina (např. 'R_0 = \\sqrt[N]{R_S}')"};
     }
 
     std::vector<TTypicalMistake> mistakes;
@@ -169,7 +164,9 @@ std::variant<TTaskFromFile, TTaskFileError> TTaskFromFile::Load(std::string_view
             try {
                 TSymbolValues().Declare(given.Name.Value, 0);
             } catch (const std::invalid_argument&) {
-                throw TFillFault{given.Name.Place, "no symbol's name: " + given.Name.Value};
+                throw TFillFault{given.Name.Place,
+                                 "„" + given.Name.Value +
+                                     "“ není jméno symbolu (např. \"R_S\", \"\\\\lambda_1\")"};
             }
         }
         task.CourseGiven = drill::CourseValues(task.File);
@@ -198,7 +195,10 @@ static TReachedPool ReachedPool(const TTaskFile& file) {
     const std::size_t size = WalkTaskFilePool(file, [&first](std::size_t place, TGivenValues&& values) {
         if (place < kVariants) first.push_back(std::move(values));
     });
-    if (size == 0) throw TFillFault{file.Text.Place, "no variant: the pool is empty"};
+    if (size == 0)
+        throw TFillFault{file.Text.Place,
+                         "úloha nemá žádnou variantu: žádná kombinace zadaných čísel kromě "
+                         "čísel kurzu nesplňuje condition a different"};
     pool.Size = static_cast<int>(size);
     if (size <= kVariants) {
         for (std::size_t place = 0; place < size; ++place)

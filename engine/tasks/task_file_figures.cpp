@@ -39,7 +39,7 @@ std::string DecimalsPattern(int decimals) { return "%." + std::to_string(decimal
 std::size_t GivenIndex(const TPlacedText& name, const TTaskFile& file, const TGivenValues& values) {
     for (std::size_t i = 0; i < file.Given.size(); ++i)
         if (file.Given[i].Name.Value == name.Value && values.at(i)) return i;
-    throw TFillFault{name.Place, "no given number " + name.Value};
+    throw TFillFault{name.Place, "neznámé zadané číslo „" + name.Value + "“"};
 }
 
 class TFigureMaker {
@@ -64,7 +64,7 @@ public:
             case Result: {
                 const int result = entry.Result.Value;
                 if (result < 1 || result > static_cast<int>(Exercise.Results.size()))
-                    throw TFillFault{entry.Result.Place, "no result " + std::to_string(result)};
+                    throw TFillFault{entry.Result.Place, "výsledek " + std::to_string(result) + " úloha nemá"};
                 const TResultLine& line = Exercise.Results[static_cast<std::size_t>(result - 1)];
                 const double value = line.Compute();
                 // A time beside an axis: whole hours without decimals, others to two.
@@ -102,8 +102,8 @@ public:
         });
         if (curve == kCurves.end())
             throw TFillFault{entry.Kind.Place,
-                             "no graph of kind " + entry.Kind.Value +
-                                 " (spolehlivost, spolehlivost systému, hustota)"};
+                             "neznámý druh grafu „" + entry.Kind.Value +
+                                 "“ – známé jsou spolehlivost, spolehlivost systému, hustota"};
         const TFigureQuantity time = Quantity(entry.Time);
         std::vector<TFigureQuantity> marks;
         std::vector<double> reach{time.Number.Value};
@@ -121,7 +121,7 @@ public:
         if (const int* count = std::get_if<int>(&group.Count)) return *count;
         const TPlacedText& name = std::get<TPlacedText>(group.Count);
         const TGivenNumber value = *Values[GivenIndex(name, File, Values)];
-        if (value.Decimals != 0) throw TFillFault{name.Place, name.Value + " is no whole number"};
+        if (value.Decimals != 0) throw TFillFault{name.Place, "počet „" + name.Value + "“ není celé číslo"};
         return static_cast<int>(value.Units);
     }
 

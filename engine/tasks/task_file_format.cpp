@@ -20,7 +20,13 @@ namespace {
 struct TFault {
     TSourcePlace Place;
     std::string What;
+    // For TeX that does not parse: the characters of its text before the fault, to place it
+    // on the very character where the text stands on one line.
+    std::optional<std::size_t> TexCharacters = std::nullopt;
 };
+
+// A key as the message names it: „right“.
+std::string Key(std::string_view key) { return "„" + std::string(key) + "“"; }
 
 TSourcePlace PlaceOf(const toml::source_region& region) {
     return {static_cast<int>(region.begin.line), static_cast<int>(region.begin.column)};
@@ -35,16 +41,21 @@ public:
     TTable(const toml::table& table, std::initializer_list<std::string_view> keys)
         : TTable(table, std::vector<std::string_view>(keys)) {}
     TTable(const toml::table& table, const std::vector<std::string_view>& keys) : Table(table) {
-        for (const auto& [key, node] : table)
-            if (std::find(keys.begin(), keys.end(), key.str()) == keys.end())
-                throw TFault{PlaceOf(node), "unknown key " + std::string(key.str())};
+        for (const auto& [key, node] : table) {
+            if (std::find(keys.begin(), keys.end(), key.str()) != keys.end()) continue;
+            std::string known;
+            for (const std::string_view allowed : keys)
+                known += (known.empty() ? "" : ", ") + std::string(allowed);
+            throw TFault{PlaceOf(node),
+                         "neznámý klíč " + Key(key.str()) + " – zde se píše: " + known};
+        }
     }
 
     const toml::node* Find(std::string_view key) const { return Table.get(key); }
 
     const toml::node& Get(std::string_view key) const {
         if (const toml::node* node = Find(key)) return *node;
-        throw TFault{PlaceOf(Table), "missing key " + std::string(key)};
+        throw TFault{PlaceOf(Table), "chybí klíč " + Key(key)};
     }
 
     TPlacedText Text(std::string_view key) const { return TextOf(Get(key), key); }
@@ -58,7 +69,7 @@ public:
         const toml::node& node = Get(key);
         const auto value = node.value<int>();
         if (!node.is_integer() || !value)
-            throw TFault{PlaceOf(node), std::string(key) + " is no whole number"};
+            throw TFault{PlaceOf(node), Key(key) + " má být celé číslo"};
         return {*value, PlaceOf(node)};
     }
 
@@ -66,7 +77,7 @@ public:
         const toml::node* node = Find(key);
         if (!node) return false;
         if (!node->is_boolean())
-            throw TFault{PlaceOf(*node), std::string(key) + " is no true or false"};
+            throw TFault{PlaceOf(*node), Key(key) + " má být true, nebo false"};
         return node->as_boolean()->get();
     }
 
@@ -76,10 +87,12 @@ public:
         const toml::node* node = Find(key);
         if (!node) return tables;
         const toml::array* array = node->as_array();
-        if (!array) throw TFault{PlaceOf(*node), std::string(key) + " is no list of tables"};
+        if (!array)
+            throw TFault{PlaceOf(*node),
+                         Key(key) + " má být seznam tabulek [[" + std::string(key) + "]]"};
         for (const toml::node& element : *array) {
             if (!element.is_table())
-                throw TFault{PlaceOf(element), std::string(key) + " holds something not a table"};
+                throw TFault{PlaceOf(element), Key(key) + " obsahuje něco, co není tabulka"};
             tables.push_back(element.as_table());
         }
         return tables;
@@ -87,8 +100,7 @@ public:
 
     const toml::table* SubTable(std::string_view key) const {
         const toml::node* node = Find(key);
-        if (node && !node->is_table())
-            throw TFault{PlaceOf(*node), std::string(key) + " is no table"};
+        if (node && !node->is_table()) throw TFault{PlaceOf(*node), Key(key) + " má být tabulka"};
         return node ? node->as_table() : nullptr;
     }
 
@@ -96,7 +108,8 @@ public:
 
 private:
     static TPlacedText TextOf(const toml::node& node, std::string_view key) {
-        if (!node.is_string()) throw TFault{PlaceOf(node), std::string(key) + " is no text"};
+        if (!node.is_string())
+            throw TFault{PlaceOf(node), Key(key) + " má být text v uvozovkách nebo apostrofech"};
         return {node.as_string()->get(), PlaceOf(node)};
     }
 
@@ -113,7 +126,8 @@ TGivenNumber NumberOf(const toml::node& node) {
     if (const auto whole = node.value<long long>(); whole && node.is_integer())
         return Given(*whole);
     if (!node.is_string())
-        throw TFault{PlaceOf(node), "a number is written as text or a whole number"};
+        throw TFault{PlaceOf(node),
+                     "číslo se píše jako text (např. \"0,95\") nebo jako celé číslo"};
     const std::string& text = node.as_string()->get();
     long long units = 0;
     int decimals = 0;
@@ -126,12 +140,13 @@ TGivenNumber NumberOf(const toml::node& node) {
             decimals += point ? 1 : 0;
             digits = true;
         } else {
-            throw TFault{PlaceOf(node), "no number: " + text};
+            throw TFault{PlaceOf(node), "„" + text + "“ není číslo (např. \"0,95\")"};
         }
     }
-    if (!digits) throw TFault{PlaceOf(node), "no number: " + text};
+    if (!digits) throw TFault{PlaceOf(node), "„" + text + "“ není číslo (např. \"0,95\")"};
     if (decimals > kMostDigits)
-        throw TFault{PlaceOf(node), "more than " + std::to_string(kMostDigits) + " decimals: " + text};
+        throw TFault{PlaceOf(node), "číslo „" + text + "“ má víc než " +
+                                        std::to_string(kMostDigits) + " desetinných míst"};
     return Given(units, decimals);
 }
 
@@ -139,7 +154,7 @@ TGivenNumber NumberOf(const toml::node& node) {
 long long TimesPowerOfTen(long long units, int power, const toml::node& node) {
     for (int i = 0; i < power; ++i)
         if (__builtin_mul_overflow(units, 10LL, &units))
-            throw TFault{PlaceOf(node), "a number too large to keep exact"};
+            throw TFault{PlaceOf(node), "číslo je příliš velké, aby zůstalo přesné"};
     return units;
 }
 
@@ -152,12 +167,12 @@ long long UnitsAt(TGivenNumber number, int decimals, const toml::node& node) {
 std::vector<int> IntegersOf(const toml::node& node, std::string_view key) {
     const toml::array* array = node.as_array();
     if (!array || array->empty())
-        throw TFault{PlaceOf(node), std::string(key) + " is no list of whole numbers"};
+        throw TFault{PlaceOf(node), Key(key) + " má být neprázdný seznam celých čísel"};
     std::vector<int> integers;
     for (const toml::node& element : *array) {
         const auto value = element.value<int>();
         if (!element.is_integer() || !value)
-            throw TFault{PlaceOf(element), std::string(key) + " holds no whole number"};
+            throw TFault{PlaceOf(element), Key(key) + " obsahuje něco, co není celé číslo"};
         integers.push_back(*value);
     }
     return integers;
@@ -167,8 +182,8 @@ std::vector<int> IntegersOf(const toml::node& node, std::string_view key) {
 TGivenNumber ScaledByPowerOfTen(TGivenNumber value, int power, const toml::node& node) {
     if (power > value.Decimals) return Given(TimesPowerOfTen(value.Units, power - value.Decimals, node));
     if (value.Decimals - power > kMostDigits)
-        throw TFault{PlaceOf(node), "a power of ten that leaves more than " +
-                                        std::to_string(kMostDigits) + " decimals"};
+        throw TFault{PlaceOf(node), "po vynásobení touto mocninou deseti by číslo mělo víc než " +
+                                        std::to_string(kMostDigits) + " desetinných míst"};
     return Given(value.Units, value.Decimals - power);
 }
 
@@ -177,10 +192,12 @@ TGivenNumber ScaledByPowerOfTen(TGivenNumber value, int power, const toml::node&
 std::vector<TGivenNumber> ValuesOf(const TTable& table) {
     std::vector<TGivenNumber> values;
     if (const toml::node* listed = table.Find("values")) {
-        if (table.Find("from")) throw TFault{PlaceOf(*listed), "values and a range both given"};
+        if (table.Find("from"))
+            throw TFault{PlaceOf(*listed),
+                         "zadejte buď values, nebo rozsah from, to, step, ne obojí"};
         const toml::array* array = listed->as_array();
         if (!array || array->empty())
-            throw TFault{PlaceOf(*listed), "values is no list of numbers"};
+            throw TFault{PlaceOf(*listed), "„values“ má být neprázdný seznam čísel"};
         for (const toml::node& value : *array) values.push_back(NumberOf(value));
     } else {
         const TGivenNumber from = NumberOf(table.Get("from")), to = NumberOf(table.Get("to")),
@@ -190,11 +207,10 @@ std::vector<TGivenNumber> ValuesOf(const TTable& table) {
                         last = UnitsAt(to, decimals, table.Get("to")),
                         by = UnitsAt(step, decimals, table.Get("step"));
         if (by <= 0 || last < first || (last - first) % by != 0)
-            throw TFault{PlaceOf(table.Get("step")),
-                         "the step does not lead from the range's start to its end"};
+            throw TFault{PlaceOf(table.Get("step")), "krokem step se od from nedojde přesně k to"};
         if ((last - first) / by >= static_cast<long long>(kMostPoolMembers))
             throw TFault{PlaceOf(table.Get("step")),
-                         "a range of more than " + std::to_string(kMostPoolMembers) + " values"};
+                         "rozsah má víc než " + std::to_string(kMostPoolMembers) + " hodnot"};
         for (long long units = first;; units += by) {
             values.push_back(Given(units, decimals));
             if (last - units < by) break;
@@ -207,7 +223,8 @@ std::vector<TGivenNumber> ValuesOf(const TTable& table) {
         for (const TGivenNumber& value : values)
             scaled.push_back(ScaledByPowerOfTen(value, power, *powers));
     if (scaled.size() > kMostPoolMembers)
-        throw TFault{PlaceOf(*powers), "more than " + std::to_string(kMostPoolMembers) + " values"};
+        throw TFault{PlaceOf(*powers),
+                     "číslo má víc než " + std::to_string(kMostPoolMembers) + " hodnot"};
     return scaled;
 }
 
@@ -222,24 +239,28 @@ TGivenEntry GivenOf(const toml::table& table) {
                 given.Flag("power_of_ten")};
     for (const std::string_view key : {"values", "from", "powers"})
         if (const toml::node* node = given.Find(key))
-            throw TFault{PlaceOf(*node), "a number with a formula has no values of its own"};
+            throw TFault{PlaceOf(*node),
+                         "číslo se vzorcem (formula) nemá vlastní hodnoty (values, from, powers)"};
     TDerivedEntry derived{*formula, std::nullopt, std::nullopt};
     if (given.Find("significant_digits"))
         derived.SignificantDigits = given.Integer("significant_digits").Value;
     if (given.Find("decimals")) derived.Decimals = given.Integer("decimals").Value;
     if (derived.SignificantDigits.has_value() == derived.Decimals.has_value())
         throw TFault{formula->Place,
-                     "a formula's number is rounded either to significant_digits "
-                     "or to decimals"};
+                     "číslo se vzorcem se zaokrouhluje buď na significant_digits, nebo na "
+                     "decimals; uveďte právě jedno z nich"};
     return {given.Text("name"), course, {}, derived, given.Flag("power_of_ten")};
 }
 
 // A symbol is named by the TeX it is composed from, which must be in the composer's subset.
 TSymbol SymbolOf(const toml::node& node) {
     const std::optional<std::string> tex = node.value<std::string>();
-    if (!tex || tex->empty()) throw TFault{PlaceOf(node), "a symbol is the TeX of its formula"};
+    if (!tex || tex->empty())
+        throw TFault{PlaceOf(node),
+                     "symbol je TeX značky nebo vzorce v apostrofech, např. '\\lambda_0'"};
     if (const TParsedFormula parsed = ParseTex(*tex); parsed.Error)
-        throw TFault{PlaceOf(node), "symbol " + *tex + ": " + parsed.Error->Describe()};
+        throw TFault{PlaceOf(node), "symbol „" + *tex + "“: " + parsed.Error->Describe(),
+                     CharactersBefore(*tex, parsed.Error->Offset)};
     return TSymbol{*tex};
 }
 
@@ -247,38 +268,67 @@ std::array<TSymbol, kCellsPerRow> SymbolsOf(const TTable& table) {
     const toml::node& node = table.Get("symbols");
     const toml::array* array = node.as_array();
     if (!array || array->size() != kCellsPerRow)
-        throw TFault{PlaceOf(node), "symbols is no list of " + std::to_string(kCellsPerRow)};
+        throw TFault{PlaceOf(node),
+                     "„symbols“ má být seznam " + std::to_string(kCellsPerRow) + " symbolů"};
     std::array<TSymbol, kCellsPerRow> symbols;
     for (std::size_t i = 0; i < kCellsPerRow; ++i) {
         symbols[i] = SymbolOf(*array->get(i));
         // A row never shows a symbol twice: the symbol ticked tells the box ticked.
         if (std::find(symbols.begin(), symbols.begin() + std::ptrdiff_t(i), symbols[i]) !=
             symbols.begin() + std::ptrdiff_t(i))
-            throw TFault{PlaceOf(*array->get(i)), "symbol " + symbols[i].Tex + " twice in one row"};
+            throw TFault{PlaceOf(*array->get(i)),
+                         "symbol „" + symbols[i].Tex +
+                             "“ je v řádku dvakrát; každý smí být v řádku jen jednou"};
     }
     return symbols;
 }
 
+// "1…5": the places a row's symbols take.
+std::string RowPlaces() { return "1…" + std::to_string(kCellsPerRow); }
+
+bool InRow(int place) { return place >= 1 && place <= static_cast<int>(kCellsPerRow); }
+
+// The right answer of a row: its symbol's place in the row's symbols. `ofRow` names the row
+// as the message does: "u kroku".
+TPlaced<int> RightOf(const TTable& table, const std::string& ofRow) {
+    if (!table.Find("right"))
+        throw TFault{table.Place(), ofRow + " chybí správná odpověď (right = " + RowPlaces() + ")"};
+    const TPlaced<int> right = table.Integer("right");
+    if (!InRow(right.Value))
+        throw TFault{right.Place, "správná odpověď right = " + std::to_string(right.Value) +
+                                      " není pořadí symbolu v řádku (" + RowPlaces() + ")"};
+    return right;
+}
+
 TValueRowEntry ValueRowOf(const toml::table& table) {
-    const TTable row(table, {"caption", "spoken", "symbols", "right_box", "goal", "symbol_index",
-                             "second_reading"});
+    const TTable row(
+        table, {"caption", "spoken", "symbols", "right", "goal", "symbol_index", "second_reading"});
     TValueRowEntry entry{row.Text("caption"), row.OptionalText("spoken"),
-                         SymbolsOf(row),      row.Integer("right_box"),
+                         SymbolsOf(row),      RightOf(row, "u řádku zadané hodnoty"),
                          row.Text("goal"),    {},
                          std::nullopt};
     if (const auto index = row.OptionalText("symbol_index")) entry.SymbolIndex = index->Value;
     if (const toml::table* second = row.SubTable("second_reading")) {
-        const TTable reading(*second, {"box", "why", "spoken"});
-        entry.SecondReading = {reading.Integer("box"), reading.Text("why"), reading.Text("spoken")};
+        const TTable reading(*second, {"symbol", "why", "spoken"});
+        const TPlaced<int> symbol = reading.Integer("symbol");
+        if (!InRow(symbol.Value))
+            throw TFault{symbol.Place, "druhé čtení symbol = " + std::to_string(symbol.Value) +
+                                           " není pořadí symbolu v řádku (" + RowPlaces() + ")"};
+        if (symbol.Value == entry.Right.Value)
+            throw TFault{symbol.Place, "druhé čtení symbol = " + std::to_string(symbol.Value) +
+                                           " je správná odpověď řádku; zadejte pořadí jiného "
+                                           "symbolu téhož řádku (" +
+                                           RowPlaces() + ")"};
+        entry.SecondReading = {symbol, reading.Text("why"), reading.Text("spoken")};
     }
     return entry;
 }
 
 TStepEntry StepOf(const toml::table& table) {
-    const TTable step(table, {"symbols", "right_box", "goal", "worked", "substituted", "from_given",
+    const TTable step(table, {"symbols", "right", "goal", "worked", "substituted", "from_given",
                               "other_formulas", "short_inverse"});
     TStepEntry entry{SymbolsOf(step),
-                     step.Integer("right_box"),
+                     RightOf(step, "u kroku"),
                      step.Text("goal"),
                      step.Text("worked"),
                      step.OptionalText("substituted"),
@@ -287,7 +337,7 @@ TStepEntry StepOf(const toml::table& table) {
                      std::nullopt};
     if (const toml::node* others = step.Find("other_formulas")) {
         const toml::array* array = others->as_array();
-        if (!array) throw TFault{PlaceOf(*others), "other_formulas is no list of symbols"};
+        if (!array) throw TFault{PlaceOf(*others), "„other_formulas“ má být seznam symbolů"};
         for (const toml::node& symbol : *array) entry.OtherFormulas.push_back(SymbolOf(symbol));
     }
     if (const toml::table* inverse = step.SubTable("short_inverse")) {
@@ -320,7 +370,7 @@ TUnit UnitOf(const TTable& table) {
     if (!unit) return TUnit::None;
     if (unit->Value == "h") return TUnit::Hours;
     if (unit->Value == "1/h") return TUnit::PerHour;
-    throw TFault{unit->Place, "no unit h nor 1/h: " + unit->Value};
+    throw TFault{unit->Place, "neznámá jednotka „" + unit->Value + "“ – známé jsou \"h\" a \"1/h\""};
 }
 
 // One of given, result and formula names where the number comes from.
@@ -330,7 +380,8 @@ TFigureNumberEntry FigureNumberOf(const TTable& table) {
     const int sources = (table.Find("given") ? 1 : 0) + (table.Find("result") ? 1 : 0) +
                         (table.Find("formula") ? 1 : 0);
     if (sources != 1)
-        throw TFault{table.Place(), "a figure's number comes from one of given, result, formula"};
+        throw TFault{table.Place(),
+                     "číslo obrázku se bere z právě jednoho z given, result, formula"};
     if (table.Find("given")) {
         entry.Name = table.Text("given");
     } else if (table.Find("result")) {
@@ -342,7 +393,7 @@ TFigureNumberEntry FigureNumberOf(const TTable& table) {
         entry.Decimals = table.Integer("decimals").Value;
     }
     if (entry.From != TFigureNumberEntry::TFrom::Formula && table.Find("decimals"))
-        throw TFault{PlaceOf(table.Get("decimals")), "only a formula's number has decimals"};
+        throw TFault{PlaceOf(table.Get("decimals")), "decimals patří jen číslu s formula"};
     return entry;
 }
 
@@ -366,7 +417,7 @@ TFigureQuantityEntry FigureQuantityOf(const toml::table& table) {
 
 const toml::table& TableAt(const TTable& table, std::string_view key) {
     if (const toml::table* sub = table.SubTable(key)) return *sub;
-    throw TFault{table.Place(), "missing key " + std::string(key)};
+    throw TFault{table.Place(), "chybí klíč " + Key(key)};
 }
 
 TFiguresEntry FiguresOf(const toml::table& table) {
@@ -417,9 +468,12 @@ TTaskFile TaskOf(const toml::table& table, std::string name) {
     file.NumberPlace = number.Place;
     if (const toml::node* different = task.Find("different")) {
         const toml::array* names = different->as_array();
-        if (!names) throw TFault{PlaceOf(*different), "different is no list of names"};
+        if (!names)
+            throw TFault{PlaceOf(*different), "„different“ má být seznam jmen zadaných čísel"};
         for (const toml::node& entry : *names) {
-            if (!entry.is_string()) throw TFault{PlaceOf(entry), "different holds no name"};
+            if (!entry.is_string())
+                throw TFault{PlaceOf(entry),
+                             "„different“ obsahuje něco, co není jméno zadaného čísla"};
             file.Different.push_back({entry.as_string()->get(), PlaceOf(entry)});
         }
     }
@@ -431,6 +485,26 @@ TTaskFile TaskOf(const toml::table& table, std::string name) {
         file.Results.push_back(ResultOf(*result));
     if (const toml::table* figures = task.SubTable("figures")) file.Figures = FiguresOf(*figures);
     return file;
+}
+
+// Whether a text of the file at `place` is a literal string on one line ('…'), whose
+// characters are the text's own, so that a place within the text is a column of the file.
+bool IsOneLineLiteral(std::string_view text, TSourcePlace place) {
+    std::size_t at = 0;
+    for (int line = 1; line < place.Line && at != std::string_view::npos; ++line) {
+        at = text.find('\n', at);
+        if (at != std::string_view::npos) ++at;
+    }
+    if (at == std::string_view::npos) return false;
+    const std::string_view line = text.substr(at, text.find('\n', at) - at);
+    // toml++ counts columns in characters.
+    std::size_t byte = 0;
+    for (int column = 1; column < place.Column && byte < line.size(); ++column) {
+        ++byte;
+        while (byte < line.size() && (static_cast<unsigned char>(line[byte]) & 0xC0) == 0x80)
+            ++byte;
+    }
+    return line.substr(byte).starts_with('\'') && !line.substr(byte).starts_with("'''");
 }
 
 }  // namespace
@@ -446,12 +520,16 @@ TTaskFileRead ReadTaskFile(std::string_view text, std::string name) {
         return TTaskFileError{std::move(name), fault->Place, std::move(fault->What)};
     toml::parse_result parsed = toml::parse(text, name);
     if (!parsed)
-        return TTaskFileError{std::move(name), PlaceOf(parsed.error().source()),
-                              std::string(parsed.error().description())};
+        return TTaskFileError{
+            std::move(name), PlaceOf(parsed.error().source()),
+            "soubor není platný TOML: " + std::string(parsed.error().description())};
     try {
         return TaskOf(parsed.table(), name);
     } catch (const TFault& fault) {
-        return TTaskFileError{std::move(name), fault.Place, fault.What};
+        TSourcePlace place = fault.Place;
+        if (fault.TexCharacters && IsOneLineLiteral(text, place))
+            place.Column += 1 + static_cast<int>(*fault.TexCharacters);
+        return TTaskFileError{std::move(name), place, fault.What};
     }
 }
 

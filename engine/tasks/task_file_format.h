@@ -60,7 +60,7 @@ struct TGivenEntry {
 };
 
 struct TSecondReadingEntry {
-    TPlaced<int> Box;
+    TPlaced<int> Symbol;  // the other symbol's place in the row, from 1
     TPlacedText Why, WhySpoken;
 };
 
@@ -68,7 +68,9 @@ struct TValueRowEntry {
     TPlacedText Caption;
     std::optional<TPlacedText> Spoken;
     std::array<TSymbol, kCellsPerRow> Symbols;
-    TPlaced<int> RightBox;
+    // The right symbol's place in Symbols, from 1: a teacher counts the row, not the window's
+    // boxes, and a row moved in the file keeps its answer.
+    TPlaced<int> Right;
     TPlacedText Goal;
     std::string SymbolIndex;
     std::optional<TSecondReadingEntry> SecondReading;
@@ -86,7 +88,7 @@ struct TShortInverseEntry {
 
 struct TStepEntry {
     std::array<TSymbol, kCellsPerRow> Symbols;
-    TPlaced<int> RightBox;
+    TPlaced<int> Right;  // as a value row's
     TPlacedText Goal;
     TPlacedText Worked;  // TeX
     std::optional<TPlacedText> Substituted, FromGiven;

@@ -44,7 +44,7 @@ TGivenNumber Rounded(long double value, const TDerivedEntry& derived, const TPla
     const long double scale = TenTo(decimals), units = std::round(value * scale);
     constexpr long double kMostUnits = 1e18L;
     if (std::fabs(units) > kMostUnits)
-        throw TFillFault{formula.Place, "a number too large to keep exact: " +
+        throw TFillFault{formula.Place, "číslo je příliš velké, aby zůstalo přesné: " +
                                             std::to_string(static_cast<double>(value))};
     if (decimals >= 0) return Given(static_cast<long long>(units), decimals);
     return Given(std::llround(units / scale));
@@ -85,7 +85,7 @@ bool AllDifferent(const TTaskFile& file, const TGivenValues& values) {
                          [&name](const TGivenEntry& g) { return g.Name.Value == name.Value; });
         const auto index = static_cast<std::size_t>(given - file.Given.begin());
         if (given == file.Given.end() || index >= values.size() || !values[index])
-            throw TFillFault{name.Place, "no given number " + name.Value};
+            throw TFillFault{name.Place, NoGivenNumber(name.Value, file)};
         if (std::find(seen.begin(), seen.end(), *values[index]) != seen.end()) return false;
         seen.push_back(*values[index]);
     }
@@ -133,7 +133,9 @@ std::vector<TReadOnce> ConditionSides(const TTaskFile& file) {
     if (!file.Condition) return sides;
     for (std::string& side : BoundsOf(file.Condition->Value)) sides.emplace_back(std::move(side));
     if (sides.size() < 2)
-        throw TFillFault{file.Condition->Place, "the condition is no chain of \\le"};
+        throw TFillFault{
+            file.Condition->Place,
+            "condition má být řetězec nerovností \\le, např. '0{,}01 \\le \\lambda t \\le 2'"};
     return sides;
 }
 
@@ -156,7 +158,7 @@ std::string WhyNoValue(const TValueError& error, const TGivenValues& values) {
     std::string numbers;
     for (const auto& value : values)
         if (value) numbers += (numbers.empty() ? "" : "; ") + Written(*value);
-    return "no value for the numbers " + numbers + ": " + error.Describe();
+    return "vzorec nemá hodnotu pro zadaná čísla " + numbers + ": " + error.Describe();
 }
 
 TGivenValues CourseValues(const TTaskFile& file) {
@@ -192,9 +194,9 @@ std::size_t WalkTaskFilePool(const TTaskFile& file, const TPoolMemberVisit& visi
     for (std::size_t i = 0; i < counts.size(); ++i)
         if (__builtin_mul_overflow(combinations, counts[i], &combinations) ||
             combinations > kMostPoolMembers)
-            throw TFillFault{file.Given[i].Name.Place,
-                             "more than " + std::to_string(kMostPoolMembers) +
-                                 " combinations of the given numbers' values"};
+            throw TFillFault{file.Given[i].Name.Place, "zadaná čísla mají víc než " +
+                                                           std::to_string(kMostPoolMembers) +
+                                                           " kombinací hodnot"};
     const std::vector<TReadOnce> sides = ConditionSides(file);
     TPoolSymbols all(file, file.Given.size());
     const auto isCourse = [&course](const TGivenValues& values) {

@@ -14,12 +14,15 @@ const TGivenEntry& EntryNamed(std::string_view name, const TPlacedText& text,
                               const TTaskFile& file) {
     for (const TGivenEntry& given : file.Given)
         if (given.Name.Value == name) return given;
-    throw TFillFault{text.Place, "no given number " + std::string(name)};
+    throw TFillFault{text.Place, NoGivenNumber(name, file)};
 }
 
 // A rate the course gives as a power of ten; the factor from 1 to 10 needs a positive number.
 TPowerOfTen AsPower(const TGivenNumber& number, const TPlacedText& text) {
-    if (number.Units <= 0) throw TFillFault{text.Place, "no power of ten of " + Written(number)};
+    if (number.Units <= 0)
+        throw TFillFault{text.Place,
+                         "číslo " + Written(number) +
+                             " nelze zapsat mocninou deseti (power_of_ten chce kladné číslo)"};
     return AsPowerOfTen(number);
 }
 
@@ -28,10 +31,12 @@ const TGivenNumber& Named(std::string_view name, const TPlacedText& text, const 
     for (std::size_t i = 0; i < file.Given.size(); ++i) {
         if (file.Given[i].Name.Value != name) continue;
         if (!values.at(i))
-            throw TFillFault{text.Place, "the course gives no number " + std::string(name)};
+            throw TFillFault{text.Place,
+                             "kurz číslo „" + std::string(name) +
+                                 "“ nezadává (nemá course), text úlohy ho nemůže uvést"};
         return *values[i];
     }
-    throw TFillFault{text.Place, "no given number " + std::string(name)};
+    throw TFillFault{text.Place, NoGivenNumber(name, file)};
 }
 
 // `text` with every `open`name} replaced by what `write` makes of the name inside.
@@ -42,7 +47,7 @@ std::string Filled(const TPlacedText& text, std::string_view open, const TWrite&
     for (std::size_t at; (at = text.Value.find(open, from)) != std::string::npos;) {
         const std::size_t name = at + open.size(), end = text.Value.find('}', name);
         if (end == std::string::npos)
-            throw TFillFault{text.Place, "a number's name is not closed by }"};
+            throw TFillFault{text.Place, "jméno čísla není uzavřeno znakem „}“"};
         filled += text.Value.substr(from, at - from);
         filled += write(std::string_view(text.Value).substr(name, end - name));
         from = end + 1;
@@ -51,6 +56,13 @@ std::string Filled(const TPlacedText& text, std::string_view open, const TWrite&
 }
 
 }  // namespace
+
+std::string NoGivenNumber(std::string_view name, const TTaskFile& file) {
+    std::string given;
+    for (const TGivenEntry& entry : file.Given)
+        given += (given.empty() ? "" : ", ") + entry.Name.Value;
+    return "neznámé zadané číslo „" + std::string(name) + "“ – zadaná čísla jsou: " + given;
+}
 
 std::string FilledText(const TPlacedText& text, const TTaskFile& file, const TGivenValues& values) {
     return Filled(text, "{", [&](std::string_view name) {
@@ -63,13 +75,18 @@ std::string FilledText(const TPlacedText& text, const TTaskFile& file, const TGi
         if (power && format == kWordsFormat) return Words(AsPower(number, text));
         if (power && format == kDigitsSpokenFormat) return SpokenDigits(AsPower(number, text));
         if (format == kDigitsSpokenFormat)
-            throw TFillFault{text.Place, "only a power of ten is read with its digits: " +
-                                             std::string(name.substr(0, colon))};
+            throw TFillFault{text.Place,
+                             "zápis „:cislice“ patří jen číslu s power_of_ten = true, "
+                             "ne číslu „" +
+                                 std::string(name.substr(0, colon)) + "“"};
         if (colon == std::string_view::npos) return Written(number);
         if (name.substr(colon + 1) == kWordsFormat) return Words(number);
         if (name.substr(colon + 1) == kPercentFormat) return Written(number * Given(100)) + " %";
-        throw TFillFault{
-            text.Place, "no way of writing a number called " + std::string(name.substr(colon + 1))};
+        throw TFillFault{text.Place,
+                         "neznámý zápis čísla „:" + std::string(name.substr(colon + 1)) +
+                             "“ – známé jsou :" + std::string(kWordsFormat) +
+                             ", :" + std::string(kPercentFormat) +
+                             " a :" + std::string(kDigitsSpokenFormat)};
     });
 }
 
@@ -86,8 +103,9 @@ std::string FilledTex(const TPlacedText& tex, const TTaskFile& file, const TGive
     const TPlacedText given{FilledTex(tex, file, values), tex.Place};
     return Filled(given, R"(\inverse{)", [&](std::string_view inverted) {
         if (inverted != name)
-            throw TFillFault{tex.Place, "no short inverse of " + std::string(inverted) +
-                                            ", only of " + std::string(name)};
+            throw TFillFault{tex.Place, "\\inverse{" + std::string(inverted) +
+                                            "} nelze: short_inverse je jen k číslu „" +
+                                            std::string(name) + "“"};
         return Tex(inverse);
     });
 }

@@ -28,4 +28,8 @@ struct TFillFault {
     std::string What;
 };
 
+// The words of a fault where a text names a number the file does not give, with those it
+// gives: a misspelt name is found among them.
+std::string NoGivenNumber(std::string_view name, const TTaskFile& file);
+
 }  // namespace drill

@@ -20,7 +20,7 @@ TFormulaChain EvaluateChain(std::string_view tex, const TSymbolValues& symbols) 
     if (parsed.Error)
         return {{},
                 TValueError{TValueErrorKind::Construct, parsed.Error->Offset,
-                            "expected " + parsed.Error->Expected}};
+                            parsed.Error->Describe()}};
     TFormulaChain chain;
     // Each side is a row of its own from where the last relation left off.
     std::size_t from = 0;

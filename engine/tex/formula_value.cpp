@@ -31,7 +31,7 @@ struct TFailure {
 }
 
 long double Checked(long double value, std::size_t offset) {
-    if (!std::isfinite(value)) Fail(NotFinite, offset, "a result too large to hold");
+    if (!std::isfinite(value)) Fail(NotFinite, offset, "výsledek je příliš velký");
     return value;
 }
 
@@ -58,7 +58,7 @@ long double NumberValue(const TFormulaNode& number) {
             if (digits != 0 || c != '0') ++significant;
             if (significant > kMaxDigits)
                 Fail(Construct, number.Offset,
-                     "a number of more than " + std::to_string(kMaxDigits) + " digits");
+                     "číslo o více než " + std::to_string(kMaxDigits) + " číslicích");
             digits = digits * 10 + static_cast<unsigned long long>(c - '0');
             decimals += decimal;
         }  // else a byte of the thin space between digit groups
@@ -67,10 +67,28 @@ long double NumberValue(const TFormulaNode& number) {
 }
 
 long double Power(long double base, long double exponent, std::size_t offset) {
-    if (base == 0 && exponent < 0) Fail(DivisionByZero, offset, "zero to a negative power");
+    if (base == 0 && exponent < 0)
+        Fail(DivisionByZero, offset, "dělení nulou (nula na záporný exponent)");
     if (base < 0 && exponent != std::nearbyint(exponent))
-        Fail(NotFinite, offset, "a negative number to a power that is not whole");
+        Fail(NotFinite, offset, "záporné číslo na exponent, který není celé číslo");
     return Checked(std::pow(base, exponent), offset);
+}
+
+// A name as a teacher writes it: "λ_1" of NameKey's "λ_{1}", braces kept around more than
+// one character ("R_{AB}").
+std::string Readable(const std::string& key) {
+    std::string readable;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const std::size_t close = key.find('}', i);
+        if (key[i] == '{' && close != std::string::npos && close > i + 1 &&
+            CharactersBefore(key.substr(i + 1), close - i - 1) == 1) {
+            readable += key.substr(i + 1, close - i - 1);
+            i = close;
+        } else {
+            readable += key[i];
+        }
+    }
+    return readable;
 }
 
 class TEvaluator {
@@ -85,8 +103,8 @@ public:
         if (!cursor.AtEnd()) {
             const TFormulaNode& left = cursor.Current();
             Fail(Construct, left.Offset,
-                 left.Class == TAtomClass::Rel ? "no relation inside a value"
-                                               : "no '" + left.Text + "' inside a value");
+                 left.Class == TAtomClass::Rel ? "uvnitř hodnoty nemůže stát vztah (=)"
+                                               : "uvnitř hodnoty nemůže stát „" + left.Text + "“");
         }
         return value;
     }
@@ -105,13 +123,24 @@ private:
         bool AtValue() const { return !AtEnd() && !IsOperator(Current()); }
     };
 
+    // A symbol the formula may not use, told with those it may: a misspelt name is found
+    // among them.
+    std::string Unknown(const std::string& key) const {
+        std::string known;
+        for (const std::string& name : Symbols.Names())
+            known += (known.empty() ? "" : ", ") + Readable(name);
+        return "neznámý symbol „" + Readable(key) + "“ – " +
+               (known.empty() ? "úloha nezadává žádná čísla"
+                              : "zadaná čísla a výsledky dřívějších kroků jsou: " + known);
+    }
+
     // The cursor stands where a value is due and there is none.
     [[noreturn]] static void NoValue(const TCursor& c) {
         if (!c.AtEnd())
-            Fail(Construct, c.Current().Offset, "a value before '" + c.Current().Text + "'");
-        if (c.Pos == 0) Fail(Construct, c.RowOffset, "a value");
+            Fail(Construct, c.Current().Offset, "před „" + c.Current().Text + "“ chybí hodnota");
+        if (c.Pos == 0) Fail(Construct, c.RowOffset, "chybí hodnota");
         const TFormulaNode& last = *c.Atoms[c.Pos - 1];
-        Fail(Construct, last.Offset, "a value after '" + last.Text + "'");
+        Fail(Construct, last.Offset, "za „" + last.Text + "“ chybí hodnota");
     }
 
     long double Sum(TCursor& c) {
@@ -134,7 +163,7 @@ private:
             if (op.CodePoint != kSlash) {
                 value = Checked(value * right, op.Offset);
             } else {
-                if (right == 0) Fail(DivisionByZero, op.Offset, "division by zero");
+                if (right == 0) Fail(DivisionByZero, op.Offset, "dělení nulou");
                 value = Checked(value / right, op.Offset);
             }
         }
@@ -159,7 +188,8 @@ private:
             const TFormulaNode& next = c.Current();
             // "2 3" is set as 23: two numbers side by side are no product a reader sees.
             if (next.Kind == Number && c.Atoms[c.Pos - 1]->Kind == Number)
-                Fail(Construct, next.Offset, "an operator between two numbers, which read as one");
+                Fail(Construct, next.Offset,
+                     "mezi dvěma čísly chybí znaménko operace (jinak se čtou jako jedno číslo)");
             value = Checked(value * Factor(c), c.Atoms[first]->Offset);
         }
         return value;
@@ -171,7 +201,8 @@ private:
         const TFormulaNode& atom = c.Current();
         if (atom.Kind == Operator) {
             ++c.Pos;
-            if (!c.AtValue()) Fail(Construct, atom.Offset, "the argument of \\" + atom.Text);
+            if (!c.AtValue())
+                Fail(Construct, atom.Offset, "za \\" + atom.Text + " chybí jeho argument");
             return LogarithmOf(atom, Factor(c));
         }
         const std::span<const TFormulaNode* const> rest(
@@ -187,9 +218,8 @@ private:
 
     static long double LogarithmOf(const TFormulaNode& op, long double argument) {
         if (op.Text != "ln" && op.Text != "log")
-            Fail(Construct, op.Offset, "a known operator, not \\" + op.Text);
-        if (argument <= 0)
-            Fail(Logarithm, op.Offset, "the logarithm of a number that is not positive");
+            Fail(Construct, op.Offset, "neznámý operátor \\" + op.Text);
+        if (argument <= 0) Fail(Logarithm, op.Offset, "logaritmus čísla, které není kladné");
         return op.Text == "ln" ? std::log(argument) : std::log10(argument);
     }
 
@@ -203,7 +233,7 @@ private:
                 [[fallthrough]];
             case Upright:
                 if (NameKey(atom) == kEuler) return std::exp(1.0L);
-                Fail(UnknownSymbol, atom.Offset, "unknown symbol " + NameKey(atom));
+                Fail(UnknownSymbol, atom.Offset, Unknown(NameKey(atom)));
             case Row:
                 return RowValue(atom);
             case Fenced:
@@ -211,7 +241,7 @@ private:
             case Fraction: {
                 const long double numerator = RowValue(atom.Children[0]);
                 const long double denominator = RowValue(atom.Children[1]);
-                if (denominator == 0) Fail(DivisionByZero, atom.Offset, "division by zero");
+                if (denominator == 0) Fail(DivisionByZero, atom.Offset, "dělení nulou");
                 return Checked(numerator / denominator, atom.Offset);
             }
             case Radical:
@@ -222,7 +252,7 @@ private:
             case Space:
                 break;
         }
-        Fail(Construct, atom.Offset, "a value, not '" + NameKey(atom) + "' with a script");
+        Fail(Construct, atom.Offset, "„" + NameKey(atom) + "“ s indexem není hodnota");
     }
 
     long double ScriptsValue(const TFormulaNode& scripts) {
@@ -230,7 +260,7 @@ private:
         if (!scripts.Children[1].Children.empty()) {
             TFormulaNode name = scripts;
             name.Children[2].Children.clear();
-            Fail(UnknownSymbol, scripts.Offset, "unknown symbol " + NameKey(name));
+            Fail(UnknownSymbol, scripts.Offset, Unknown(NameKey(name)));
         }
         const long double exponent = RowValue(scripts.Children[2]);
         // Euler's number to a power, exactly as exp computes it.
@@ -242,11 +272,10 @@ private:
     long double Root(const TFormulaNode& radical) {
         const long double radicand = RowValue(radical.Children[0]);
         const long double degree = radical.Children.size() > 1 ? RowValue(radical.Children[1]) : 2;
-        if (degree == 0) Fail(TValueErrorKind::Root, radical.Offset, "a root of degree zero");
+        if (degree == 0) Fail(TValueErrorKind::Root, radical.Offset, "odmocnina stupně nula");
         if (radicand < 0) {
             const bool odd = degree == std::nearbyint(degree) && std::fmod(degree, 2.0L) != 0;
-            if (!odd)
-                Fail(TValueErrorKind::Root, radical.Offset, "an even root of a negative number");
+            if (!odd) Fail(TValueErrorKind::Root, radical.Offset, "sudá odmocnina záporného čísla");
             return -Power(-radicand, 1 / degree, radical.Offset);
         }
         if (degree == 2) return std::sqrt(radicand);
@@ -256,7 +285,7 @@ private:
 
 }  // namespace
 
-std::string TValueError::Describe() const { return "byte " + std::to_string(Offset) + ": " + What; }
+std::string TValueError::Describe() const { return What; }
 
 TFormulaValue EvaluateFormula(const TFormulaNode& row, const TSymbolValues& symbols) {
     try {
@@ -269,8 +298,8 @@ TFormulaValue EvaluateFormula(const TFormulaNode& row, const TSymbolValues& symb
 TFormulaValue EvaluateTex(std::string_view tex, const TSymbolValues& symbols) {
     const TParsedFormula parsed = ParseTex(tex);
     if (parsed.Error)
-        return TFormulaValue{std::nullopt, TValueError{Construct, parsed.Error->Offset,
-                                                       "expected " + parsed.Error->Expected}};
+        return TFormulaValue{
+            std::nullopt, TValueError{Construct, parsed.Error->Offset, parsed.Error->Describe()}};
     return EvaluateFormula(parsed.Root, symbols);
 }
 

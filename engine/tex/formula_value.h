@@ -10,8 +10,8 @@
 
 namespace drill {
 
-// Why a formula has no value; the kind lets a message for people be chosen without reading
-// the description, which is for developers.
+// Why a formula has no value; the kind lets a caller choose its own message without reading
+// the description, which a task file's author is shown.
 enum class TValueErrorKind {
     UnknownSymbol,   // a symbol that is not declared
     DivisionByZero,  // also zero to a negative power
@@ -24,8 +24,8 @@ enum class TValueErrorKind {
 struct TValueError {
     TValueErrorKind Kind = TValueErrorKind::Construct;
     std::size_t Offset = 0;        // in bytes from the start of the TeX: the node that has no value
-    std::string What;              // "unknown symbol R_{0}"
-    std::string Describe() const;  // "byte 0: unknown symbol R_{0}"
+    std::string What;              // "dělení nulou"
+    std::string Describe() const;  // What: the place is told apart, as the file's column
 };
 
 // Either a finite value or the error that leaves the formula without one; never NaN.

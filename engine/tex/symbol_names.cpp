@@ -98,6 +98,16 @@ std::string NameKey(const TFormulaNode& node) {
     return {};
 }
 
+std::vector<std::string> TSymbolValues::Names() const {
+    std::vector<std::string> names;
+    for (const TDeclared& declared : Declared) {
+        std::string name;
+        for (const std::string& key : declared.Keys) name += key;
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
 std::size_t TSymbolValues::Declare(std::string_view texName, long double value) {
     const TParsedFormula parsed = ParseTex(texName);
     if (parsed.Error)

@@ -40,6 +40,10 @@ public:
     // The longest declared name the atoms spell from their first one on.
     std::optional<TNameMatch> Match(std::span<const TFormulaNode* const> atoms) const;
 
+    // The declared names as NameKey spells them ("λ_{1}", "R_{S}(t)"), in the order declared:
+    // for a message that names what a formula may use.
+    std::vector<std::string> Names() const;
+
 private:
     struct TDeclared {
         std::vector<std::string> Keys;  // NameKey of each atom

@@ -91,23 +91,33 @@ private:
     }
     bool LookingAt(std::string_view text) const { return Tex.substr(Pos).starts_with(text); }
 
-    static std::string Closer(TEnd end, std::size_t opened) {
-        const std::string at = std::to_string(opened);
+    // A teacher counts characters, not bytes: "λ" is one.
+    std::string Closer(TEnd end, std::size_t opened) const {
+        const std::string at =
+            " na " + std::to_string(CharactersBefore(Tex, opened) + 1) + ". znaku";
         switch (end) {
-            case TEnd::Text: return "the end of the formula";
-            case TEnd::Brace: return "'}' closing the '{' at byte " + at;
-            case TEnd::Paren: return "')' closing the '(' at byte " + at;
-            case TEnd::Bracket: return "']' closing the '[' at byte " + at;
-            case TEnd::RightParen: return "'\\right)' closing the '\\left(' at byte " + at;
-            case TEnd::RightBracket: return "'\\right]' closing the '\\left[' at byte " + at;
-            case TEnd::Degree: return "']' closing the root's degree at byte " + at;
+            case TEnd::Text:
+                return "konec vzorce";
+            case TEnd::Brace:
+                return "„}“ k „{“" + at;
+            case TEnd::Paren:
+                return "„)“ k „(“" + at;
+            case TEnd::Bracket:
+                return "„]“ k „[“" + at;
+            case TEnd::RightParen:
+                return "„\\right)“ k „\\left(“" + at;
+            case TEnd::RightBracket:
+                return "„\\right]“ k „\\left[“" + at;
+            case TEnd::Degree:
+                return "„]“ za stupněm odmocniny" + at;
         }
         return {};
     }
 
     // Reads atoms up to and including what closes the row.
     TFormulaNode ReadRow(TEnd end, std::size_t opened) {
-        if (++Depth > kMaxDepth) Fail(opened, "at most " + std::to_string(kMaxDepth) + " levels of nesting");
+        if (++Depth > kMaxDepth)
+            Fail(opened, "nejvýše " + std::to_string(kMaxDepth) + " úrovní vnoření");
         TFormulaNode row = Node(Row, Pos);
         while (true) {
             SkipSpaces();
@@ -128,7 +138,7 @@ private:
                 Pos += 6;
                 SkipSpaces();
                 const char want = end == TEnd::RightParen ? ')' : ']';
-                if (AtEnd() || Peek() != want) Fail(Pos, std::string("'") + want + "' after \\right");
+                if (AtEnd() || Peek() != want) Fail(Pos, std::string("„") + want + "“ za \\right");
                 ++Pos;
                 break;
             }
@@ -147,7 +157,7 @@ private:
         const bool super = Peek() == '^';
         ++Pos;
         if (row.Children.empty() || row.Children.back().Kind == Space) {
-            Fail(at, std::string("something to put the ") + (super ? "superscript" : "subscript") + " on");
+            Fail(at, std::string("něco, k čemu ") + (super ? "horní" : "dolní") + " index patří");
         }
         TFormulaNode& base = row.Children.back();
         if (base.Kind != Scripts) {
@@ -156,8 +166,9 @@ private:
             base = std::move(scripts);
         }
         TFormulaNode& slot = base.Children[super ? 2 : 1];
-        if (!slot.Children.empty()) Fail(at, super ? "one superscript, not two" : "one subscript, not two");
-        slot = Argument(super ? "the superscript after '^'" : "the subscript after '_'");
+        if (!slot.Children.empty())
+            Fail(at, super ? "jediný horní index, ne dva" : "jediný dolní index, ne dva");
+        slot = Argument(super ? "horní index za „^“" : "dolní index za „_“");
     }
 
     // One argument: a braced group, or else a single letter, digit or command.
@@ -176,7 +187,8 @@ private:
             row.Children.back().Text = std::string(1, c);
             ++Pos;
         } else {
-            if (++Depth > kMaxDepth) Fail(Pos, "at most " + std::to_string(kMaxDepth) + " levels of nesting");
+            if (++Depth > kMaxDepth)
+                Fail(Pos, "nejvýše " + std::to_string(kMaxDepth) + " úrovní vnoření");
             row.Children.push_back(Atom());
             --Depth;
         }
@@ -218,7 +230,9 @@ private:
             case '\\': return Command();
             default: break;
         }
-        Fail(at, "a letter, digit, bracket, one of + - = / , or a command");
+        Fail(at,
+             "písmeno bez diakritiky, číslice, závorka, jedno z + - = / , nebo příkaz "
+             "(např. \\lambda místo λ)");
     }
 
     TFormulaNode FencedAt(char open, TEnd end, std::size_t at, bool grows) {
@@ -259,7 +273,7 @@ private:
 
     TFormulaNode Command() {
         const std::size_t at = Pos++;
-        if (AtEnd()) Fail(at, "a command name after '\\'");
+        if (AtEnd()) Fail(at, "název příkazu za „\\“");
         std::string name;
         if (IsLetter(Peek())) {
             while (!AtEnd() && IsLetter(Peek())) name += Tex[Pos++];
@@ -294,8 +308,8 @@ private:
             // it is a sign set close, with no thin space as an Inner atom would get.
             TFormulaNode fraction = Node(Fraction, at, TAtomClass::Ord);
             fraction.Display = name == "dfrac";
-            fraction.Children.push_back(Argument("the numerator of \\" + name));
-            fraction.Children.push_back(Argument("the denominator of \\" + name));
+            fraction.Children.push_back(Argument("čitatel \\" + name));
+            fraction.Children.push_back(Argument("jmenovatel \\" + name));
             return fraction;
         }
         if (name == "sqrt") {
@@ -306,7 +320,7 @@ private:
                 const std::size_t opened = Pos++;
                 degree = ReadRow(TEnd::Degree, opened);
             }
-            radical.Children.push_back(Argument("the radicand of \\sqrt"));
+            radical.Children.push_back(Argument("číslo pod odmocninou \\sqrt"));
             if (degree) radical.Children.push_back(std::move(*degree));
             return radical;
         }
@@ -315,7 +329,7 @@ private:
             ++UprightDepth;
             SkipSpaces();
             const std::size_t start = Pos;
-            upright.Children.push_back(Argument("the argument of \\mathrm"));
+            upright.Children.push_back(Argument("text v \\mathrm"));
             // What it spells, for reading out a unit: "[1/h]" of "\mathrm{[1/h]}".
             const std::string_view written = Tex.substr(start, Pos - start);
             upright.Text = written.starts_with('{') ? written.substr(1, written.size() - 2) : written;
@@ -329,16 +343,23 @@ private:
                 return FencedAt(open, open == '(' ? TEnd::RightParen : TEnd::RightBracket, at,
                                 true);
             }
-            Fail(Pos, "'(' or '[' after \\left");
+            Fail(Pos, "„(“ nebo „[“ za \\left");
         }
-        if (name == "right") Fail(at, "no \\right without its \\left");
-        Fail(at, "a known command, not \\" + name);
+        if (name == "right") Fail(at, "nejprve \\left, k němuž \\right patří");
+        Fail(at, "známý příkaz (např. \\frac, \\sqrt, \\lambda), ne \\" + name);
     }
 };
 
 }  // namespace
 
-std::string TTexError::Describe() const { return "byte " + std::to_string(Offset) + ": expected " + Expected; }
+std::size_t CharactersBefore(std::string_view text, std::size_t offset) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i)
+        characters += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    return characters;
+}
+
+std::string TTexError::Describe() const { return "vzorec nelze přečíst, očekává se " + Expected; }
 
 TParsedFormula ParseTex(std::string_view tex) {
     try {

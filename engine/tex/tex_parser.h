@@ -10,11 +10,15 @@
 namespace drill {
 
 // Where a TeX text leaves the subset the composer knows, and what it expected there.
+// Its words reach a teacher whose task file holds the formula, who is told the place apart.
 struct TTexError {
     std::size_t Offset = 0;  // in bytes from the start of the TeX
-    std::string Expected;    // "'}' closing the '{' at byte 3"
-    std::string Describe() const;  // "byte 7: expected '}' closing the '{' at byte 3"
+    std::string Expected;    // "„}“ k „{“ na 4. znaku"
+    std::string Describe() const;  // "vzorec nelze přečíst, očekává se „}“ k „{“ na 4. znaku"
 };
+
+// How many characters of UTF-8 `text` stand before byte `offset`.
+std::size_t CharactersBefore(std::string_view text, std::size_t offset);
 
 struct TParsedFormula {
     TFormulaNode Root;  // a Row; empty when there is an error

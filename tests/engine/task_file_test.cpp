@@ -47,11 +47,11 @@ const std::vector<std::string> kSmallTask{
     R"([[value_row]])",                                                    // 9
     R"(caption = "{N}")",                                                  // 10
     R"(symbols = ['R_\mathrm{S}', 'R_0', 'N', 'F_0', 'F_\mathrm{S}'])",    // 11
-    R"(right_box = 3)",                                                    // 12
+    R"(right = 3)",                                                        // 12
     R"(goal = "počet prvků systému")",                                     // 13
     R"([[step]])",                                                         // 14
     R"(symbols = ['F_0 = N', 'R_0 = N', 'R_0 = 1', 'N = R_0', 'N = 1'])",  // 15
-    R"(right_box = 19)",                                                   // 16
+    R"(right = 4)",                                                        // 16
     R"(goal = "převrácená hodnota počtu")",                                // 17
     R"(worked = 'R_0 = \frac{1}{\given{N}}')",                             // 18
     R"([[result]])",                                                       // 19
@@ -168,11 +168,13 @@ struct TBrokenFile {
     int Line;  // of kSmallTask, replaced by Text
     std::string Text;
     int Column;         // where the error is placed on its line
-    std::string What;   // a part of the error's words
+    std::string What;   // the error's words, whole
     int FaultLine = 0;  // where the error is placed, when not on Line
 };
 
 class BrokenTaskFile : public testing::TestWithParam<TBrokenFile> {};
+
+const std::string kOverAMebibyte = "# " + std::string(kMaxTaskFileBytes, 'x') + "\nnumber = 1";
 
 TEST_P(BrokenTaskFile, IsRefusedWithThePlaceOfItsFault) {
     const TBrokenFile& broken = GetParam();
@@ -182,117 +184,189 @@ TEST_P(BrokenTaskFile, IsRefusedWithThePlaceOfItsFault) {
     EXPECT_EQ(error.File, "small.toml");
     const int line = broken.FaultLine != 0 ? broken.FaultLine : broken.Line;
     EXPECT_EQ(error.Place, (TSourcePlace{line, broken.Column})) << error.Describe();
-    EXPECT_NE(error.What.find(broken.What), std::string::npos) << error.Describe();
+    EXPECT_EQ(error.What, broken.What) << error.Describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenTaskFile,
     testing::Values(
-        TBrokenFile{"BadToml", 12, "right_box = = 3", 13, ""},
-        TBrokenFile{"UnknownSymbolInMistake", 25, R"(formula = 'M \cdot N')", 11, "unknown symbol"},
+        TBrokenFile{
+            "BadToml", 12, "right = = 3", 9,
+            "soubor není platný TOML: Error while parsing value: could not determine value type"},
+        TBrokenFile{"UnknownSymbolInMistake", 25, R"(formula = 'M \cdot N')", 11,
+                    "vzorec nemá hodnotu pro zadaná čísla 10: neznámý symbol „M“ – zadaná čísla a "
+                    "výsledky dřívějších kroků jsou: N, R_0"},
         TBrokenFile{"UnknownGivenInStep", 18, R"(worked = 'R_0 = \given{M}')", 10,
-                    "no given number M"},
-        TBrokenFile{"UnknownGivenInText", 2, R"(text = "Počet {M}.")", 8, "no given number M"},
-        TBrokenFile{"RightBoxOutsideItsRow", 12, "right_box = 30", 13, "not in its row"},
+                    "neznámé zadané číslo „M“ – zadaná čísla jsou: N"},
+        TBrokenFile{"UnknownGivenInText", 2, R"(text = "Počet {M}.")", 8,
+                    "neznámé zadané číslo „M“ – zadaná čísla jsou: N"},
+        // A row's right answer is the place of its symbol in the row, 1…5.
+        TBrokenFile{"ValueRowWithoutRight", 12, "# right = 3", 1,
+                    "u řádku zadané hodnoty chybí správná odpověď (right = 1…5)", 9},
+        TBrokenFile{"StepWithoutRight", 16, "# right = 4", 1,
+                    "u kroku chybí správná odpověď (right = 1…5)", 14},
+        TBrokenFile{"RightZero", 12, "right = 0", 9,
+                    "správná odpověď right = 0 není pořadí symbolu v řádku (1…5)"},
+        TBrokenFile{"RightSix", 16, "right = 6", 9,
+                    "správná odpověď right = 6 není pořadí symbolu v řádku (1…5)"},
+        TBrokenFile{"SecondReadingIsTheRightOne", 12,
+                    "right = 3\nsecond_reading = { symbol = 3, why = \"x\", spoken = \"x\" }", 29,
+                    "druhé čtení symbol = 3 je správná odpověď řádku; zadejte pořadí jiného "
+                    "symbolu téhož řádku (1…5)",
+                    13},
+        TBrokenFile{"SecondReadingOutsideTheRow", 12,
+                    "right = 3\nsecond_reading = { symbol = 6, why = \"x\", spoken = \"x\" }", 29,
+                    "druhé čtení symbol = 6 není pořadí symbolu v řádku (1…5)", 13},
+        // The names a formula may use are told with the fault: a misspelt one is found there.
+        TBrokenFile{"UnknownSymbolInWorkedFormula", 18, R"(worked = 'R_0 = \frac{1}{\lambda_2}')",
+                    10,
+                    "vzorec nemá hodnotu pro zadaná čísla 10: neznámý symbol „λ_2“ – zadaná čísla "
+                    "a výsledky dřívějších kroků jsou: N"},
+        TBrokenFile{"WorkedFormulaNoTex", 18, R"(worked = 'R_0 = \frac{1}')", 10,
+                    "vzorec nemá hodnotu pro zadaná čísla 10: vzorec nelze přečíst, očekává se "
+                    "jmenovatel \\frac"},
+        // TeX on one line in apostrophes is placed on its character; elsewhere on its text.
+        TBrokenFile{"TexFaultOnItsCharacter", 15, R"(symbols = ['F_0', 'R_0', 'x^', 'N', 't'])", 29,
+                    "symbol „x^“: vzorec nelze přečíst, očekává se horní index za „^“"},
+        TBrokenFile{"TexFaultInALongText", 15, R"(symbols = ['F_0', 'R_0', '''x^''', 'N', 't'])",
+                    26, "symbol „x^“: vzorec nelze přečíst, očekává se horní index za „^“"},
+        TBrokenFile{"UnclosedText", 13, R"(goal = "počet)", 14,
+                    "soubor není platný TOML: Error while parsing string: unescaped control "
+                    "characters other than TAB (U+0009) are explicitly prohibited"},
+        TBrokenFile{"RightOutsideItsRow", 12, "right = 7", 9,
+                    "správná odpověď right = 7 není pořadí symbolu v řádku (1…5)"},
         // N = 5 is a variant's: no value there, though the course's N = 10 has one.
         TBrokenFile{"DivisionByZeroOverThePool", 18, R"(worked = 'R_0 = \frac{1}{\given{N} - 5}')",
-                    10, "no value for the numbers 5"},
-        TBrokenFile{"MisspeltKey", 17, R"(gol = "převrácená hodnota")", 7, "unknown key gol"},
-        TBrokenFile{"SymbolNoFormula", 15, R"(symbols = ['F_0', 'R_0', '\foo', 'N', 't'])", 26,
-                    "symbol \\foo"},
+                    10, "vzorec nemá hodnotu pro zadaná čísla 5: dělení nulou"},
+        TBrokenFile{"MisspeltKey", 17, R"(gol = "převrácená hodnota")", 7,
+                    "neznámý klíč „gol“ – zde se píše: symbols, right, goal, worked, substituted, "
+                    "from_given, other_formulas, short_inverse"},
+        TBrokenFile{"SymbolNoFormula", 15, R"(symbols = ['F_0', 'R_0', '\foo', 'N', 't'])", 27,
+                    "symbol „\\foo“: vzorec nelze přečíst, očekává se známý příkaz (např. \\frac, "
+                    "\\sqrt, \\lambda), ne \\foo"},
         // A row never shows a symbol twice: the one ticked tells the box ticked.
         TBrokenFile{"SymbolTwiceInARow", 15, R"(symbols = ['F_0', 'R_0', 'F_0', 'N', 't'])", 26,
-                    "symbol F_0 twice in one row"},
-        TBrokenFile{"StepNamesNoQuantity", 18, R"(worked = '0{,}5 = \frac{1}{\given{N}}')", 10,
-                    "names no quantity"},
-        TBrokenFile{"RangeStepMissesItsEnd", 8, "step = 2", 8, "step"},
+                    "symbol „F_0“ je v řádku dvakrát; každý smí být v řádku jen jednou"},
+        TBrokenFile{
+            "StepNamesNoQuantity", 18, R"(worked = '0{,}5 = \frac{1}{\given{N}}')", 10,
+            "levá strana vzorce kroku „0{,}5“ není veličina (např. 'R_0 = \\sqrt[N]{R_S}')"},
+        TBrokenFile{"RangeStepMissesItsEnd", 8, "step = 2", 8,
+                    "krokem step se od from nedojde přesně k to"},
         TBrokenFile{"PowerNoWholeNumber", 8, "powers = [1, \"2\"]\nstep = 1", 14,
-                    "powers holds no whole number"},
-        TBrokenFile{"ShortInverseMisspeltKey", 17,
-                    R"(short_inverse = { of = "N", decimals = 2, workd = 'R_0 = 1' })"
-                    "\ngoal = \"x\"",
-                    51, "unknown key workd"},
+                    "„powers“ obsahuje něco, co není celé číslo"},
+        TBrokenFile{
+            "ShortInverseMisspeltKey", 17,
+            R"(short_inverse = { of = "N", decimals = 2, workd = 'R_0 = 1' })"
+            "\ngoal = \"x\"",
+            51, "neznámý klíč „workd“ – zde se píše: of, decimals, worked, from_given_is_worked"},
         TBrokenFile{"ShortInverseOfNoGivenNumber", 17,
                     R"(short_inverse = { of = "M", decimals = 2, worked = 'R_0 = 1' })"
                     "\ngoal = \"x\"",
-                    24, "no given number M"},
+                    24, "neznámé zadané číslo „M“ – zadaná čísla jsou: N"},
         TBrokenFile{"InverseOfAnotherNumber", 17,
                     R"(short_inverse = { of = "N", decimals = 2, worked = 'R_0 = \inverse{M}' })"
                     "\ngoal = \"x\"",
-                    52, "no short inverse of M"},
+                    52, "\\inverse{M} nelze: short_inverse je jen k číslu „N“"},
         TBrokenFile{"FormulaNumberWithValues", 8, "step = 1\nformula = 'N'\nsignificant_digits = 2",
-                    8, "no values of its own", 6},
+                    8, "číslo se vzorcem (formula) nemá vlastní hodnoty (values, from, powers)", 6},
         TBrokenFile{"FormulaNumberNotRounded", 26,
                     kSmallTask[25] + "\n[[given]]\nname = \"M\"" + "\nformula = '2 N'", 11,
-                    "rounded either", 29},
+                    "číslo se vzorcem se zaokrouhluje buď na significant_digits, nebo na decimals; "
+                    "uveďte právě jedno z nich",
+                    29},
         TBrokenFile{"FormulaWithoutValueOverThePool", 26,
                     kSmallTask[25] +
                         "\n[[given]]\nname = \"M\"\nformula = '\\frac{1}{N - 5}'\ndecimals = 2",
-                    11, "no value for the numbers 5", 29},
+                    11, "vzorec nemá hodnotu pro zadaná čísla 5: dělení nulou", 29},
         TBrokenFile{"CourseGivesNoNumber", 2,
                     "text = \"Počet {M}.\"\n[[given]]\nname = \"M\"\nvalues = [1, 2]", 8,
-                    "the course gives no number M"},
-        TBrokenFile{"ConditionNoChain", 1, "condition = 'N'\nnumber = 1", 13, "no chain of \\le"},
+                    "kurz číslo „M“ nezadává (nemá course), text úlohy ho nemůže uvést"},
+        TBrokenFile{
+            "ConditionNoChain", 1, "condition = 'N'\nnumber = 1", 13,
+            "condition má být řetězec nerovností \\le, např. '0{,}01 \\le \\lambda t \\le 2'"},
         TBrokenFile{"ConditionUnknownSymbol", 1, "condition = '1 \\le M'\nnumber = 1", 13,
-                    "unknown symbol"},
+                    "vzorec nemá hodnotu pro zadaná čísla 5: neznámý symbol „M“ – zadaná čísla a "
+                    "výsledky dřívějších kroků jsou: N"},
         TBrokenFile{"ConditionLeavesNoVariant", 1, "condition = '100 \\le N'\nnumber = 1", 8,
-                    "the pool is empty", 3},
+                    "úloha nemá žádnou variantu: žádná kombinace zadaných čísel kromě čísel kurzu "
+                    "nesplňuje condition a different",
+                    3},
         TBrokenFile{"UnknownWayOfWriting", 2, R"(text = "Podíl {N:procento}.")", 8,
-                    "no way of writing a number called procento"},
+                    "neznámý zápis čísla „:procento“ – známé jsou :slovy, :procenta a :cislice"},
         TBrokenFile{"FromGivenIsWorkedNoFlag", 17,
                     R"(short_inverse = { of = "N", decimals = 2, worked = 'R_0 = 1', )"
                     R"(from_given_is_worked = 1 })"
                     "\ngoal = \"x\"",
-                    86, "no true or false"},
-        TBrokenFile{"OtherFormulaNoFormula", 17, "other_formulas = ['\\foo']\ngoal = \"x\"", 19,
-                    "symbol \\foo"},
-        TBrokenFile{"PowerOfTenNoFlag", 8, "step = 1\npower_of_ten = 1", 16, "no true or false", 9},
+                    86, "„from_given_is_worked“ má být true, nebo false"},
+        TBrokenFile{"OtherFormulaNoFormula", 17, "other_formulas = ['\\foo']\ngoal = \"x\"", 20,
+                    "symbol „\\foo“: vzorec nelze přečíst, očekává se známý příkaz (např. \\frac, "
+                    "\\sqrt, \\lambda), ne \\foo"},
+        TBrokenFile{"PowerOfTenNoFlag", 8, "step = 1\npower_of_ten = 1", 16,
+                    "„power_of_ten“ má být true, nebo false", 9},
         TBrokenFile{"PowerOfTenOfZero", 5, "course = 0\npower_of_ten = true", 8,
-                    "no power of ten of 0", 2},
+                    "číslo 0 nelze zapsat mocninou deseti (power_of_ten chce kladné číslo)", 2},
         TBrokenFile{"DigitsOfNoPowerOfTen", 2, R"(text = "Počet {N:cislice}.")", 8,
-                    "only a power of ten is read with its digits"},
+                    "zápis „:cislice“ patří jen číslu s power_of_ten = true, ne číslu „N“"},
         TBrokenFile{"DifferentNoList", 1, "different = 'N'\nnumber = 1", 13,
-                    "different is no list of names"},
+                    "„different“ má být seznam jmen zadaných čísel"},
         TBrokenFile{"DifferentHoldsNoName", 1, "different = [1]\nnumber = 1", 14,
-                    "different holds no name"},
+                    "„different“ obsahuje něco, co není jméno zadaného čísla"},
         TBrokenFile{"DifferentOfNoGivenNumber", 1, "different = ['N', 'M']\nnumber = 1", 19,
-                    "no given number M"},
+                    "neznámé zadané číslo „M“ – zadaná čísla jsou: N"},
         TBrokenFile{"DifferentLeavesNoVariant", 1, "different = ['N', 'N']\nnumber = 1", 8,
-                    "the pool is empty", 3},
+                    "úloha nemá žádnou variantu: žádná kombinace zadaných čísel kromě čísel kurzu "
+                    "nesplňuje condition a different",
+                    3},
         TBrokenFile{"NumberOfTooManyDecimals", 8, R"(step = "0,0000000000000000001")", 8,
-                    "more than 18 decimals"},
+                    "číslo „0,0000000000000000001“ má víc než 18 desetinných míst"},
         TBrokenFile{"RangeBeyondALongLong", 8, R"(step = "0,000000000000000001")", 6,
-                    "too large to keep exact", 7},
-        TBrokenFile{"RangeOfOverAMillionValues", 7, "to = 2000000", 8, "more than 1000000 values",
-                    8},
+                    "číslo je příliš velké, aby zůstalo přesné", 7},
+        TBrokenFile{"RangeOfOverAMillionValues", 7, "to = 2000000", 8,
+                    "rozsah má víc než 1000000 hodnot", 8},
         TBrokenFile{"PowerBeyondALongLong", 8, "step = 1\npowers = [40]", 10,
-                    "too large to keep exact", 9},
+                    "číslo je příliš velké, aby zůstalo přesné", 9},
         TBrokenFile{"PowerOfTooManyDecimals", 8, "step = 1\npowers = [-30]", 10,
-                    "more than 18 decimals", 9},
+                    "po vynásobení touto mocninou deseti by číslo mělo víc než 18 desetinných míst",
+                    9},
         TBrokenFile{"PoolOfOverAMillion", 8,
                     "step = 1\n[[given]]\nname = \"M\"\ncourse = 1\nfrom = 1\nto = 1000\nstep = 1\n"
                     "[[given]]\nname = \"K\"\ncourse = 1\nfrom = 1\nto = 1000\nstep = 1",
-                    8, "more than 1000000 combinations", 16},
+                    8, "zadaná čísla mají víc než 1000000 kombinací hodnot", 16},
         // What toml++ would read into undefined behaviour, or should never be given.
-        TBrokenFile{"LetterAfterLineEndingBackslash", 2, "text = \"\"\"Počet \\\nčas {N}.\"\"\"",
-                    1, "za zpětným lomítkem", 3},
+        TBrokenFile{"LetterAfterLineEndingBackslash", 2, "text = \"\"\"Počet \\\nčas {N}.\"\"\"", 1,
+                    "za zpětným lomítkem smí v textu ve trojitých uvozovkách stát jen znak ASCII; "
+                    "přesuňte zalomení řádku jinam",
+                    3},
         TBrokenFile{"LetterAfterSpacesAndLineEnds", 2,
-                    "text = \"\"\"Počet \\  \n\n   čas {N}.\"\"\"", 4, "za zpětným lomítkem", 4},
+                    "text = \"\"\"Počet \\  \n\n   čas {N}.\"\"\"", 4,
+                    "za zpětným lomítkem smí v textu ve trojitých uvozovkách stát jen znak ASCII; "
+                    "přesuňte zalomení řádku jinam",
+                    4},
         TBrokenFile{"LetterEscapedInLongText", 2, R"(text = """Počet \č {N}.""")", 18,
-                    "za zpětným lomítkem"},
-        TBrokenFile{"LetterOutsideQuotes", 12, "right_box = 3č", 14, "mimo ASCII"},
-        TBrokenFile{"LetterAfterQuoteInABareWord", 13, R"(goal = 1"čas")", 10, "mimo ASCII"},
-        TBrokenFile{"LetterAfterLongText", 13, R"(goal = """a""""č)", 16, "mimo ASCII"},
-        TBrokenFile{"HeaderWithoutName", 14, "[[ =step]]", 4, "název tabulky"},
-        TBrokenFile{"HeaderOfNothing", 14, "[\n", 2, "název tabulky"},
-        TBrokenFile{"BraceForAListsValue", 11, "symbols = [\"P05\", # P03\n }", 2, "chybí před „}“",
-                    12},
+                    "za zpětným lomítkem smí v textu ve trojitých uvozovkách stát jen znak ASCII; "
+                    "přesuňte zalomení řádku jinam"},
+        TBrokenFile{"LetterOutsideQuotes", 12, "right = 3č", 10,
+                    "znak mimo ASCII mimo uvozovky a komentář"},
+        TBrokenFile{"LetterAfterQuoteInABareWord", 13, R"(goal = 1"čas")", 10,
+                    "znak mimo ASCII mimo uvozovky a komentář"},
+        TBrokenFile{"LetterAfterLongText", 13, R"(goal = """a""""č)", 16,
+                    "znak mimo ASCII mimo uvozovky a komentář"},
+        TBrokenFile{"HeaderWithoutName", 14, "[[ =step]]", 4,
+                    "název tabulky v hranatých závorkách má začínat písmenem, číslicí, "
+                    "podtržítkem, pomlčkou nebo uvozovkami"},
+        TBrokenFile{"HeaderOfNothing", 14, "[\n", 2,
+                    "název tabulky v hranatých závorkách má začínat písmenem, číslicí, "
+                    "podtržítkem, pomlčkou nebo uvozovkami"},
+        TBrokenFile{"BraceForAListsValue", 11, "symbols = [\"P05\", # P03\n }", 2,
+                    "v seznamu v hranatých závorkách chybí před „}“ hodnota", 12},
         TBrokenFile{"NulByte", 13, std::string("goal = \"a\0b\"", 12), 10, "nulový bajt"},
-        TBrokenFile{"CutCharacter", 13, "goal = \"a\xC4\"", 10, "UTF-8"},
-        TBrokenFile{"OverlongCharacter", 13, "goal = \"a\xC0\xAF\"", 10, "UTF-8"},
-        TBrokenFile{"Surrogate", 13, "goal = \"a\xED\xA0\x80\"", 10, "UTF-8"},
-        TBrokenFile{"OverAMebibyte", 1, "# " + std::string(kMaxTaskFileBytes, 'x') + "\nnumber = 1",
-                    1, "1 MiB"}),
+        TBrokenFile{"CutCharacter", 13, "goal = \"a\xC4\"", 10, "bajty, které nejsou UTF-8"},
+        TBrokenFile{"OverlongCharacter", 13, "goal = \"a\xC0\xAF\"", 10,
+                    "bajty, které nejsou UTF-8"},
+        TBrokenFile{"Surrogate", 13, "goal = \"a\xED\xA0\x80\"", 10, "bajty, které nejsou UTF-8"},
+        TBrokenFile{"OverAMebibyte", 1, kOverAMebibyte, 1,
+                    "soubor je delší než 1 MiB (" +
+                        std::to_string(SmallTaskWith(1, kOverAMebibyte).size()) + " bajtů)"}),
     [](const auto& test) { return test.param.Name; });
 
 class BrokenFigure : public testing::TestWithParam<TBrokenFile> {};
@@ -311,20 +385,20 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenFigure,
     testing::Values(
         TBrokenFile{"UnknownGraphKind", 28, R"(kind = "spolehlivot")", 8,
-                    "no graph of kind spolehlivot"},
+                    "neznámý druh grafu „spolehlivot“"},
         TBrokenFile{"MisspeltKey", 30, R"(time = { given = "N", unt = "h" })", 29,
-                    "unknown key unt"},
+                    "neznámý klíč „unt“"},
         TBrokenFile{"NumberFromTwoPlaces", 31, R"(value = { result = 1, given = "N" })", 9,
-                    "comes from one of given, result, formula"},
+                    "z právě jednoho z given, result, formula"},
         TBrokenFile{"NoGivenNumber", 30, R"(time = { given = "M", unit = "h" })", 18,
-                    "no given number M"},
-        TBrokenFile{"NoResult", 31, R"(value = { result = 2 })", 20, "no result 2"},
+                    "neznámé zadané číslo „M“"},
+        TBrokenFile{"NoResult", 31, R"(value = { result = 2 })", 20, "výsledek 2 úloha nemá"},
         TBrokenFile{"UnknownUnit", 30, R"(time = { given = "N", unit = "s" })", 30,
-                    "no unit h nor 1/h: s"},
+                    "neznámá jednotka „s“"},
         TBrokenFile{"FormulaWithoutDecimals", 30, R"(time = { formula = '2 N', unit = "h" })", 8,
-                    "missing key decimals"},
+                    "chybí klíč „decimals“"},
         TBrokenFile{"DecimalsOfAGivenNumber", 30, R"(time = { given = "N", decimals = 0 })", 34,
-                    "only a formula's number has decimals"}),
+                    "decimals patří jen číslu s formula"}),
     [](const auto& test) { return test.param.Name; });
 
 }  // namespace

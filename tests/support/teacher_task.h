@@ -22,11 +22,11 @@ step = 10
 [[value_row]]
 caption = "{T_0} [h]"
 symbols = ['\lambda_0', 'T_0', 't', 'N', 'R_0']
-right_box = 2
+right = 2
 goal = "střední doba bezporuchového provozu prvku"
 [[step]]
 symbols = ['\lambda_0 = \frac{1}{T_0}', 'T_0 = \lambda_0', 'R_0 = 1', 'N = 1', 't = T_0']
-right_box = 16
+right = 1
 goal = "intenzita poruch prvku"
 worked = '\lambda_0 = \frac{1}{\given{T_0}}'
 [[result]]

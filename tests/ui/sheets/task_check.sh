@@ -33,14 +33,14 @@ check() {  # file, expected start of the message on standard output
 }
 line_of() { grep -n -m1 -- "$1" "$good" | cut -d: -f1; }
 
-broken bad-toml "$(line_of '^right_box = ')" 'right_box = = 3' "bad-toml.toml:$(line_of '^right_box = '):13: "
-broken no-number "$(line_of '^number = ')" '# number' "no-number.toml:1:1: missing key number"
-broken right-box-7 "$(line_of '^right_box = 1[6-9]')" 'right_box = 7' \
-  "right-box-7.toml:$(line_of '^right_box = 1[6-9]'):13: right box 7 is not in its row"
+broken bad-toml "$(line_of '^right = ')" 'right = = 3' "bad-toml.toml:$(line_of '^right = '):9: soubor není platný TOML: "
+broken no-number "$(line_of '^number = ')" '# number' "no-number.toml:1:1: chybí klíč „number“"
+broken right-7 "$(line_of '^right = ')" 'right = 7' \
+  "right-7.toml:$(line_of '^right = '):9: správná odpověď right = 7 není pořadí symbolu v řádku (1…5)"
 broken unknown-symbol "$(line_of '^worked = ')" "worked = 'R_0 = \\\\frac{1}{\\\\given{M}}'" \
-  "unknown-symbol.toml:$(line_of '^worked = '):10: no given number M"
-broken letter-outside "$(line_of '^right_box = ')" 'right_box = 3č' \
-  "letter-outside.toml:$(line_of '^right_box = '):14: znak mimo ASCII"
+  "unknown-symbol.toml:$(line_of '^worked = '):10: neznámé zadané číslo „M“ – zadaná čísla jsou: R_S, N"
+broken letter-outside "$(line_of '^right = ')" 'right = 3č' \
+  "letter-outside.toml:$(line_of '^right = '):10: znak mimo ASCII"
 
 status=0
 (cd "$work" && "$program" --check-task chybí.toml >out.txt 2>err.txt) || status=$?
