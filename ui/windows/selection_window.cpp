@@ -16,6 +16,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <QTextBlock>
 #include <algorithm>
 #include <array>
 
@@ -104,6 +108,23 @@ QString SelectionText(const std::vector<std::string>& selectionText) {
     QStringList lines;
     for (const std::string& line : selectionText) lines << QString::fromStdString(line);
     return lines.join(QChar('\n'));
+}
+
+// How many lines `text` takes in a task text's box of this window: its own lines, and a line
+// too long for the box wrapped, as a teacher's text may be broken anywhere or not at all.
+int WrappedLines(const QString& text) {
+    QWidget scratch;
+    const QPlainTextEdit* memo = MakeMemo(&scratch, {}, {}, kTaskTextPixels, {});
+    QTextDocument document;
+    document.setDefaultFont(memo->font());
+    document.setDocumentMargin(kMemoTextMargin);
+    document.setTextWidth(kTaskTextWidth - 2 * memo->frameWidth() - memo->cursorWidth());
+    document.setPlainText(text);
+    document.documentLayout()->documentSize();  // lays every block out
+    int lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines += std::max(1, block.layout()->lineCount());
+    return lines;
 }
 
 // Where each of `numbers`' rows stands (window coordinates): tasks 1 to 6 where the course
@@ -231,7 +252,7 @@ void TSelectionWindow::makeTaskList(const TTaskCatalogue& tasks, const QStringLi
     for (const int task : Numbers) {
         const std::vector<std::string> lines = tasks.Find(task)->Course().SelectionText;
         texts.push_back(SelectionText(lines));
-        lineCounts.push_back(static_cast<int>(lines.size()));
+        lineCounts.push_back(WrappedLines(texts.back()));
     }
     const std::vector<TTaskChoice> places = TaskPlaces(Numbers, lineCounts);
     int bottom = places.empty() ? kListTop : places.back().TextY + places.back().TextHeight;
