@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/explanation.h"
 #include "engine/numbers/format_result.h"
 #include "engine/numbers/unit_words.h"
 

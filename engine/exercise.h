@@ -123,6 +123,10 @@ TChoiceRow MakeChoiceRow(TRowKind kind, std::size_t index, std::string caption,
 
 inline constexpr const char* kNegativeMark = "ŠPATNĚ";
 
+// From this failed check of a row, or of a typed result, on, its explanation ends with the
+// hint.
+inline constexpr int kFailuresBeforeHint = 2;
+
 // A result value is computed in extended precision and kept as a double; the function does
 // both. Where a value lies near a rounding boundary, its last written digit depends on both
 // steps, and this way every result reads as the course's printed answer to its task.

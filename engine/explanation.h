@@ -16,9 +16,6 @@ namespace drill {
 // row asks for. Empty for a row that is not marked wrong.
 std::string ExplainWrongRow(const TChoiceRow& row, TNotation notation = TNotation::Written);
 
-// From this failed check of a row on, its explanation ends with the hint.
-inline constexpr int kFailuresBeforeHint = 2;
-
 inline constexpr const char* kNothingTicked = "Není zaškrtnuta žádná možnost.";
 inline constexpr const char* kHintLead = "Nápověda: ";
 inline constexpr const char* kOtherStep = "Tento vztah se v příkladu použije, ale v jiném kroku.";
