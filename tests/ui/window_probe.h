@@ -18,6 +18,7 @@
 #include "ui/windows/application.h"
 #include "ui/windows/exercise_layout.h"
 #include "ui/windows/exercise_window.h"
+#include "ui/windows/layout_grid.h"
 
 namespace drill::test {
 
@@ -78,7 +79,8 @@ inline std::unique_ptr<TDrillProgram> CzechProgram() {
 // Task `task`'s window alone, fresh and on screen, as tests of one window use it; its numbers
 // are written in `format`.
 inline std::unique_ptr<TExerciseWindow> OpenExercise(int task, const TNumberFormat& format = {}) {
-    auto window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task),
+    const TExercise exercise = MakeExercise(task);
+    auto window = std::make_unique<TExerciseWindow>(exercise, WindowLayout(exercise),
                                                     [format] { return format; });
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) qFatal("task %d's window never showed", task);

@@ -8,10 +8,13 @@
 #include <QTest>
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include "exercises/compiled_tasks.h"
 #include "exercises/exercises.h"
 #include "ui/windows/application.h"
 #include "ui/windows/exercise_window.h"
+#include "ui/windows/layout_grid.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/selection_window.h"
 #include "ui/windows/window_names.h"
@@ -91,21 +94,20 @@ class TScreenFitTest : public QObject {
     std::unique_ptr<TWorkedSolutionWindow> Solution;
     std::unique_ptr<TExerciseWindow> VariantWindow;
 
-    // -1 main, 0 selection, then the tasks, then the tasks' worked solutions; with a variant,
-    // the task's window with the variant's numbers or that variant's worked solution.
-    QWidget& Window(int index, int variant = 0, bool hints = false) {
+    // -1 main, 0 selection, else task `index`'s window or, with `solution`, its worked
+    // solution; with a variant, the window with the variant's numbers or its worked solution.
+    QWidget& Window(int index, int variant = 0, bool hints = false, bool solution = false) {
         if (index < 0) return Program->mainWindow();
         if (index == 0) return Program->selectionWindow();
-        const int task = index <= kExerciseCount ? index : index - kExerciseCount;
-        TExerciseWindow* exercise = &Program->exerciseWindow(task);
+        TExerciseWindow* exercise = &Program->exerciseWindow(index);
         if (variant != 0) {
-            VariantWindow =
-                std::make_unique<TExerciseWindow>(MakeVariant(task, variant), ExerciseLayout(task),
-                                                  [] { return TNumberFormat{","}; });
+            const TExercise numbers = MakeVariant(index, variant);
+            VariantWindow = std::make_unique<TExerciseWindow>(numbers, WindowLayout(numbers),
+                                                              [] { return TNumberFormat{","}; });
             exercise = VariantWindow.get();
             if (hints) ShowEveryResultsHint(*exercise);
         }
-        if (index <= kExerciseCount) return *exercise;
+        if (!solution) return *exercise;
         Solution = std::make_unique<TWorkedSolutionWindow>(exercise->exercise(),
                                                            Program->numberFormat(), exercise);
         return *Solution;
@@ -123,19 +125,21 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("variant");
         QTest::addColumn<bool>("hints");
-        QTest::newRow("mainWindow") << -1 << 0 << false;
-        QTest::newRow("selectionWindow") << 0 << 0 << false;
-        for (int task = 1; task <= kExerciseCount; ++task)
-            QTest::newRow(qPrintable(ExerciseWindowName(task))) << task << 0 << false;
-        for (int task = 1; task <= kExerciseCount; ++task)
-            QTest::addRow("worked solution %d", task) << kExerciseCount + task << 0 << false;
+        QTest::addColumn<bool>("solution");
+        QTest::newRow("mainWindow") << -1 << 0 << false << false;
+        QTest::newRow("selectionWindow") << 0 << 0 << false << false;
+        const std::vector<int> tasks = CompiledTasks().Numbers();
+        for (const int task : tasks)
+            QTest::newRow(qPrintable(ExerciseWindowName(task))) << task << 0 << false << false;
+        for (const int task : tasks)
+            QTest::addRow("worked solution %d", task) << task << 0 << false << true;
         // A variant's window is taller, with room for the typed results' messages: empty, and
         // with every result's message and hint.
-        for (int task = 1; task <= kExerciseCount; ++task) {
+        for (const int task : tasks) {
             QTest::addRow("%s variant 4711", qPrintable(ExerciseWindowName(task)))
-                << task << 4711 << false;
+                << task << 4711 << false << false;
             QTest::addRow("%s variant 4711 hinted", qPrintable(ExerciseWindowName(task)))
-                << task << 4711 << true;
+                << task << 4711 << true << false;
         }
         // The widest and the tallest worked solutions of all the variants (found by opening
         // every one; task 4's are the course's size), and task 2's variant 442, whose long
@@ -143,14 +147,15 @@ private slots:
         for (const auto& [task, variant] : {std::pair{1, 1}, std::pair{2, 14}, std::pair{2, 442},
                                             std::pair{3, 21}, std::pair{5, 1}, std::pair{6, 11}})
             QTest::addRow("worked solution %d variant %d", task, variant)
-                << kExerciseCount + task << variant << false;
+                << task << variant << false << true;
     }
 
     void everyWindow() {
         QFETCH(int, index);
         QFETCH(int, variant);
         QFETCH(bool, hints);
-        QWidget& w = Window(index, variant, hints);
+        QFETCH(bool, solution);
+        QWidget& w = Window(index, variant, hints, solution);
         const QRect laidOut(w.pos(), w.size());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -166,7 +171,7 @@ private slots:
         // Platforms differ in whether a window moved to a place puts its frame or its client
         // area there; either way it has not been moved away.
         // The worked solution has no place of its own: it opens over its exercise window.
-        const bool placed = index <= kExerciseCount;
+        const bool placed = !solution;
         if (placed && room.contains(QRect(laidOut.topLeft(), laidOut.size() + frame)))
             QVERIFY(w.pos() == laidOut.topLeft() || w.geometry().topLeft() == laidOut.topLeft());
 

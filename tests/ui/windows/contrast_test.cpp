@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+#include "exercises/compiled_tasks.h"
 #include "ui/look/look.h"
 #include "ui/windows/selection_window.h"
 #include "window_probe.h"
@@ -70,7 +71,7 @@ private slots:
     // Each mark of every task, shown by a check with the first row wrong and the rest right.
     void marksReadOnWhatIsBehindThem_data() {
         QTest::addColumn<int>("task");
-        for (int task = 1; task <= kExerciseCount; ++task) QTest::addRow("task %d", task) << task;
+        for (const int task : CompiledTasks().Numbers()) QTest::addRow("task %d", task) << task;
     }
     void marksReadOnWhatIsBehindThem() {
         QFETCH(int, task);
@@ -94,7 +95,8 @@ private slots:
 
     void taskTextsReadOnTheirBoxes_data() {
         QTest::addColumn<int>("task");  // 0: the selection window's texts
-        for (int task = 0; task <= kExerciseCount; ++task) QTest::addRow("task %d", task) << task;
+        QTest::newRow("selection") << 0;
+        for (const int task : CompiledTasks().Numbers()) QTest::addRow("task %d", task) << task;
     }
     void taskTextsReadOnTheirBoxes() {
         QFETCH(int, task);

@@ -13,6 +13,7 @@
 
 #include "engine/figure_words.h"
 #include "engine/glossary.h"
+#include "exercises/compiled_tasks.h"
 #include "exercises/exercises.h"
 #include "ui/formulas/composed_tex.h"
 #include "ui/formulas/formula_view.h"
@@ -21,6 +22,7 @@
 #include "ui/widgets/figure_painting.h"
 #include "ui/widgets/graph_view.h"
 #include "ui/windows/exercise_window.h"
+#include "ui/windows/layout_grid.h"
 #include "ui/windows/worked_solution_window.h"
 #include "window_probe.h"
 
@@ -67,7 +69,8 @@ class TWorkedSolutionTest : public QObject {
     QWidget* Solution = nullptr;
 
     void Open(int task) {
-        Window = std::make_unique<TExerciseWindow>(MakeExercise(task), ExerciseLayout(task),
+        const TExercise exercise = MakeExercise(task);
+        Window = std::make_unique<TExerciseWindow>(exercise, WindowLayout(exercise),
                                                    [] { return TNumberFormat{","}; });
         Window->show();
         Solution = Window->openWorkedSolution();
@@ -76,14 +79,14 @@ class TWorkedSolutionTest : public QObject {
 
     static void AddTasks() {
         QTest::addColumn<int>("task");
-        for (int task = 1; task <= kExerciseCount; ++task) QTest::addRow("task %d", task) << task;
+        for (const int task : CompiledTasks().Numbers()) QTest::addRow("task %d", task) << task;
     }
 
 private slots:
     // A variant's step too long for its column goes on two lines, broken before its last
     // "=", and is still one formula to a screen reader; the course's steps stay on one.
     void longStepGoesOnTwoLines() {
-        for (int task = 1; task <= kExerciseCount; ++task) {
+        for (const int task : CompiledTasks().Numbers()) {
             TWorkedSolutionWindow course(MakeExercise(task), TNumberFormat{","});
             for (const TFormulaView* formula : course.findChildren<TFormulaView*>())
                 QCOMPARE(formula->lineCount(), 1);
@@ -131,7 +134,9 @@ private slots:
         for (std::size_t s = 0; s < exercise.StepRows.size(); ++s) {
             const TChoiceRow& row = exercise.StepRows[s];
             const TSymbol& general = row.Cells[row.Correct].Symbol;
-            QVERIFY(FindTerm(general.Tex));
+            // The course's glossary knows its own formulas; a later task's may be its own,
+            // spoken as its TeX reads.
+            if (task <= kExerciseCount) QVERIFY(FindTerm(general.Tex));
             const QString number = QString::number(s + 1);
             const QList<std::pair<QString, std::string>> expected{
                 {"step[" + number + "].formula", general.Tex},
@@ -211,6 +216,17 @@ private slots:
                                 << QStringList{"Graf spolehlivosti R od t",
                                                "Graf hustoty pravděpodobnosti poruch f od t"}
                                 << QStringList{"500 hodin", "T s rovno 4000 hodin"};
+        QTest::newRow("task 7") << 7
+                                << QStringList{"Blokové schéma systému",
+                                               "Graf spolehlivosti systému R s od t"}
+                                << QStringList{"20 stejných prvků",
+                                               "5 krát 10 na minus šestou za hodinu",
+                                               "R s v čase 1000 hodin rovno 0,9048"};
+        QTest::newRow("task 8") << 8
+                                << QStringList{"Blokové schéma systému",
+                                               "Graf spolehlivosti systému R s od t"}
+                                << QStringList{"10 stejných prvků", "0,0000051293 za hodinu",
+                                               "1000 hodin rovno 0,95"};
     }
     void figuresAreNamedAndDescribed() {
         QFETCH(int, task);
@@ -244,9 +260,12 @@ private slots:
     void markedPointIsDrawnInsideThePlot_data() {
         QTest::addColumn<int>("task");
         QTest::addColumn<qreal>("scale");
-        for (int task = 2; task <= kExerciseCount; ++task)
+        for (const int task : CompiledTasks().Numbers()) {
+            // Task 1 draws its block diagram alone.
+            if (task == 1) continue;
             for (const qreal scale : {1.0, 2.0})
                 QTest::addRow("task %d at %g", task, scale) << task << scale;
+        }
     }
     void markedPointIsDrawnInsideThePlot() {
         QFETCH(int, task);
