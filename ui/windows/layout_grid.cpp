@@ -25,13 +25,15 @@ namespace {
 constexpr QPoint kWindowPlace{50, 144};
 constexpr int kTaskTextWidth = 825;
 constexpr int kInstructionGap = 15;    // from the task text down to the instruction
-constexpr int kFirstValueRowGap = 24;  // from the instruction down to the first value row
-constexpr int kValueRowPitch = 16;     // value rows' boxes meet at their empty edges
+constexpr int kFirstValueRowGap = 20;  // from the instruction down to the first value row
+// The course's rows stand 16 px apart where their symbols allow; a row of the grid leaves room
+// for a symbol with an index above and below, whichever column a shuffle puts it in.
+constexpr int kValueRowPitch = 20;
 constexpr int kValuePositiveMarkX = 504;
 constexpr int kValueNegativeMarkX = 584;
 constexpr QPoint kStepInstructionAfter{16, 32};  // x, and down from the last value row
 constexpr int kStepCaptionX = 24;
-constexpr int kStepCaptionGap = 24;  // from the step instruction down to the first caption
+constexpr int kStepCaptionGap = 20;  // from the step instruction down to the first caption
 constexpr int kStepBoxX = 40;        // the first box of every step row
 // A step row's formulas stand under its caption, centred on the boxes' line; its marks stand
 // right of the row one above the other, as in the course, within the row's height.

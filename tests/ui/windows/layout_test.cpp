@@ -307,9 +307,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(int, state);
         QWidget* shownWindow = &Window(window);
-        bool onTheGrid = false;
         if (auto* exercise = qobject_cast<TExerciseWindow*>(shownWindow)) {
-            onTheGrid = !CourseLayout(exercise->exercise().Number);
             exercise->reset();
             exercise->show();
             const TExercise& ex = exercise->exercise();
@@ -341,10 +339,6 @@ private slots:
             QVERIFY(shown > 1);
         }
         const QString fault = LayoutFault(w);
-        // Known fault of the windows laid out on the grid: their value rows keep the course's
-        // 16 px pitch, where a symbol with an index (R_S) runs into the symbol under it.
-        if (onTheGrid && !page)
-            QEXPECT_FAIL("", "value rows 16 px apart let indexed symbols meet", Continue);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
