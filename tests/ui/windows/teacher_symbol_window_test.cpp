@@ -12,6 +12,7 @@
 #include "support/teacher_task.h"
 #include "ui/formulas/formula_view.h"
 #include "ui/windows/exercise_layout.h"
+#include "ui/windows/layout_grid.h"
 #include "ui/windows/exercise_window.h"
 #include "ui/windows/window_names.h"
 #include "window_probe.h"
@@ -37,7 +38,7 @@ class TTeacherSymbolWindowTest : public QObject {
 private slots:
     void init() {
         // Task 1's window has room for the task's one value row and one step.
-        Window = std::make_unique<TExerciseWindow>(test::TeachersExercise(), ExerciseLayout(1),
+        Window = std::make_unique<TExerciseWindow>(test::TeachersExercise(), WindowLayout(test::TeachersExercise()),
                                                    [] { return TNumberFormat{}; });
         Window->show();
         QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
