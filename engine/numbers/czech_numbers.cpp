@@ -109,4 +109,14 @@ std::string CzechRootOrdinal(unsigned long value) {
     return value < kRootOrdinals.size() ? kRootOrdinals[value] : "";
 }
 
+std::string_view CzechNounForm(long long units, int decimals, std::string_view one,
+                               std::string_view few, std::string_view many,
+                               std::string_view fraction) {
+    if (decimals > 0) return fraction;
+    const long long count = units < 0 ? -units : units;
+    if (count == 1) return one;
+    if (count >= 2 && count <= 4) return few;
+    return many;
+}
+
 }  // namespace drill

@@ -19,4 +19,12 @@ std::string CzechCardinal(unsigned long value);
 std::string CzechPowerOrdinal(unsigned long value);
 std::string CzechRootOrdinal(unsigned long value);
 
+// The noun's form that agrees with a count, as Czech counts: `one` after 1 ("1 hodina"),
+// `few` after 2, 3 and 4 ("3 hodiny"), `many` after 0 and 5 on ("500 hodin", "12 hodin"), and
+// `fraction` after a decimal number ("2,5 hodiny", "0,5 prvku"). `units` and `decimals` are
+// the number as it is written (2,5: 25 and 1).
+std::string_view CzechNounForm(long long units, int decimals, std::string_view one,
+                               std::string_view few, std::string_view many,
+                               std::string_view fraction);
+
 }  // namespace drill

@@ -1,7 +1,11 @@
 #include "engine/tasks/task_file_texts.h"
 
 #include <cstddef>
+#include <algorithm>
 #include <string_view>
+#include <vector>
+
+#include "engine/numbers/czech_numbers.h"
 
 namespace drill {
 
@@ -55,6 +59,26 @@ std::string Filled(const TPlacedText& text, std::string_view open, const TWrite&
     return filled + text.Value.substr(from);
 }
 
+// The noun of `forms` ("hodina/hodiny/hodin", a fourth form after a decimal number where it
+// differs from the second: "prvek/prvky/prvků/prvku") that agrees with `number`.
+std::string AgreeingNoun(std::string_view forms, const TGivenNumber& number,
+                         const TPlacedText& text) {
+    std::vector<std::string_view> form;
+    for (std::size_t from = 0;;) {
+        const std::size_t slash = forms.find('/', from);
+        form.push_back(forms.substr(from, slash - from));
+        if (slash == std::string_view::npos) break;
+        from = slash + 1;
+    }
+    if (form.size() < 3 || form.size() > 4 ||
+        std::find(form.begin(), form.end(), std::string_view()) != form.end())
+        throw TFillFault{text.Place, "tvary podstatného jména „" + std::string(forms) +
+                                         "“: pište tři (1/2–4/5 a víc), nebo čtyři s tvarem po "
+                                         "desetinném čísle, např. :prvek/prvky/prvků/prvku"};
+    return std::string(CzechNounForm(number.Units, number.Decimals, form[0], form[1], form[2],
+                                     form.size() == 4 ? form[3] : form[1]));
+}
+
 }  // namespace
 
 std::string NoGivenNumber(std::string_view name, const TTaskFile& file) {
@@ -80,13 +104,16 @@ std::string FilledText(const TPlacedText& text, const TTaskFile& file, const TGi
                              "ne číslu „" +
                                  std::string(name.substr(0, colon)) + "“"};
         if (colon == std::string_view::npos) return Written(number);
+        if (format.find('/') != std::string_view::npos)
+            return Written(number) + " " + AgreeingNoun(format, number, text);
         if (name.substr(colon + 1) == kWordsFormat) return Words(number);
         if (name.substr(colon + 1) == kPercentFormat) return Written(number * Given(100)) + " %";
         throw TFillFault{text.Place,
                          "neznámý zápis čísla „:" + std::string(name.substr(colon + 1)) +
                              "“ – známé jsou :" + std::string(kWordsFormat) +
-                             ", :" + std::string(kPercentFormat) +
-                             " a :" + std::string(kDigitsSpokenFormat)};
+                             ", :" + std::string(kPercentFormat) + ", :" +
+                             std::string(kDigitsSpokenFormat) +
+                             " a tvary podstatného jména, např. :hodina/hodiny/hodin"};
     });
 }
 

@@ -82,6 +82,44 @@ TEST(TaskFile, SmallTaskLoads) {
     EXPECT_EQ(std::get<TTaskFromFile>(loaded).PoolSize(), 25);  // 5…30 without the course's 10
 }
 
+// A count in a text takes the noun's form that agrees with it, whatever the variant's count.
+struct TAgreement {
+    const char* Name;
+    std::string Given;  // line 5 onwards: the course's value and the values of the variants
+    std::string Forms;
+    std::string Written;  // the course's text
+};
+
+class AgreeingNoun : public testing::TestWithParam<TAgreement> {};
+
+TEST_P(AgreeingNoun, FollowsTheCount) {
+    std::vector<std::string> lines(kSmallTask);
+    lines[1] = "text = \"Systém má {N:" + GetParam().Forms + "}.\"";
+    lines[4] = GetParam().Given;
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    const auto loaded = TTaskFromFile::Load(text, "small.toml");
+    ASSERT_TRUE(std::holds_alternative<TTaskFromFile>(loaded))
+        << std::get<TTaskFileError>(loaded).Describe();
+    EXPECT_EQ(std::get<TTaskFromFile>(loaded).Course().TaskText,
+              std::vector<std::string>{GetParam().Written});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, AgreeingNoun,
+    testing::Values(TAgreement{"One", "course = 1", "prvek/prvky/prvků", "Systém má 1 prvek."},
+                    TAgreement{"Two", "course = 2", "prvek/prvky/prvků", "Systém má 2 prvky."},
+                    TAgreement{"Four", "course = 4", "prvek/prvky/prvků", "Systém má 4 prvky."},
+                    TAgreement{"Five", "course = 5", "prvek/prvky/prvků", "Systém má 5 prvků."},
+                    TAgreement{"Twenty", "course = 20", "prvek/prvky/prvků", "Systém má 20 prvků."},
+                    TAgreement{"TwentyOne", "course = 21", "hodina/hodiny/hodin",
+                               "Systém má 21 hodin."},
+                    TAgreement{"Decimal", R"(course = "2,5")", "hodina/hodiny/hodin",
+                               "Systém má 2,5 hodiny."},
+                    TAgreement{"DecimalOwnForm", R"(course = "0,5")", "prvek/prvky/prvků/prvku",
+                               "Systém má 0,5 prvku."}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
 // Letters beyond ASCII where toml++ reads them safely, and a byte order mark, load.
 class GuardedTaskFile : public testing::TestWithParam<std::pair<int, std::string>> {};
 
@@ -292,7 +330,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "nesplňuje condition a different",
                     3},
         TBrokenFile{"UnknownWayOfWriting", 2, R"(text = "Podíl {N:procento}.")", 8,
-                    "neznámý zápis čísla „:procento“ – známé jsou :slovy, :procenta a :cislice"},
+                    "neznámý zápis čísla „:procento“ – známé jsou :slovy, :procenta, :cislice a "
+                    "tvary podstatného jména, např. :hodina/hodiny/hodin"},
+        TBrokenFile{"TwoFormsOfANoun", 2, R"(text = "Má {N:prvek/prvků}.")", 8,
+                    "tvary podstatného jména „prvek/prvků“: pište tři (1/2–4/5 a víc), nebo čtyři "
+                    "s tvarem po desetinném čísle, např. :prvek/prvky/prvků/prvku"},
         TBrokenFile{"FromGivenIsWorkedNoFlag", 17,
                     R"(short_inverse = { of = "N", decimals = 2, worked = 'R_0 = 1', )"
                     R"(from_given_is_worked = 1 })"
