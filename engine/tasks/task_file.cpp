@@ -216,8 +216,11 @@ static TReachedPool ReachedPool(const TTaskFile& file) {
 }
 
 const TReachedPool& TTaskFromFile::Pool() const {
-    std::call_once(Lazy->Once, [this] { Lazy->Pool = ReachedPool(File); });
-    return Lazy->Pool;
+    // Not std::call_once: a pool that throws (a file's fault, at its load) must leave the
+    // flag free, which MinGW's libstdc++ does not.
+    const std::lock_guard lock(Lazy->Guard);
+    if (!Lazy->Pool) Lazy->Pool = ReachedPool(File);
+    return *Lazy->Pool;
 }
 
 int TTaskFromFile::PoolSize() const { return Pool().Size; }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <memory>
@@ -81,8 +82,8 @@ private:
     TGivenValues CourseGiven;
     const TReachedPool& Pool() const;
     struct TLazyPool {
-        std::once_flag Once;
-        TReachedPool Pool;
+        std::mutex Guard;
+        std::optional<TReachedPool> Pool;
     };
     // Shared by copies, which read the same file.
     std::shared_ptr<TLazyPool> Lazy = std::make_shared<TLazyPool>();
