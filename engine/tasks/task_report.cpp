@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/answers/result_check.h"
 #include "engine/numbers/format_result.h"
 #include "engine/numbers/given_number.h"
 #include "engine/tasks/task_assembly.h"
@@ -78,8 +79,19 @@ std::string Part(const std::string& heading, const TTaskFromFile& task, int vari
         separator = "; ";
     }
     text += "\n" + Steps(exercise);
-    for (const TResultLine& line : exercise.Results)
+    for (const TResultLine& line : exercise.Results) {
         text += "  Výsledek: " + line.Caption + ResultText(line, kCzech) + "\n";
+        const TQuantityKind kind =
+            ResultUnit(line) == TUnit::None ? TQuantityKind::Probability : TQuantityKind::Other;
+        // A wrong computation that the check would accept as right is never told, so the
+        // teacher hears of it here.
+        for (const TTypicalMistake& mistake : line.Mistakes)
+            text += "    chyba " + StepNumber(mistake.Value) + ": " + std::string(mistake.Sentence) +
+                    (WithinTolerance(mistake.Value, line.Compute(), kind)
+                         ? " (tuto hodnotu kontrola přijme jako správný výsledek, chyba se neozve)"
+                         : "") +
+                    "\n";
+    }
     return text;
 }
 

@@ -44,6 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Variant k procvičení: 519", "Čísla kurzu", "  Zadáno: R_S = 0,9; N = 10",
                       "  1. krok: R_0 = 0,989519",
                       "  Výsledek: Pravděpodobnost bezporuchového provozu = 0,9895 [1]",
+                      "    chyba 0,9: Výsledek je spolehlivost celého systému – spolehlivost "
+                      "jednoho prvku musí být vyšší, protože se spolehlivosti prvků v sériovém "
+                      "systému násobí.",
+                      "    chyba 9: Výsledek je součin spolehlivosti systému a počtu prvků – "
+                      "spolehlivost jednoho prvku je N-tá odmocnina ze spolehlivosti systému.",
                       "Varianta 1", "  Zadáno: R_S = 0,9; N = 17", "  1. krok: R_0 = 0,993821",
                       "Varianta 2", "Varianta 3"}},
         TReportLines{"Task2PowersOfTenAndGrouping",
@@ -64,6 +69,27 @@ INSTANTIATE_TEST_SUITE_P(
                       "  2. krok: f(500\\,\\mathrm{h}) = 0,000220624",
                       "  3. krok: T_\\mathrm{S} = 4000"}}),
     [](const auto& test) { return test.param.Name; });
+
+// A wrong computation that gives the right value is named as such: the learner never hears it.
+TEST(TaskReport, SaysOfAMistakeThatTheCheckWouldAcceptIt) {
+    std::string text(TaskFileText(1));
+    const std::string first = "formula = 'R_S'\n";
+    text.replace(text.find(first), first.size(), "formula = '\\sqrt[N]{R_S}'\n");
+    const auto loaded = TTaskFromFile::Load(text, "zadani.toml");
+    ASSERT_TRUE(std::holds_alternative<TTaskFromFile>(loaded))
+        << std::get<TTaskFileError>(loaded).Describe();
+    const std::string report = TaskReport(std::get<TTaskFromFile>(loaded));
+    EXPECT_NE(report.find("    chyba 0,989519: Výsledek je spolehlivost celého systému – "
+                          "spolehlivost jednoho prvku musí být vyšší, protože se spolehlivosti "
+                          "prvků v sériovém systému násobí. (tuto hodnotu kontrola přijme jako "
+                          "správný výsledek, chyba se neozve)\n"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("chyba 9: Výsledek je součin spolehlivosti systému a počtu prvků – "
+                          "spolehlivost jednoho prvku je N-tá odmocnina ze spolehlivosti "
+                          "systému. (tuto"),
+              std::string::npos);
+}
 
 TEST(TaskReport, StartsWithTheTasksNumberAndFirstLine) {
     const auto loaded = TTaskFromFile::Load(TaskFileText(6), TaskFileName(6));
