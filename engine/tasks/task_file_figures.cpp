@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <string_view>
 
 #include "engine/figure_words.h"
 #include "engine/glossary.h"
+#include "engine/numbers/format_result.h"
 #include "engine/numbers/given_number.h"
 #include "engine/tasks/task_file_texts.h"
 
@@ -35,6 +37,25 @@ const std::array<TCurveOfKind, 3> kCurves{{
 }};
 
 std::string DecimalsPattern(int decimals) { return "%." + std::to_string(decimals) + "f"; }
+
+// The pattern that writes a result as its line does: a variant's exact result without the
+// zeros its line leaves out (0,282, not 0,2820), so that a figure reads as the result.
+std::string WrittenPattern(const TResultLine& line) {
+    if (!line.DropsExactZeros) return line.Pattern;
+    const auto decimalsOf = [](const std::string& written) {
+        const std::size_t mark = written.find(',');
+        std::size_t decimals = 0;
+        while (mark != std::string::npos && mark + 1 + decimals < written.size() &&
+               std::isdigit(static_cast<unsigned char>(written[mark + 1 + decimals])))
+            ++decimals;
+        return static_cast<int>(decimals);
+    };
+    const TNumberFormat comma{","};
+    const int written = decimalsOf(ResultText(line, comma));
+    return written == decimalsOf(FormatResult(line.Compute(), line.Pattern, "", comma))
+               ? line.Pattern
+               : DecimalsPattern(written);
+}
 
 std::size_t GivenIndex(const TPlacedText& name, const TTaskFile& file, const TGivenValues& values) {
     for (std::size_t i = 0; i < file.Given.size(); ++i)
@@ -70,7 +91,7 @@ public:
                 // A time beside an axis: whole hours without decimals, others to two.
                 if (entry.Unit == TUnit::Hours)
                     return {value, value == std::round(value) ? "%.0f" : "%.2f", entry.Unit};
-                return {value, line.Pattern, entry.Unit};
+                return {value, WrittenPattern(line), entry.Unit};
             }
             case Formula: {
                 const TFormulaValue value =
