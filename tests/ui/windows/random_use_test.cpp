@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 
+#include "exercises/compiled_tasks.h"
 #include "ui/windows/application.h"
 #include "ui/windows/exercise_window.h"
 #include "ui/windows/main_window.h"
@@ -104,16 +105,17 @@ class TRandomUseTest : public QObject {
         Program->start();
     }
 
-    // The eight windows, each made when first asked for, as the program makes them.
+    // The main and selection windows and a window for every task the program offers, each
+    // made when first asked for, as the program makes them.
     QWidget& Window(int index) {
         if (index == 0) return Program->mainWindow();
         if (index == 1) return Program->selectionWindow();
-        return Program->exerciseWindow(index - 1);
+        return Program->exerciseWindow(CompiledTasks().Numbers().at(std::size_t(index - 2)));
     }
-    static constexpr int kWindows = 2 + kExerciseCount;
+    static int WindowCount() { return 2 + static_cast<int>(CompiledTasks().Numbers().size()); }
 
     static bool IsExerciseWindow(const QString& name) {
-        for (int task = 1; task <= kExerciseCount; ++task)
+        for (const int task : CompiledTasks().Numbers())
             if (ExerciseWindowName(task) == name) return true;
         return false;
     }
@@ -131,7 +133,7 @@ class TRandomUseTest : public QObject {
     QString Act(QWidget& shown) {
         switch (Pick(16)) {
             case 0: {
-                QWidget& target = Window(Pick(kWindows));
+                QWidget& target = Window(Pick(WindowCount()));
                 target.close();
                 return "close " + target.objectName();
             }
