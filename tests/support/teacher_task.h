@@ -11,7 +11,7 @@
 
 namespace drill::test {
 
-inline const char* const kTeachersTask = R"(number = 1
+inline const char* const kTeachersTask = R"(number = 9
 text = "Prvek má střední dobu bezporuchového provozu {T_0} h."
 [[given]]
 name = "T_0"
