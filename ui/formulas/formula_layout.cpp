@@ -283,7 +283,8 @@ private:
         const TComposedFormula::TFractionPlace place{bar, num.Rect(numX, up), den.Rect(denX, -down), -axis};
         box.Put(std::move(num), numX, up);
         box.Put(std::move(den), denX, -down);
-        box.Content.Rules.push_back(bar);
+        // An empty fraction has no bar to draw, as an empty radical has no overbar.
+        if (width > 0) box.Content.Rules.push_back(bar);
         box.Content.Fractions.push_back(place);
         box.Height = std::max(box.Height, axis + rule / 2);
         box.Depth = std::max(box.Depth, rule / 2 - axis);

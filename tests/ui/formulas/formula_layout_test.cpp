@@ -268,6 +268,17 @@ private slots:
         QVERIFY(Overlapping(Compose(R"(R\!\!\!\!\!\!S)", 18)));
     }
 
+    // Nothing to put a bar over: an empty fraction and an empty root draw no bar of no width
+    // (a rule of no width was what the fuzzer found in "/+\frac{}{}").
+    void emptyPartsDrawNoBar() {
+        for (const char* tex : {R"(/+\frac{}{})", R"(\frac{}{})", R"(\sqrt{})"}) {
+            const TComposedFormula formula = Compose(tex, 18);
+            for (const QRectF& rule : formula.Rules)
+                QVERIFY2(rule.width() > 0 && rule.height() > 0, tex);
+        }
+        QCOMPARE(Compose(R"(\frac{1}{})", 18).Rules.size(), std::size_t{1});
+    }
+
     // Taller than the root sign's largest size: built from its parts (the bottom, the
     // extender as often as needed, the top that meets the bar), reaching from the bar down past
     // the radicand.
