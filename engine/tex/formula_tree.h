@@ -57,4 +57,7 @@ std::vector<int> RowSpaces(const std::vector<TFormulaNode>& row, bool scriptStyl
 TAtomClass LeftClass(const TFormulaNode& node);
 TAtomClass RightClass(const TFormulaNode& node);
 
+// Appends code point `c` to `out` in UTF-8, as the tree's texts are written.
+void AppendUtf8(std::string& out, char32_t c);
+
 }  // namespace drill
